@@ -1,0 +1,113 @@
+#pragma once
+// The engine: one scene, the clock, the random source, the log, routines and
+// the plugged-in services, driven frame by frame by RunFrame (FrameLoop.cpp).
+// There is one Engine per process (Engine::Current()); it is the runner that
+// game-wide static classes reach the platform through.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/app/EngineService.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+
+namespace velmo::platform {
+
+struct EngineOptions {
+  bool fixedStep = true;
+  double fixedDelta = 1.0 / 60.0;
+  uint64_t seed = 1;
+  std::optional<LocalDateTime> date;
+};
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this process; null when none is alive.
+  static Engine* Current();
+
+  Scene& scene() { return *scene_; }
+  Clock& clock() { return clock_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  template <class S>
+  S& AddService(std::unique_ptr<S> service) {
+    S& ref = *service;
+    size_t id = ServiceId<S>();
+    if (byId_.size() <= id) byId_.resize(id + 1, nullptr);
+    byId_[id] = service.get();
+    services_.push_back(std::move(service));
+    return ref;
+  }
+  template <class S>
+  S* service() const {
+    size_t id = ServiceId<S>();
+    return id < byId_.size() ? static_cast<S*>(byId_[id]) : nullptr;
+  }
+
+  // Scenes by build index. LoadScene is asynchronous: the load happens after
+  // the current frame (or at once when no frame is running).
+  void RegisterScene(int buildIndex, SceneBuilder builder);
+  void LoadScene(int buildIndex);
+  int activeSceneIndex() const { return activeScene_; }
+  uint64_t sceneLoads() const { return sceneLoads_; }
+
+  // One whole frame; realDelta is the measured wall time since the last one.
+  void RunFrame(double realDelta = 0);
+  void SetAppPaused(bool paused);
+  bool appPaused() const { return appPaused_; }
+  void Quit();
+
+  // Runtime settings the game asks for.
+  int targetFrameRate = -1;
+  int sleepTimeout = 0;
+
+  // Extra work at fixed points of the frame, for the runner (script, trace, bot).
+  enum class Hook { FrameStart, BeforeRender, FrameEnd };
+  void AddHook(Hook hook, std::function<void()> fn) { hooks_[hook].push_back(std::move(fn)); }
+
+ private:
+  template <class S>
+  static size_t ServiceId() {
+    static const size_t id = NextServiceId();
+    return id;
+  }
+  static size_t NextServiceId();
+  void RunHooks(Hook hook);
+  void PerformSceneLoad();
+  void ForEachService(const std::function<void(EngineService&)>& fn);
+
+  Clock clock_;
+  Random random_;
+  Log log_;
+  Scheduler scheduler_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<std::unique_ptr<EngineService>> services_;
+  std::vector<void*> byId_;
+  std::map<int, SceneBuilder> scenes_;
+  std::map<Hook, std::vector<std::function<void()>>> hooks_;
+  std::optional<int> pendingScene_;
+  int activeScene_ = -1;
+  uint64_t sceneLoads_ = 0;
+  double physicsDebt_ = 0;
+  bool inFrame_ = false;
+  bool appPaused_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace velmo::platform

@@ -1,0 +1,137 @@
+// The frame loop: the one place that fixes the order of a frame.
+//
+//   1. host messages                      services: OnHostMessages
+//   2. input and widget events            services: OnInput
+//   3. set-up of new components           OnSetUp, once, before a component's first frame
+//   4. fixed physics steps, each:         OnPhysicsStep for all, then services: OnPhysicsStep
+//                                         (world step, contact enter/exit callbacks)
+//   5. OnFrame
+//   6. resumed routines, due delayed calls
+//   7. OnLateFrame
+//   8. render                             services: OnRender
+//   9. end-of-frame routines
+//  10. destruction of objects marked this frame
+//  11. pending scene load
+//  12. services: OnFrameEnd              (the settings store hands its changes to its writer)
+
+#include <atomic>
+#include <cmath>
+
+#include "platform/app/Engine.h"
+
+namespace velmo::platform {
+namespace {
+Engine* g_current = nullptr;
+constexpr double kStepEpsilon = 1e-9;
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : clock_(options.fixedStep, options.fixedDelta, options.date),
+      random_(options.seed),
+      scheduler_(clock_),
+      scene_(std::make_unique<Scene>(*this)) {
+  g_current = this;
+}
+
+Engine::~Engine() {
+  // Components may reach services and the scheduler while they are destroyed.
+  scene_.reset();
+  services_.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+size_t Engine::NextServiceId() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+void Engine::RegisterScene(int buildIndex, SceneBuilder builder) { scenes_[buildIndex] = std::move(builder); }
+
+void Engine::LoadScene(int buildIndex) {
+  pendingScene_ = buildIndex;
+  if (!inFrame_) PerformSceneLoad();
+}
+
+void Engine::PerformSceneLoad() {
+  int index = *pendingScene_;
+  pendingScene_.reset();
+  auto it = scenes_.find(index);
+  if (it == scenes_.end()) {
+    log_.Error("no scene with build index " + std::to_string(index));
+    return;
+  }
+  if (activeScene_ >= 0) {
+    scene_->UnloadAllButKept();
+    scheduler_.DropDead();
+    ForEachService([](EngineService& s) { s.OnSceneUnloaded(); });
+  }
+  activeScene_ = index;
+  ++sceneLoads_;
+  scene_->BeginBuild();
+  try {
+    it->second(*scene_);
+  } catch (const std::exception& e) {
+    log_.Error(std::string("scene build failed: ") + e.what());
+  }
+  scene_->EndBuild();
+}
+
+void Engine::RunHooks(Hook hook) {
+  auto it = hooks_.find(hook);
+  if (it == hooks_.end()) return;
+  for (auto& fn : it->second) fn();
+}
+
+void Engine::ForEachService(const std::function<void(EngineService&)>& fn) {
+  for (auto& s : services_) fn(*s);
+}
+
+void Engine::RunFrame(double realDelta) {
+  inFrame_ = true;
+  clock_.BeginFrame(realDelta);
+  RunHooks(Hook::FrameStart);
+  for (auto& s : services_) s->OnHostMessages();
+  for (auto& s : services_) s->OnInput();
+  scene_->RunSetUps();
+
+  physicsDebt_ += clock_.deltaTimeExact();
+  const double step = clock_.fixedDeltaExact();
+  // At most a quarter second of catching up, so a stall never snowballs.
+  int budget = static_cast<int>(std::ceil(0.25 / step));
+  while (physicsDebt_ + kStepEpsilon >= step && budget-- > 0) {
+    physicsDebt_ -= step;
+    scene_->ForEachActive("OnPhysicsStep", &Component::OnPhysicsStep);
+    for (auto& s : services_) s->OnPhysicsStep(step);
+  }
+  if (budget < 0) physicsDebt_ = 0;
+
+  scene_->ForEachActive("OnFrame", &Component::OnFrame);
+  scheduler_.ResumeDue();
+  scene_->ForEachActive("OnLateFrame", &Component::OnLateFrame);
+  RunHooks(Hook::BeforeRender);
+  for (auto& s : services_) s->OnRender();
+  scheduler_.ResumeEndOfFrame();
+  scene_->FlushDestroyed();
+  scheduler_.DropDead();
+  inFrame_ = false;
+  if (pendingScene_) PerformSceneLoad();
+  for (auto& s : services_) s->OnFrameEnd();
+  RunHooks(Hook::FrameEnd);
+}
+
+void Engine::SetAppPaused(bool paused) {
+  if (paused == appPaused_) return;
+  appPaused_ = paused;
+  scene_->ForEachActive("OnAppPause", [&](Component& c) { c.OnAppPause(paused); });
+  for (auto& s : services_) s->OnAppPause(paused);
+}
+
+void Engine::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  for (auto& s : services_) s->OnQuit();
+}
+
+}  // namespace velmo::platform

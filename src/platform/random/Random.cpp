@@ -1,0 +1,21 @@
+#include "platform/random/Random.h"
+
+namespace velmo::platform {
+
+int Random::Range(int min, int max) {
+  if (max <= min) return min;
+  uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+  std::uniform_int_distribution<uint64_t> d(0, span - 1);
+  return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(d(engine_)));
+}
+
+float Random::Value() {
+  // 2^24 + 1 evenly spaced values from 0 to 1, so both ends can come up.
+  constexpr uint32_t kSteps = 1u << 24;
+  std::uniform_int_distribution<uint32_t> d(0, kSteps);
+  return static_cast<float>(d(engine_)) / static_cast<float>(kSteps);
+}
+
+float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+}  // namespace velmo::platform

@@ -1,0 +1,61 @@
+#include "platform/scene/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "platform/app/Engine.h"
+#include "platform/scene/Object.h"
+
+namespace velmo::platform {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return object_->transform(); }
+Engine& Component::engine() const { return object_->scene().engine(); }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+}
+
+void Component::enabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  if (object_ && !object_->isTemplate()) object_->scene().EnabledChanged(*this);
+}
+
+void Component::CallNamed(std::string_view name) {
+  throw std::runtime_error("no operation named \"" + std::string(name) + "\"");
+}
+
+void Component::StartRoutine(Routine routine) { engine().scheduler().Start(*this, std::move(routine)); }
+void Component::StopAllRoutines() { engine().scheduler().StopAll(*this); }
+void Component::Invoke(std::string_view name, float seconds) { engine().scheduler().Invoke(*this, name, seconds); }
+void Component::CancelInvoke() { engine().scheduler().CancelInvoke(*this); }
+bool Component::IsInvoking(std::string_view name) const { return engine().scheduler().IsInvoking(*this, name); }
+
+std::string Component::Describe() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string type = status == 0 && demangled ? demangled : mangled;
+  std::free(demangled);
+  if (auto colon = type.rfind("::"); colon != std::string::npos) type = type.substr(colon + 2);
+  return (object_ ? object_->name() : std::string("?")) + "/" + type;
+}
+
+bool Component::Guard(const char* hook, const std::function<void()>& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    engine().log().Error(Describe() + "." + hook + " failed: " + e.what());
+  } catch (...) {
+    engine().log().Error(Describe() + "." + hook + " failed");
+  }
+  return false;
+}
+
+}  // namespace velmo::platform

@@ -1,0 +1,99 @@
+#pragma once
+// A behaviour attached to one object. Every hook is optional; the frame loop
+// (platform/app/FrameLoop.cpp) documents when each one runs.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Handles.h"
+#include "platform/scene/Ref.h"
+
+namespace velmo::platform {
+
+class Object;
+class Transform;
+class Engine;
+class Routine;
+class RefRemap;
+struct Collider;
+struct Collision;
+
+class Component : public Tracked {
+ public:
+  Component() = default;
+  Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  Object& object() const { return *object_; }
+  Transform& transform() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void enabled(bool on);
+  // Enabled, on an object active in the hierarchy, and not a template.
+  bool isActiveAndEnabled() const;
+  bool IsSetUp() const { return setUp_; }
+
+  // Hooks.
+  virtual void OnCreate() {}
+  virtual void OnSetUp() {}
+  virtual void OnFrame() {}
+  virtual void OnLateFrame() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+  virtual void OnAppPause(bool /*paused*/) {}
+  virtual void OnDestroy() {}
+
+  // Copies for Instantiate; ComponentOf<> provides it.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // Points Ref fields that named parts of a template at the matching parts of the copy.
+  virtual void RemapRefs(RefRemap&) {}
+  // Runs the operation called `name` for delayed calls by name; unknown names throw.
+  virtual void CallNamed(std::string_view name);
+
+  // Routines (C++20 coroutines). Starting one runs its first step at once.
+  void StartRoutine(Routine routine);
+  void StopAllRoutines();
+  // Delayed calls by name, in game seconds.
+  void Invoke(std::string_view name, float seconds);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+
+  // A short label for log lines: "ObjectName/TypeName".
+  std::string Describe() const;
+  // Runs fn; a throw is logged as a failure of this component's `hook` and goes no further.
+  // Returns false when fn threw.
+  bool Guard(const char* hook, const std::function<void()>& fn);
+
+ private:
+  friend class Object;
+  friend class Scene;
+  Object* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool setUp_ = false;
+  bool destroyed_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+  bool queuedSetUp_ = false;
+  size_t sceneIndex_ = 0;
+};
+
+// Base to derive components from: gives the copy that Instantiate needs.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace velmo::platform

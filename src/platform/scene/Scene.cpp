@@ -1,0 +1,311 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+#include "platform/app/Engine.h"
+#include "platform/scene/RefRemap.h"
+
+namespace velmo::platform {
+
+Scene::Scene(Engine& engine) : engine_(&engine) {
+  components_.reserve(1024);
+  pendingSetUp_.reserve(256);
+  pendingDestroy_.reserve(64);
+}
+
+Scene::~Scene() {
+  for (auto& o : objects_)
+    if (!o->parent_) Destroy(*o);
+  FlushDestroyed();
+  templates_.clear();
+}
+
+void Scene::Register(Object& object) { object.Track(handles_); }
+
+Object& Scene::CreateObject(std::string name, Object* parent) {
+  objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
+  Object& o = *objects_.back();
+  Register(o);
+  if (parent) {
+    o.isTemplate_ = parent->isTemplate_;
+    o.SetParent(parent, false);
+  }
+  return o;
+}
+
+Object& Scene::CreateTemplate(std::string name, Object* parent) {
+  templates_.push_back(std::make_unique<Object>(*this, std::move(name)));
+  Object& o = *templates_.back();
+  o.isTemplate_ = true;
+  Register(o);
+  if (parent) o.SetParent(parent, false);
+  return o;
+}
+
+Object* Scene::FindTemplate(std::string_view name) const {
+  for (auto& t : templates_)
+    if (!t->parent_ && t->name_ == name) return t.get();
+  return nullptr;
+}
+
+void Scene::ComponentAttached(Component& c) {
+  c.Track(handles_);
+  Object& o = c.object();
+  if (o.isTemplate_) return;  // dormant until copied
+  c.sceneIndex_ = components_.size();
+  components_.push_back(&c);
+  if (building_ || deferDepth_ > 0)
+    pendingCreate_.push_back(&c);
+  else if (o.activeInHierarchy())
+    Activate(c);
+}
+
+void Scene::Activate(Component& c) {
+  if (c.destroyed_) return;
+  if (!c.created_) {
+    c.created_ = true;
+    Guard(c, "OnCreate", [&] { c.OnCreate(); });
+  }
+  // OnCreate may have hidden the object or switched the component off.
+  if (c.destroyed_ || !c.isActiveAndEnabled()) return;
+  if (!c.enabledCalled_) {
+    c.enabledCalled_ = true;
+    Guard(c, "OnEnable", [&] { c.OnEnable(); });
+  }
+  if (!c.setUp_ && !c.queuedSetUp_) {
+    c.queuedSetUp_ = true;
+    pendingSetUp_.push_back(&c);
+  }
+}
+
+void Scene::Deactivate(Component& c) {
+  if (c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    Guard(c, "OnDisable", [&] { c.OnDisable(); });
+  }
+}
+
+void Scene::EnabledChanged(Component& c) {
+  if (!c.object().activeInHierarchy() || building_ || !c.created_) return;
+  if (c.enabled_)
+    Activate(c);
+  else
+    Deactivate(c);
+}
+
+void Scene::ObjectActivated(Object& object) {
+  if (building_ || deferDepth_ > 0) return;  // EndBuild / Instantiate activate what is active then
+  // Components of this object, then every child that is itself switched on.
+  for (size_t i = 0; i < object.components_.size(); ++i) Activate(*object.components_[i]);
+  for (size_t i = 0; i < object.children_.size(); ++i)
+    if (object.children_[i]->activeSelf_) ObjectActivated(*object.children_[i]);
+}
+
+void Scene::ObjectDeactivated(Object& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    Deactivate(c);
+    // Hiding an object ends the routines of its components.
+    if (c.created_) engine_->scheduler().StopAll(c);
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i)
+    if (object.children_[i]->activeSelf_) ObjectDeactivated(*object.children_[i]);
+}
+
+void Scene::BeginBuild() { building_ = true; }
+
+void Scene::EndBuild() {
+  building_ = false;
+  // Every object of the scene exists now; creation runs in the order they were made.
+  std::vector<Component*> pending;
+  pending.swap(pendingCreate_);
+  for (Component* c : pending)
+    if (!c->destroyed_ && c->object().activeInHierarchy()) Activate(*c);
+}
+
+Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap, std::vector<Object*>& made) {
+  objects_.push_back(std::make_unique<Object>(*this, original.name_));
+  Object& copy = *objects_.back();
+  Register(copy);
+  remap.Add(original, copy);
+  made.push_back(&copy);
+  copy.tag_ = original.tag_;
+  copy.layer_ = original.layer_;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.transform_.localPosition_ = original.transform_.localPosition_;
+  copy.transform_.localRotation_ = original.transform_.localRotation_;
+  copy.transform_.localScale_ = original.transform_.localScale_;
+  if (parent) {
+    copy.parent_ = parent;
+    parent->children_.push_back(&copy);
+  }
+  for (auto& c : original.components_) {
+    if (c->destroyed_) continue;
+    auto clone = c->Clone();
+    Component& ref = *clone;
+    remap.Add(*c, ref);
+    copy.Attach(std::move(clone));
+  }
+  for (Object* child : original.children_) CopyTree(*child, &copy, remap, made);
+  return copy;
+}
+
+Object& Scene::Instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent) {
+  Object& copy = Instantiate(original, parent);
+  copy.transform_.SetPositionAndRotation(position, rotation);
+  return copy;
+}
+
+Object& Scene::Instantiate(const Object& original, Object* parent) {
+  RefRemap remap;
+  std::vector<Object*> made;
+  size_t firstPending = pendingCreate_.size();
+  ++deferDepth_;
+  Object& copy = CopyTree(original, parent, remap, made);
+  for (Object* o : made)
+    for (auto& c : o->components_) c->RemapRefs(remap);
+  --deferDepth_;
+  if (deferDepth_ == 0 && !building_) {
+    std::vector<Component*> pending(pendingCreate_.begin() + static_cast<std::ptrdiff_t>(firstPending),
+                                    pendingCreate_.end());
+    pendingCreate_.resize(firstPending);
+    for (Component* c : pending)
+      if (!c->destroyed_ && c->object().activeInHierarchy()) Activate(*c);
+  }
+  return copy;
+}
+
+void Scene::Destroy(Object& object) {
+  if (object.destroyPending_) return;
+  std::vector<Object*> stack{&object};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    o->destroyPending_ = true;
+    for (Object* c : o->children_) stack.push_back(c);
+  }
+  pendingDestroy_.push_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+  if (component.destroyed_) return;
+  pendingComponentDestroy_.push_back(&component);
+}
+
+void Scene::KeepAcrossLoads(Object& object) { object.root()->persistent_ = true; }
+
+Object* Scene::Find(std::string_view name) const {
+  for (auto& o : objects_)
+    if (o->name_ == name && !o->destroyPending_ && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+void Scene::FindWithTag(std::string_view tag, std::vector<Object*>& out) const {
+  for (auto& o : objects_)
+    if (o->tag_ == tag && !o->destroyPending_ && o->activeInHierarchy()) out.push_back(o.get());
+}
+
+bool Scene::Guard(Component& c, const char* hook, const std::function<void()>& fn) const {
+  return c.Guard(hook, fn);
+}
+
+void Scene::RunSetUps() {
+  // Set-ups may create components whose own set-up follows in this same pass.
+  for (size_t i = 0; i < pendingSetUp_.size(); ++i) {
+    Component* c = pendingSetUp_[i];
+    if (!c) continue;
+    c->queuedSetUp_ = false;
+    if (c->destroyed_ || c->setUp_ || !c->isActiveAndEnabled()) continue;
+    c->setUp_ = true;
+    c->Guard("OnSetUp", [c] { c->OnSetUp(); });
+  }
+  pendingSetUp_.clear();
+}
+
+void Scene::ForEachActive(const char* hook, void (Component::*fn)()) {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->setUp_ || !c->isActiveAndEnabled() || c->object_->destroyPending_) continue;
+    try {
+      (c->*fn)();
+    } catch (const std::exception& e) {
+      engine_->log().Error(c->Describe() + "." + hook + " failed: " + e.what());
+    } catch (...) {
+      engine_->log().Error(c->Describe() + "." + hook + " failed");
+    }
+  }
+}
+
+void Scene::ForEachActive(const char* hook, const std::function<void(Component&)>& fn) {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->setUp_ || !c->isActiveAndEnabled() || c->object_->destroyPending_) continue;
+    c->Guard(hook, [&] { fn(*c); });
+  }
+}
+
+void Scene::DestroyNow(Object& object) {
+  // Children first, so a parent's OnDestroy still sees a whole object.
+  while (!object.children_.empty()) DestroyNow(*object.children_.back());
+  for (auto& c : object.components_) {
+    if (c->destroyed_) continue;
+    Deactivate(*c);
+    if (c->created_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    c->destroyed_ = true;
+    if (!object.isTemplate_ && c->sceneIndex_ < components_.size() && components_[c->sceneIndex_] == c.get()) {
+      components_[c->sceneIndex_] = nullptr;
+      hasNullComponents_ = true;
+    }
+    c->Untrack();
+  }
+  if (object.parent_) std::erase(object.parent_->children_, &object);
+  object.parent_ = nullptr;
+  object.Untrack();
+}
+
+void Scene::FlushDestroyed() {
+  bool any = false;
+  // OnDestroy may destroy more; keep going until nothing is pending.
+  while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    any = true;
+    std::vector<Component*> comps;
+    comps.swap(pendingComponentDestroy_);
+    for (Component* c : comps) {
+      if (c->destroyed_) continue;
+      Object& o = c->object();
+      Deactivate(*c);
+      if (c->created_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+      c->destroyed_ = true;
+      if (c->sceneIndex_ < components_.size() && components_[c->sceneIndex_] == c) {
+        components_[c->sceneIndex_] = nullptr;
+        hasNullComponents_ = true;
+      }
+      std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    std::vector<Object*> objs;
+    objs.swap(pendingDestroy_);
+    for (Object* o : objs)
+      if (o->IsTracked()) DestroyNow(*o);
+  }
+  if (!any) return;
+  // Forget the destroyed components before the objects that own them are freed.
+  std::erase_if(pendingSetUp_, [](Component* c) { return c->destroyed_; });
+  std::erase_if(pendingCreate_, [](Component* c) { return c->destroyed_; });
+  if (hasNullComponents_) {
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
+    hasNullComponents_ = false;
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->IsTracked(); });
+  std::erase_if(templates_, [](const std::unique_ptr<Object>& o) { return !o->IsTracked(); });
+}
+
+void Scene::UnloadAllButKept() {
+  for (auto& o : objects_)
+    if (!o->parent_ && !o->persistent_) Destroy(*o);
+  FlushDestroyed();
+}
+
+}  // namespace velmo::platform

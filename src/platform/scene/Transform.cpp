@@ -1,0 +1,64 @@
+#include "platform/scene/Transform.h"
+
+#include "platform/scene/Object.h"
+
+namespace velmo::platform {
+
+Transform* Transform::parent() const {
+  Object* p = owner_->parent();
+  return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::position() const {
+  Transform* p = parent();
+  return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::position(Vec3 world) {
+  Transform* p = parent();
+  localPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+Quat Transform::rotation() const {
+  Transform* p = parent();
+  return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::rotation(Quat q) {
+  Transform* p = parent();
+  localRotation(p ? p->rotation().Inverse() * q : q);
+}
+
+Vec3 Transform::lossyScale() const {
+  Transform* p = parent();
+  return p ? Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  return rotation() * Scale(local, lossyScale()) + position();
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  Vec3 s = lossyScale();
+  Vec3 v = rotation().Inverse() * (world - position());
+  auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+void Transform::Rotate(Vec3 eulerDeg) { localRotation(localRotation_ * Quat::Euler(eulerDeg)); }
+
+void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
+  Quat q = Quat::AngleAxis(degrees, axis);
+  position(point + q * (position() - point));
+  rotation(q * rotation());
+}
+
+void Transform::LookAt(Vec3 target, Vec3 up) { rotation(Quat::LookRotation(target - position(), up)); }
+
+uint64_t Transform::version() const {
+  uint64_t v = ownVersion_;
+  for (Transform* p = parent(); p; p = p->parent()) v += p->ownVersion_;
+  return v;
+}
+
+}  // namespace velmo::platform

@@ -1,0 +1,66 @@
+#pragma once
+// Position, rotation and scale of an object, local to its parent.
+
+#include <cstdint>
+
+#include "platform/math/Quat.h"
+
+namespace velmo::platform {
+
+class Object;
+
+class Transform {
+ public:
+  explicit Transform(Object& owner) : owner_(&owner) {}
+
+  Object& object() const { return *owner_; }
+  Transform* parent() const;
+
+  Vec3 localPosition() const { return localPosition_; }
+  void localPosition(Vec3 p) { localPosition_ = p; Touch(); }
+  Quat localRotation() const { return localRotation_; }
+  void localRotation(Quat q) { localRotation_ = q.Normalized(); Touch(); }
+  Vec3 localScale() const { return localScale_; }
+  void localScale(Vec3 s) { localScale_ = s; Touch(); }
+  Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+  void localEulerAngles(Vec3 e) { localRotation(Quat::Euler(e)); }
+
+  Vec3 position() const;
+  void position(Vec3 p);
+  Quat rotation() const;
+  void rotation(Quat q);
+  Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+  void eulerAngles(Vec3 e) { rotation(Quat::Euler(e)); }
+  Vec3 lossyScale() const;
+  void SetPositionAndRotation(Vec3 p, Quat q) { position(p); rotation(q); }
+
+  Vec3 forward() const { return rotation() * Vec3::Forward(); }
+  Vec3 right() const { return rotation() * Vec3::Right(); }
+  Vec3 up() const { return rotation() * Vec3::Up(); }
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+
+  void Translate(Vec3 worldDelta) { position(position() + worldDelta); }
+  void Rotate(Vec3 eulerDeg);  // about the object's own axes
+  void RotateAround(Vec3 point, Vec3 axis, float degrees);
+  void LookAt(Vec3 target, Vec3 up = Vec3::Up());
+
+  // Raised on every change of this transform or any parent's; the physics
+  // adaptor compares it to tell a teleport from its own writes.
+  uint64_t version() const;
+
+ private:
+  friend class Object;
+  friend class Scene;
+  void Touch() { ++ownVersion_; }
+
+  Object* owner_;
+  Vec3 localPosition_{};
+  Quat localRotation_{};
+  Vec3 localScale_ = Vec3::One();
+  uint64_t ownVersion_ = 0;
+};
+
+}  // namespace velmo::platform

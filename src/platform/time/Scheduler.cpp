@@ -1,0 +1,145 @@
+#include "platform/time/Scheduler.h"
+
+#include <algorithm>
+
+#include "platform/scene/Component.h"
+#include "platform/time/Clock.h"
+
+namespace velmo::platform {
+namespace {
+// Game time is a double built from whole frames; this absorbs its last-bit noise.
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+Scheduler::~Scheduler() {
+  for (auto& e : routines_)
+    if (e->handle) e->handle.destroy();
+}
+
+void Scheduler::Start(Component& owner, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return;
+  routines_.push_back(std::make_unique<Entry>(Entry{Ref<Component>(&owner), &owner, h}));
+  Entry* e = routines_.back().get();
+  if (!Step(*e)) {
+    e->stopped = true;
+    sweepNeeded_ = true;
+  }
+}
+
+void Scheduler::StopAll(const Component& owner) {
+  for (auto& e : routines_)
+    if (e->ownerId == &owner) e->stopped = true;
+  sweepNeeded_ = true;
+}
+
+void Scheduler::Invoke(Component& owner, std::string_view name, float seconds) {
+  calls_.push_back(Call{Ref<Component>(&owner), &owner, std::string(name), clock_.time() + seconds,
+                        clock_.frameCount(), callOrder_++});
+}
+
+void Scheduler::CancelInvoke(const Component& owner) {
+  std::erase_if(calls_, [&](const Call& c) { return c.ownerId == &owner; });
+}
+
+bool Scheduler::IsInvoking(const Component& owner, std::string_view name) const {
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const Call& c) { return c.ownerId == &owner && c.name == name && c.owner; });
+}
+
+bool Scheduler::Step(Entry& e) {
+  Component* owner = e.owner.get();
+  if (!owner) return false;
+  e.running = true;
+  e.handle.resume();
+  e.running = false;
+  auto& promise = e.handle.promise();
+  if (promise.error) {
+    std::exception_ptr error = std::exchange(promise.error, nullptr);
+    owner->Guard("routine", [&] { std::rethrow_exception(error); });
+    return false;
+  }
+  if (e.handle.done() || e.stopped) return false;
+  Arm(e);
+  return true;
+}
+
+void Scheduler::Arm(Entry& e) {
+  auto& p = e.handle.promise();
+  e.frame = clock_.frameCount();
+  e.armedAtEnd = inEndPhase_;
+  e.until = clock_.time() + (p.wait == WaitKind::Seconds ? p.seconds : 0.0);
+}
+
+bool Scheduler::IsDue(const Entry& e, WaitKind phase) const {
+  if (e.stopped || !e.owner) return false;
+  const auto& p = e.handle.promise();
+  if (phase == WaitKind::EndOfFrame)
+    // A wait begun in this end-of-frame phase is for the end of the next frame.
+    return p.wait == WaitKind::EndOfFrame && !(e.armedAtEnd && e.frame == clock_.frameCount());
+  if (clock_.frameCount() <= e.frame) return false;
+  switch (p.wait) {
+    case WaitKind::NextFrame: return true;
+    case WaitKind::Seconds: return clock_.time() + kTimeEpsilon >= e.until;
+    case WaitKind::Until: return p.condition && p.condition();
+    default: return false;
+  }
+}
+
+void Scheduler::ResumeDue() {
+  // Routines started while this runs wait for a later frame: the size is fixed here.
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Entry& e = *routines_[i];
+    if (IsDue(e, WaitKind::NextFrame) && !Step(e)) {
+      e.stopped = true;
+      sweepNeeded_ = true;
+    }
+  }
+
+  const double now = clock_.time() + kTimeEpsilon;
+  const uint64_t frame = clock_.frameCount();
+  dueCalls_.clear();
+  auto split = std::stable_partition(calls_.begin(), calls_.end(),
+                                     [&](const Call& c) { return !(c.due <= now && c.frame < frame); });
+  std::move(split, calls_.end(), std::back_inserter(dueCalls_));
+  calls_.erase(split, calls_.end());
+  std::stable_sort(dueCalls_.begin(), dueCalls_.end(),
+                   [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+  for (Call& c : dueCalls_)
+    if (Component* owner = c.owner.get()) owner->Guard(c.name.c_str(), [&] { owner->CallNamed(c.name); });
+  dueCalls_.clear();
+  if (sweepNeeded_) Sweep();
+}
+
+void Scheduler::ResumeEndOfFrame() {
+  inEndPhase_ = true;
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Entry& e = *routines_[i];
+    if (IsDue(e, WaitKind::EndOfFrame) && !Step(e)) {
+      e.stopped = true;
+      sweepNeeded_ = true;
+    }
+  }
+  inEndPhase_ = false;
+  if (sweepNeeded_) Sweep();
+}
+
+void Scheduler::DropDead() {
+  for (auto& e : routines_)
+    if (!e->owner) e->stopped = true;
+  std::erase_if(calls_, [](const Call& c) { return !c.owner; });
+  Sweep();
+}
+
+void Scheduler::Sweep() {
+  sweepNeeded_ = false;
+  std::erase_if(routines_, [](const std::unique_ptr<Entry>& e) {
+    if (!e->stopped || e->running) return false;
+    e->handle.destroy();
+    return true;
+  });
+}
+
+}  // namespace velmo::platform

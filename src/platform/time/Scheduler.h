@@ -1,0 +1,71 @@
+#pragma once
+// Runs routines and delayed calls for the frame loop. Both belong to a
+// component: when it is destroyed they go with it, never running again.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Ref.h"
+#include "platform/time/Routine.h"
+
+namespace velmo::platform {
+
+class Component;
+class Clock;
+
+class Scheduler {
+ public:
+  explicit Scheduler(const Clock& clock) : clock_(clock) {}
+  ~Scheduler();
+
+  void Start(Component& owner, Routine routine);
+  void StopAll(const Component& owner);
+  void Invoke(Component& owner, std::string_view name, float seconds);
+  void CancelInvoke(const Component& owner);
+  bool IsInvoking(const Component& owner, std::string_view name) const;
+
+  // Frame loop phases.
+  void ResumeDue();        // routines whose wait has ended, then due delayed calls
+  void ResumeEndOfFrame();
+  void DropDead();         // forgets routines and calls of destroyed components
+
+  size_t routineCount() const { return routines_.size(); }
+  size_t pendingCallCount() const { return calls_.size(); }
+
+ private:
+  struct Entry {
+    Ref<Component> owner;
+    const Component* ownerId;
+    Routine::Handle handle;
+    double until = 0;
+    uint64_t frame = 0;  // frame in which the current wait began
+    bool stopped = false;
+    bool running = false;
+    bool armedAtEnd = false;
+  };
+  struct Call {
+    Ref<Component> owner;
+    const Component* ownerId;
+    std::string name;
+    double due;
+    uint64_t frame;
+    uint64_t order;
+  };
+  // Resumes one routine; returns false when it is finished or failed.
+  bool Step(Entry& e);
+  void Arm(Entry& e);
+  bool IsDue(const Entry& e, WaitKind phase) const;
+  void Sweep();
+
+  const Clock& clock_;
+  std::vector<std::unique_ptr<Entry>> routines_;
+  std::vector<Call> calls_;
+  std::vector<Call> dueCalls_;
+  uint64_t callOrder_ = 0;
+  bool sweepNeeded_ = false;
+  bool inEndPhase_ = false;
+};
+
+}  // namespace velmo::platform
