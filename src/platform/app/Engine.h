@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/app/EngineService.h"
+#include "platform/app/Telemetry.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
@@ -44,6 +45,7 @@ class Engine {
   Random& random() { return random_; }
   Log& log() { return log_; }
   Scheduler& scheduler() { return scheduler_; }
+  Telemetry& telemetry() { return telemetry_; }
 
   template <class S>
   S& AddService(std::unique_ptr<S> service) {
@@ -96,6 +98,7 @@ class Engine {
   Random random_;
   Log log_;
   Scheduler scheduler_;
+  Telemetry telemetry_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::unique_ptr<EngineService>> services_;
   std::vector<void*> byId_;
