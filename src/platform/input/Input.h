@@ -1,0 +1,45 @@
+#pragma once
+// Pointer (mouse button 0 or the first touch) and the back key, as the game
+// reads them during a frame. Window backends and the script runner feed the
+// same queue, so a scripted drag is indistinguishable from a real one.
+// Positions are on the virtual portrait canvas: pixels of 1080x1920, (0,0) top-left.
+
+#include <vector>
+
+#include "platform/app/EngineService.h"
+#include "platform/math/Vec.h"
+
+namespace velmo::platform {
+
+class Input : public EngineService {
+ public:
+  static constexpr float kCanvasWidth = 1080;
+  static constexpr float kCanvasHeight = 1920;
+
+  // Read by the game.
+  bool GetPointerDown() const { return down_; }  // went down this frame
+  bool GetPointer() const { return held_; }      // held
+  bool GetPointerUp() const { return up_; }      // released this frame
+  Vec2 pointerPosition() const { return position_; }
+  bool GetBackKeyDown() const { return back_; }
+
+  // Fed by backends; applied at the input step of the next frame.
+  void QueuePointerDown(Vec2 canvasPos) { queue_.push_back({Kind::Down, canvasPos}); }
+  void QueuePointerMove(Vec2 canvasPos) { queue_.push_back({Kind::Move, canvasPos}); }
+  void QueuePointerUp(Vec2 canvasPos) { queue_.push_back({Kind::Up, canvasPos}); }
+  void QueueBackKey() { queue_.push_back({Kind::Back, {}}); }
+
+  void OnInput() override;
+
+ private:
+  enum class Kind { Down, Move, Up, Back };
+  struct Event {
+    Kind kind;
+    Vec2 pos;
+  };
+  std::vector<Event> queue_;
+  bool down_ = false, held_ = false, up_ = false, back_ = false;
+  Vec2 position_{};
+};
+
+}  // namespace velmo::platform
