@@ -42,7 +42,9 @@ class PrefsStore : public EngineService {
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
 
-  // Called for every Set, in order (the trace's "prefs" records).
+  // Called for every Set, in order (the trace's "prefs" records), before the
+  // value is stored. DeleteKey is not reported: a "prefs" record has no form
+  // for a removal.
   using WriteListener = std::function<void(std::string_view key, const PrefsValue& value)>;
   void SetWriteListener(WriteListener l);
 

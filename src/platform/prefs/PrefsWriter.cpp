@@ -1,0 +1,94 @@
+#include "platform/prefs/PrefsWriter.h"
+
+#include <utility>
+
+namespace velmo::platform {
+
+PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> db) : db_(std::move(db)), thread_([this] { Run(); }) {}
+
+PrefsWriter::~PrefsWriter() {
+  Sync();
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void PrefsWriter::HandOver(PrefsChanges& batch) {
+  {
+    std::lock_guard lock(mutex_);
+    if (inbox_.empty())
+      inbox_.swap(batch);
+    else
+      MergeNewerInto(inbox_, std::move(batch));
+    ++handed_;
+  }
+  wake_.notify_one();
+}
+
+void PrefsWriter::Sync() {
+  std::unique_lock lock(mutex_);
+  const uint64_t ticket = ++syncsWanted_;
+  wake_.notify_one();
+  done_.wait(lock, [&] { return syncsDone_ >= ticket; });
+}
+
+std::vector<std::string> PrefsWriter::TakeErrors() {
+  std::lock_guard lock(mutex_);
+  hasErrors_.store(false, std::memory_order_relaxed);
+  return std::exchange(errors_, {});
+}
+
+void PrefsWriter::Fail(std::string error) {
+  errors_.push_back(std::move(error));
+  hasErrors_.store(true, std::memory_order_relaxed);
+}
+
+// Called with the lock held; releases it around the disk work.
+void PrefsWriter::CommitInbox(std::unique_lock<std::mutex>& lock) {
+  work_.swap(inbox_);
+  const uint64_t upTo = handed_;
+  lock.unlock();
+  std::string error = db_->Commit(work_);
+  lock.lock();
+  if (error.empty()) {
+    work_.clear();
+    committed_.store(upTo, std::memory_order_release);
+    return;
+  }
+  // Keep the batch for the next attempt; anything handed over meanwhile is newer.
+  MergeNewerInto(work_, std::move(inbox_));
+  inbox_.swap(work_);
+  failedAt_ = handed_;
+  Fail("prefs: cannot save settings (will retry): " + error);
+}
+
+void PrefsWriter::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] {
+      return stop_ || syncsWanted_ > syncsDone_ || (!inbox_.empty() && handed_ != failedAt_);
+    });
+    if (syncsWanted_ > syncsDone_) {
+      const uint64_t upTo = syncsWanted_;
+      // One attempt per Sync, even for a batch that failed before: the caller is waiting.
+      if (!inbox_.empty()) CommitInbox(lock);
+      lock.unlock();
+      std::string error = db_->Checkpoint();
+      lock.lock();
+      if (!error.empty()) Fail("prefs: cannot sync settings file: " + error);
+      syncsDone_ = upTo;
+      done_.notify_all();
+      continue;
+    }
+    if (!inbox_.empty() && handed_ != failedAt_) {
+      CommitInbox(lock);
+      continue;
+    }
+    if (stop_) return;
+  }
+}
+
+}  // namespace velmo::platform

@@ -1,0 +1,61 @@
+#pragma once
+// The store's writer thread. The main thread hands it batches of changes; it
+// commits whatever has accumulated in one transaction, so a slow disk merges
+// frames instead of holding any of them up.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/prefs/PrefsChanges.h"
+#include "platform/prefs/PrefsDatabase.h"
+
+namespace velmo::platform {
+
+class PrefsWriter {
+ public:
+  explicit PrefsWriter(std::unique_ptr<PrefsDatabase> db);
+  ~PrefsWriter();  // commits what it was handed, checkpoints, stops
+  PrefsWriter(const PrefsWriter&) = delete;
+  PrefsWriter& operator=(const PrefsWriter&) = delete;
+
+  // Takes the contents of `batch` (leaving it empty, its buckets recycled) as one batch.
+  void HandOver(PrefsChanges& batch);
+  // Blocks until every batch handed over has had a commit attempt, then checkpoints.
+  void Sync();
+  uint64_t committedBatches() const { return committed_.load(std::memory_order_acquire); }
+
+  // Cheap check for the main thread; TakeErrors only when it says so.
+  bool hasErrors() const { return hasErrors_.load(std::memory_order_relaxed); }
+  std::vector<std::string> TakeErrors();
+
+ private:
+  void Run();
+  void CommitInbox(std::unique_lock<std::mutex>& lock);
+  void Fail(std::string error);
+
+  std::unique_ptr<PrefsDatabase> db_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  PrefsChanges inbox_;
+  PrefsChanges work_;
+  uint64_t handed_ = 0;
+  // The hand-over count at the last failed commit: a failed batch waits for
+  // new work or a Sync before it is tried again, so a full disk does not spin.
+  uint64_t failedAt_ = UINT64_MAX;
+  uint64_t syncsWanted_ = 0;
+  uint64_t syncsDone_ = 0;
+  bool stop_ = false;
+  std::vector<std::string> errors_;
+  std::atomic<bool> hasErrors_{false};
+  std::atomic<uint64_t> committed_{0};
+  std::thread thread_;
+};
+
+}  // namespace velmo::platform
