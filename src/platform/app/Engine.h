@@ -63,7 +63,8 @@ class Engine {
   }
 
   // Scenes by build index. LoadScene is asynchronous: the load happens after
-  // the current frame (or at once when no frame is running).
+  // the current frame (or at once when the engine is idle). A load asked for
+  // while a scene is being built, or from an OnAppPause, waits for the end of the next frame.
   void RegisterScene(int buildIndex, SceneBuilder builder);
   void LoadScene(int buildIndex);
   int activeSceneIndex() const { return activeScene_; }
@@ -92,7 +93,8 @@ class Engine {
   static size_t NextServiceId();
   void RunHooks(Hook hook);
   void PerformSceneLoad();
-  void ForEachService(const std::function<void(EngineService&)>& fn);
+  // Calls fn on every service; a throw is logged as a failure of that service's `hook`.
+  void ForEachService(const char* hook, const std::function<void(EngineService&)>& fn);
 
   Clock clock_;
   Random random_;
@@ -108,7 +110,7 @@ class Engine {
   int activeScene_ = -1;
   uint64_t sceneLoads_ = 0;
   double physicsDebt_ = 0;
-  bool inFrame_ = false;
+  int busy_ = 0;  // > 0 inside a frame, a scene build or the app-pause broadcast
   bool appPaused_ = false;
   bool quit_ = false;
 };

@@ -16,13 +16,28 @@
 
 #include <atomic>
 #include <cmath>
+#include <exception>
+#include <typeinfo>
 
 #include "platform/app/Engine.h"
+#include "platform/log/TypeName.h"
 
 namespace velmo::platform {
 namespace {
 Engine* g_current = nullptr;
 constexpr double kStepEpsilon = 1e-9;
+
+// Holds the engine busy for a scope, so a scene load asked for inside it waits.
+class BusyScope {
+ public:
+  explicit BusyScope(int& depth) : depth_(depth) { ++depth_; }
+  ~BusyScope() { --depth_; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  int& depth_;
+};
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -34,7 +49,8 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
-  // Components may reach services and the scheduler while they are destroyed.
+  // OnDestroy may still reach the scene, the services and the scheduler.
+  scene_->DestroyAll();
   scene_.reset();
   services_.clear();
   if (g_current == this) g_current = nullptr;
@@ -51,10 +67,11 @@ void Engine::RegisterScene(int buildIndex, SceneBuilder builder) { scenes_[build
 
 void Engine::LoadScene(int buildIndex) {
   pendingScene_ = buildIndex;
-  if (!inFrame_) PerformSceneLoad();
+  if (busy_ == 0) PerformSceneLoad();
 }
 
 void Engine::PerformSceneLoad() {
+  BusyScope busy(busy_);
   int index = *pendingScene_;
   pendingScene_.reset();
   auto it = scenes_.find(index);
@@ -65,7 +82,7 @@ void Engine::PerformSceneLoad() {
   if (activeScene_ >= 0) {
     scene_->UnloadAllButKept();
     scheduler_.DropDead();
-    ForEachService([](EngineService& s) { s.OnSceneUnloaded(); });
+    ForEachService("OnSceneUnloaded", [](EngineService& s) { s.OnSceneUnloaded(); });
   }
   activeScene_ = index;
   ++sceneLoads_;
@@ -81,57 +98,71 @@ void Engine::PerformSceneLoad() {
 void Engine::RunHooks(Hook hook) {
   auto it = hooks_.find(hook);
   if (it == hooks_.end()) return;
-  for (auto& fn : it->second) fn();
+  // By index: a hook may add another.
+  for (size_t i = 0; i < it->second.size(); ++i) it->second[i]();
 }
 
-void Engine::ForEachService(const std::function<void(EngineService&)>& fn) {
-  for (auto& s : services_) fn(*s);
+void Engine::ForEachService(const char* hook, const std::function<void(EngineService&)>& fn) {
+  for (size_t i = 0; i < services_.size(); ++i) {
+    EngineService& s = *services_[i];
+    try {
+      fn(s);
+    } catch (const std::exception& e) {
+      log_.Error(TypeName(typeid(s)) + "." + hook + " failed: " + e.what());
+    } catch (...) {
+      log_.Error(TypeName(typeid(s)) + "." + hook + " failed");
+    }
+  }
 }
 
 void Engine::RunFrame(double realDelta) {
-  inFrame_ = true;
-  clock_.BeginFrame(realDelta);
-  RunHooks(Hook::FrameStart);
-  for (auto& s : services_) s->OnHostMessages();
-  for (auto& s : services_) s->OnInput();
-  scene_->RunSetUps();
+  {
+    BusyScope busy(busy_);
+    clock_.BeginFrame(realDelta);
+    RunHooks(Hook::FrameStart);
+    ForEachService("OnHostMessages", [](EngineService& s) { s.OnHostMessages(); });
+    ForEachService("OnInput", [](EngineService& s) { s.OnInput(); });
+    scene_->RunSetUps();
 
-  physicsDebt_ += clock_.deltaTimeExact();
-  const double step = clock_.fixedDeltaExact();
-  // At most a quarter second of catching up, so a stall never snowballs.
-  int budget = static_cast<int>(std::ceil(0.25 / step));
-  while (physicsDebt_ + kStepEpsilon >= step && budget-- > 0) {
-    physicsDebt_ -= step;
-    scene_->ForEachActive("OnPhysicsStep", &Component::OnPhysicsStep);
-    for (auto& s : services_) s->OnPhysicsStep(step);
+    physicsDebt_ += clock_.deltaTimeExact();
+    const double step = clock_.fixedDeltaExact();
+    // At most a quarter second of catching up, so a stall never snowballs.
+    int budget = static_cast<int>(std::ceil(0.25 / step));
+    while (physicsDebt_ + kStepEpsilon >= step && budget-- > 0) {
+      physicsDebt_ -= step;
+      scene_->ForEachActive("OnPhysicsStep", &Component::OnPhysicsStep);
+      ForEachService("OnPhysicsStep", [step](EngineService& s) { s.OnPhysicsStep(step); });
+    }
+    if (budget < 0) physicsDebt_ = 0;
+
+    scene_->ForEachActive("OnFrame", &Component::OnFrame);
+    scheduler_.ResumeDue();
+    scene_->ForEachActive("OnLateFrame", &Component::OnLateFrame);
+    RunHooks(Hook::BeforeRender);
+    ForEachService("OnRender", [](EngineService& s) { s.OnRender(); });
+    scheduler_.ResumeEndOfFrame();
+    scene_->FlushDestroyed();
+    scheduler_.DropDead();
   }
-  if (budget < 0) physicsDebt_ = 0;
-
-  scene_->ForEachActive("OnFrame", &Component::OnFrame);
-  scheduler_.ResumeDue();
-  scene_->ForEachActive("OnLateFrame", &Component::OnLateFrame);
-  RunHooks(Hook::BeforeRender);
-  for (auto& s : services_) s->OnRender();
-  scheduler_.ResumeEndOfFrame();
-  scene_->FlushDestroyed();
-  scheduler_.DropDead();
-  inFrame_ = false;
-  if (pendingScene_) PerformSceneLoad();
-  for (auto& s : services_) s->OnFrameEnd();
+  if (pendingScene_ && busy_ == 0) PerformSceneLoad();
+  ForEachService("OnFrameEnd", [](EngineService& s) { s.OnFrameEnd(); });
   RunHooks(Hook::FrameEnd);
 }
 
 void Engine::SetAppPaused(bool paused) {
   if (paused == appPaused_) return;
   appPaused_ = paused;
-  scene_->ForEachActive("OnAppPause", [&](Component& c) { c.OnAppPause(paused); });
-  for (auto& s : services_) s->OnAppPause(paused);
+  {
+    BusyScope busy(busy_);
+    scene_->ForEachActive("OnAppPause", [&](Component& c) { c.OnAppPause(paused); });
+    ForEachService("OnAppPause", [paused](EngineService& s) { s.OnAppPause(paused); });
+  }
 }
 
 void Engine::Quit() {
   if (quit_) return;
   quit_ = true;
-  for (auto& s : services_) s->OnQuit();
+  ForEachService("OnQuit", [](EngineService& s) { s.OnQuit(); });
 }
 
 }  // namespace velmo::platform

@@ -1,5 +1,7 @@
 #include "platform/random/Random.h"
 
+#include <algorithm>
+
 namespace velmo::platform {
 
 int Random::Range(int min, int max) {
@@ -16,6 +18,11 @@ float Random::Value() {
   return static_cast<float>(d(engine_)) / static_cast<float>(kSteps);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  float v = Value();
+  // min + (max - min) * 1 can round to a neighbour of max, so the top end is returned as given.
+  if (v >= 1.0f) return max;
+  return std::clamp(min + (max - min) * v, std::min(min, max), std::max(min, max));
+}
 
 }  // namespace velmo::platform

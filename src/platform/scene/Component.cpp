@@ -1,12 +1,10 @@
 #include "platform/scene/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <stdexcept>
 #include <typeinfo>
 
 #include "platform/app/Engine.h"
+#include "platform/log/TypeName.h"
 #include "platform/scene/Object.h"
 
 namespace velmo::platform {
@@ -37,13 +35,7 @@ void Component::CancelInvoke() { engine().scheduler().CancelInvoke(*this); }
 bool Component::IsInvoking(std::string_view name) const { return engine().scheduler().IsInvoking(*this, name); }
 
 std::string Component::Describe() const {
-  const char* mangled = typeid(*this).name();
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string type = status == 0 && demangled ? demangled : mangled;
-  std::free(demangled);
-  if (auto colon = type.rfind("::"); colon != std::string::npos) type = type.substr(colon + 2);
-  return (object_ ? object_->name() : std::string("?")) + "/" + type;
+  return (object_ ? object_->name() : std::string("?")) + "/" + TypeName(typeid(*this));
 }
 
 bool Component::Guard(const char* hook, const std::function<void()>& fn) {

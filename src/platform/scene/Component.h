@@ -38,7 +38,14 @@ class Component : public Tracked {
   bool IsSetUp() const { return setUp_; }
 
   // Hooks.
+  // Runs once, when the component is added to an object that is active in the
+  // hierarchy, or when its template copy is made. On an object that is inactive
+  // at that moment it waits and runs the first time the object becomes active
+  // (screens built hidden rely on this); a component whose object is never
+  // shown never runs it, and then gets no OnDestroy either. Templates never run it.
+  // While a scene is built, every object of it exists before the first OnCreate.
   virtual void OnCreate() {}
+  // Once, at the start of the first frame in which the component is active and enabled.
   virtual void OnSetUp() {}
   virtual void OnFrame() {}
   virtual void OnLateFrame() {}

@@ -1,6 +1,7 @@
 #include "platform/scene/Object.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/scene/Scene.h"
 
@@ -46,7 +47,11 @@ void Object::PropagateActive(bool wasActive) {
 }
 
 void Object::SetParent(Object* parent, bool keepWorld) {
-  if (parent == parent_ || parent == this) return;
+  if (parent == parent_) return;
+  for (const Object* p = parent; p; p = p->parent_)
+    if (p == this)
+      throw std::invalid_argument("cannot put \"" + name_ + "\" under \"" + parent->name_ +
+                                  "\": it is that object or one of its parents");
   Vec3 pos = transform_.position();
   Quat rot = transform_.rotation();
   bool was = activeInHierarchy();

@@ -41,7 +41,8 @@ class Object final : public Tracked {
   bool isDestroyed() const { return destroyPending_; }
 
   Object* parent() const { return parent_; }
-  // Re-parents, keeping the world pose when keepWorld is true.
+  // Re-parents, keeping the world pose when keepWorld is true. Throws
+  // std::invalid_argument when the new parent is this object or lies below it.
   void SetParent(Object* parent, bool keepWorld = true);
   const std::vector<Object*>& children() const { return children_; }
   // Direct child by name, or a slash path of names ("Body/End").

@@ -6,6 +6,9 @@
 #include "platform/scene/RefRemap.h"
 
 namespace velmo::platform {
+namespace {
+constexpr int kUnloadPasses = 8;
+}  // namespace
 
 Scene::Scene(Engine& engine) : engine_(&engine) {
   components_.reserve(1024);
@@ -14,9 +17,7 @@ Scene::Scene(Engine& engine) : engine_(&engine) {
 }
 
 Scene::~Scene() {
-  for (auto& o : objects_)
-    if (!o->parent_) Destroy(*o);
-  FlushDestroyed();
+  DestroyAll();
   templates_.clear();
 }
 
@@ -129,16 +130,14 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
   Register(copy);
   remap.Add(original, copy);
   made.push_back(&copy);
+  // A copy made under a template is part of that template: dormant like the rest of it.
+  copy.isTemplate_ = parent && parent->isTemplate_;
   copy.tag_ = original.tag_;
   copy.layer_ = original.layer_;
   copy.activeSelf_ = original.activeSelf_;
   copy.transform_.localPosition_ = original.transform_.localPosition_;
   copy.transform_.localRotation_ = original.transform_.localRotation_;
   copy.transform_.localScale_ = original.transform_.localScale_;
-  if (parent) {
-    copy.parent_ = parent;
-    parent->children_.push_back(&copy);
-  }
   for (auto& c : original.components_) {
     if (c->destroyed_) continue;
     auto clone = c->Clone();
@@ -146,7 +145,14 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
     remap.Add(*c, ref);
     copy.Attach(std::move(clone));
   }
-  for (Object* child : original.children_) CopyTree(*child, &copy, remap, made);
+  // Children are copied before the copy is linked to its parent, so copying an
+  // object under itself or under one of its own children never meets the copy.
+  for (Object* child : original.children_)
+    if (!child->destroyPending_) CopyTree(*child, &copy, remap, made);
+  if (parent) {
+    copy.parent_ = parent;
+    parent->children_.push_back(&copy);
+  }
   return copy;
 }
 
@@ -247,22 +253,28 @@ void Scene::ForEachActive(const char* hook, const std::function<void(Component&)
 }
 
 void Scene::DestroyNow(Object& object) {
-  // Children first, so a parent's OnDestroy still sees a whole object.
-  while (!object.children_.empty()) DestroyNow(*object.children_.back());
-  for (auto& c : object.components_) {
-    if (c->destroyed_) continue;
-    Deactivate(*c);
-    if (c->created_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
-    c->destroyed_ = true;
-    if (!object.isTemplate_ && c->sceneIndex_ < components_.size() && components_[c->sceneIndex_] == c.get()) {
-      components_[c->sceneIndex_] = nullptr;
-      hasNullComponents_ = true;
-    }
-    c->Untrack();
+  // The object's own components go first, so their OnDestroy still sees the whole
+  // tree below; indices, because OnDestroy may add components or children.
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.destroyed_) continue;
+    Deactivate(c);
+    if (c.created_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+    RetireComponent(c);
   }
+  while (!object.children_.empty()) DestroyNow(*object.children_.back());
   if (object.parent_) std::erase(object.parent_->children_, &object);
   object.parent_ = nullptr;
   object.Untrack();
+}
+
+void Scene::RetireComponent(Component& c) {
+  c.destroyed_ = true;
+  if (c.sceneIndex_ < components_.size() && components_[c.sceneIndex_] == &c) {
+    components_[c.sceneIndex_] = nullptr;
+    hasNullComponents_ = true;
+  }
+  c.Untrack();
 }
 
 void Scene::FlushDestroyed() {
@@ -277,11 +289,10 @@ void Scene::FlushDestroyed() {
       Object& o = c->object();
       Deactivate(*c);
       if (c->created_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
-      c->destroyed_ = true;
-      if (c->sceneIndex_ < components_.size() && components_[c->sceneIndex_] == c) {
-        components_[c->sceneIndex_] = nullptr;
-        hasNullComponents_ = true;
-      }
+      RetireComponent(*c);
+      // Freed right here, so no list may keep pointing at it.
+      std::erase(pendingSetUp_, c);
+      std::erase(pendingCreate_, c);
       std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     std::vector<Object*> objs;
@@ -303,8 +314,24 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::UnloadAllButKept() {
+  // OnDestroy may make new scene objects; they belong to the scene being unloaded too.
+  for (int pass = 0; pass < kUnloadPasses; ++pass) {
+    bool any = false;
+    for (auto& o : objects_)
+      if (!o->parent_ && !o->persistent_) {
+        Destroy(*o);
+        any = true;
+      }
+    if (!any) return;
+    FlushDestroyed();
+  }
+  engine_->log().Error("scene unload: objects were still being made in OnDestroy after " +
+                       std::to_string(kUnloadPasses) + " passes");
+}
+
+void Scene::DestroyAll() {
   for (auto& o : objects_)
-    if (!o->parent_ && !o->persistent_) Destroy(*o);
+    if (!o->parent_) Destroy(*o);
   FlushDestroyed();
 }
 

@@ -72,6 +72,8 @@ class Scene {
   void ForEachActive(const char* hook, void (Component::*fn)());
   void FlushDestroyed();
   void UnloadAllButKept();
+  // Destroys every object but the templates, running OnDestroy; for shutting down.
+  void DestroyAll();
   bool HasPendingDestroy() const { return !pendingDestroy_.empty(); }
   // Runs fn(component) with the engine's guard: a throw is logged, not passed on.
   bool Guard(Component& c, const char* hook, const std::function<void()>& fn) const;
@@ -88,6 +90,8 @@ class Scene {
   void ObjectDeactivated(Object& object);
   Object& CopyTree(const Object& original, Object* parent, RefRemap& remap, std::vector<Object*>& made);
   void DestroyNow(Object& object);
+  // Marks a component destroyed and drops it from the frame's list and its handle.
+  void RetireComponent(Component& c);
 
   Engine* engine_;
   HandleTable handles_;

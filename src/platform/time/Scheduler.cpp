@@ -40,6 +40,9 @@ void Scheduler::Invoke(Component& owner, std::string_view name, float seconds) {
 
 void Scheduler::CancelInvoke(const Component& owner) {
   std::erase_if(calls_, [&](const Call& c) { return c.ownerId == &owner; });
+  // Calls already taken out for this frame's batch are cancelled too.
+  for (Call& c : dueCalls_)
+    if (c.ownerId == &owner) c.owner.reset();
 }
 
 bool Scheduler::IsInvoking(const Component& owner, std::string_view name) const {
@@ -97,19 +100,36 @@ void Scheduler::ResumeDue() {
     }
   }
 
+  RunDueCalls();
+  if (sweepNeeded_) Sweep();
+}
+
+void Scheduler::RunDueCalls() {
   const double now = clock_.time() + kTimeEpsilon;
   const uint64_t frame = clock_.frameCount();
+  // Moved out by hand rather than with a stable partition, which would take a
+  // heap buffer every frame that has a due call.
   dueCalls_.clear();
-  auto split = std::stable_partition(calls_.begin(), calls_.end(),
-                                     [&](const Call& c) { return !(c.due <= now && c.frame < frame); });
-  std::move(split, calls_.end(), std::back_inserter(dueCalls_));
-  calls_.erase(split, calls_.end());
-  std::stable_sort(dueCalls_.begin(), dueCalls_.end(),
-                   [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-  for (Call& c : dueCalls_)
-    if (Component* owner = c.owner.get()) owner->Guard(c.name.c_str(), [&] { owner->CallNamed(c.name); });
+  size_t kept = 0;
+  for (size_t i = 0; i < calls_.size(); ++i) {
+    Call& c = calls_[i];
+    if (c.due <= now && c.frame < frame)
+      dueCalls_.push_back(std::move(c));
+    else if (kept++ != i)
+      calls_[kept - 1] = std::move(c);
+  }
+  calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(kept), calls_.end());
+  // order is unique, so this sort is stable without a stable sort's buffer.
+  std::sort(dueCalls_.begin(), dueCalls_.end(),
+            [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+  for (size_t i = 0; i < dueCalls_.size(); ++i) {
+    Component* owner = dueCalls_[i].owner.get();
+    if (!owner) continue;
+    // The batch stays put while calls run: Invoke adds to calls_, CancelInvoke only clears owners here.
+    const std::string& name = dueCalls_[i].name;
+    owner->Guard(name.c_str(), [&] { owner->CallNamed(name); });
+  }
   dueCalls_.clear();
-  if (sweepNeeded_) Sweep();
 }
 
 void Scheduler::ResumeEndOfFrame() {

@@ -58,6 +58,7 @@ class Scheduler {
   void Arm(Entry& e);
   bool IsDue(const Entry& e, WaitKind phase) const;
   void Sweep();
+  void RunDueCalls();
 
   const Clock& clock_;
   std::vector<std::unique_ptr<Entry>> routines_;

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/EngineFixture.h"
+
+namespace velmo::platform::testing {
+namespace {
+
+// An interface found by type, the way a game collects listeners.
+struct Listener {
+  virtual ~Listener() = default;
+  virtual void Heard() = 0;
+};
+class Ear : public ComponentOf<Ear>, public Listener {
+ public:
+  void Heard() override {}
+};
+
+// Root (active) with children Shown (Ear) and Hidden (inactive, Ear, with child Deep (Ear)).
+class FindTest : public EngineTest {
+ protected:
+  FindTest() {
+    root = &scene.CreateObject("Root");
+    shown = &scene.CreateObject("Shown", root);
+    hidden = &scene.CreateObject("Hidden", root);
+    deep = &scene.CreateObject("Deep", hidden);
+    for (Object* o : {shown, hidden, deep}) o->AddComponent<Ear>();
+    shown->tag("Dinamond");
+    deep->tag("Dinamond");
+    hidden->SetActive(false);
+  }
+  Object *root, *shown, *hidden, *deep;
+};
+
+TEST_F(FindTest, ComponentsInChildrenSkipHiddenOnesUnlessAsked) {
+  struct Case {
+    bool includeInactive;
+    size_t expected;
+  };
+  for (Case c : {Case{false, 1}, Case{true, 3}}) {
+    std::vector<Ear*> ears;
+    root->GetComponentsInChildren(ears, c.includeInactive);
+    EXPECT_EQ(ears.size(), c.expected) << "includeInactive=" << c.includeInactive;
+  }
+  EXPECT_EQ(root->GetComponentInChildren<Ear>(), shown->GetComponent<Ear>());
+  EXPECT_EQ(hidden->GetComponentInChildren<Ear>(), nullptr);
+  EXPECT_EQ(hidden->GetComponentInChildren<Ear>(true), hidden->GetComponent<Ear>());
+  EXPECT_EQ(root->GetComponent<Ear>(), nullptr);
+}
+
+TEST_F(FindTest, SceneSearchesSeeOnlyActiveEnabledComponentsAndCastToInterfaces) {
+  std::vector<Listener*> listeners;
+  scene.FindObjectsOfType(listeners);
+  ASSERT_EQ(listeners.size(), 1u);
+  EXPECT_EQ(listeners[0], static_cast<Listener*>(shown->GetComponent<Ear>()));
+
+  shown->GetComponent<Ear>()->enabled(false);
+  EXPECT_EQ(scene.FindObjectOfType<Ear>(), nullptr);
+  hidden->SetActive(true);
+  listeners.clear();
+  scene.FindObjectsOfType(listeners);
+  EXPECT_EQ(listeners.size(), 2u);
+}
+
+TEST_F(FindTest, ByNameTagAndPathSkipHiddenAndDestroyed) {
+  EXPECT_EQ(scene.Find("Shown"), shown);
+  EXPECT_EQ(scene.Find("Deep"), nullptr);
+  EXPECT_EQ(root->FindChild("Hidden/Deep"), deep);
+  EXPECT_EQ(root->FindChild("Hidden/Nope"), nullptr);
+  EXPECT_EQ(root->FindChild(""), root);
+
+  std::vector<Object*> gems;
+  scene.FindWithTag("Dinamond", gems);
+  EXPECT_EQ(gems, (std::vector<Object*>{shown}));
+  EXPECT_TRUE(shown->CompareTag("Dinamond"));
+
+  scene.Destroy(*shown);
+  EXPECT_EQ(scene.Find("Shown"), nullptr);
+  EXPECT_EQ(root->FindChild("Shown"), nullptr);
+}
+
+TEST_F(FindTest, TemplatesAreNotPartOfTheScene) {
+  Object& t = scene.CreateTemplate("Shown");
+  t.AddComponent<Ear>();
+  t.tag("Dinamond");
+  shown->SetActive(false);
+  EXPECT_EQ(scene.Find("Shown"), nullptr);
+  EXPECT_EQ(scene.FindObjectOfType<Ear>(), nullptr);
+  EXPECT_EQ(scene.FindTemplate("Shown"), &t);
+}
+
+}  // namespace
+}  // namespace velmo::platform::testing
