@@ -1,0 +1,40 @@
+#pragma once
+// A sound in memory: 16-bit PCM, mono or stereo interleaved, at its own rate.
+// Clips are shared (scene fields, sources and the output all hold the same one)
+// and never change once made.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velmo::platform {
+
+class AudioClip {
+ public:
+  // Converts samples in [-1, 1] (anything beyond is clamped) to 16-bit PCM.
+  // Throws std::invalid_argument for a channel count other than 1 or 2, a rate
+  // that is not positive, or a sample count that is not a whole number of frames.
+  static std::shared_ptr<const AudioClip> FromFloat(std::string name, int sampleRate, int channels,
+                                                    std::span<const float> samples);
+
+  AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
+
+  const std::string& name() const { return name_; }
+  int sampleRate() const { return sampleRate_; }
+  int channels() const { return channels_; }
+  const std::vector<int16_t>& samples() const { return samples_; }
+  size_t frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+  double length() const { return static_cast<double>(frames()) / sampleRate_; }
+
+ private:
+  std::string name_;
+  int sampleRate_;
+  int channels_;
+  std::vector<int16_t> samples_;
+};
+
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+}  // namespace velmo::platform

@@ -1,0 +1,35 @@
+#pragma once
+// The output used when no sound device opens: nothing is heard, but voices keep
+// time (a one-shot ends after its clip's length), so the game sees the same
+// playing and stopped states it would with sound.
+
+#include <array>
+
+#include "platform/sound/AudioOutput.h"
+#include "platform/sound/VoiceSlots.h"
+
+namespace velmo::platform {
+
+class SilentOutput final : public AudioOutput {
+ public:
+  SoundDeviceKind kind() const override { return SoundDeviceKind::Silent; }
+  VoiceId Start(const ClipPtr& clip, float gain, bool loop) override;
+  void Stop(VoiceId voice) override;
+  void SetGain(VoiceId, float) override {}
+  bool IsPlaying(VoiceId voice) const override;
+  void Advance(double seconds) override;
+  void SetPaused(bool paused) override { paused_ = paused; }
+  int sampleRate() const override { return 0; }
+
+ private:
+  struct Voice {
+    double remaining = 0;  // seconds left; looping voices never run out
+    bool loop = false;
+    bool playing = false;
+  };
+  VoiceSlots slots_;
+  std::array<Voice, VoiceSlots::kCount> voices_{};
+  bool paused_ = false;
+};
+
+}  // namespace velmo::platform

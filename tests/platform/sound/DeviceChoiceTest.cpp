@@ -1,0 +1,70 @@
+// Which output the service opens, and how sources behave on the silent one.
+
+#include "SoundFixture.h"
+
+namespace velmo::platform::testing {
+namespace {
+
+class SilentDeviceTest : public SoundFixture {
+ protected:
+  void SetUp() override { Open(SoundOptions{.deviceName = "no such sound device"}); }
+};
+
+TEST_F(SilentDeviceTest, ChosenWhenTheDeviceDoesNotOpenAndSaysWhy) {
+  EXPECT_EQ(sound->kind(), SoundDeviceKind::Silent);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("\"no such sound device\""), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("playing silently"), std::string::npos) << warnings[0];
+  EXPECT_TRUE(sound->lastFrame().empty());
+}
+
+TEST_F(SilentDeviceTest, VoicesKeepTimeThoughNothingIsHeard) {
+  speaker->PlayOneShot(Tone(0.5));
+  EXPECT_TRUE(speaker->isPlaying());
+  RunSeconds(0.4);
+  EXPECT_TRUE(speaker->isPlaying());
+  RunSeconds(0.2);
+  EXPECT_FALSE(speaker->isPlaying());
+
+  speaker->clip(Tone(0.1));
+  speaker->loop(true);
+  speaker->Play();
+  RunSeconds(1.0);
+  EXPECT_TRUE(speaker->isPlaying());
+  speaker->Stop();
+  EXPECT_FALSE(speaker->isPlaying());
+}
+
+TEST(NoSoundService, SourcesPlayNothing) {
+  Engine engine;
+  auto& speaker = engine.scene().CreateObject("speaker").AddComponent<AudioSource>();
+  speaker.clip(Tone(1.0));
+  engine.RunFrame();  // play on awake, with nowhere to play
+  speaker.PlayOneShot(Tone(1.0));
+  EXPECT_FALSE(speaker.isPlaying());
+}
+
+TEST(AudioClipTest, ConvertsClampsAndRejectsBadShapes) {
+  const float samples[] = {0, 1, -1, 2, -3, NAN};
+  auto clip = AudioClip::FromFloat("x", 8000, 2, samples);
+  EXPECT_EQ(clip->frames(), 3u);
+  EXPECT_EQ(clip->samples(), (std::vector<int16_t>{0, 32767, -32767, 32767, -32767, 0}));
+  EXPECT_DOUBLE_EQ(clip->length(), 3.0 / 8000);
+
+  struct Bad {
+    int rate, channels;
+    size_t count;
+    const char* says;
+  };
+  for (Bad b : {Bad{8000, 3, 6, "3 channels"}, Bad{0, 1, 6, "sample rate 0"}, Bad{8000, 2, 5, "5 samples"}}) {
+    try {
+      AudioClip::FromFloat("bad", b.rate, b.channels, std::span(samples, b.count));
+      ADD_FAILURE() << b.says;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(b.says), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmo::platform::testing
