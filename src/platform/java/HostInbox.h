@@ -1,0 +1,48 @@
+#pragma once
+// Where host-to-game messages wait, posted from any thread. Shared with the
+// threads that post, so a late message after the engine has gone finds the
+// inbox closed instead of freed memory.
+
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmo::platform {
+
+struct HostMessage {
+  std::string object;
+  std::string method;
+  std::string arg;
+  // Set when the message was refused on arrival; it is only logged.
+  std::string rejection;
+};
+
+class HostInbox {
+ public:
+  static constexpr size_t kMaxTextBytes = 4096;
+  // A host that floods the game cannot grow the queue without bound.
+  static constexpr size_t kMaxPending = 1024;
+
+  // Checks the texts now; a refused message is kept for its log line.
+  void Post(std::string_view object, std::string_view method, std::string_view arg);
+  // A message whose texts could not even be read.
+  void Reject(std::string reason);
+  // Later posts are dropped.
+  void Close();
+
+  // Moves every waiting message into out; returns how many were dropped for overflow since the last take.
+  size_t TakeAll(std::vector<HostMessage>& out);
+  size_t pendingCount() const;
+
+ private:
+  void Push(HostMessage message);
+
+  mutable std::mutex mutex_;
+  std::vector<HostMessage> pending_;
+  size_t overflowDropped_ = 0;
+  bool closed_ = false;
+};
+
+}  // namespace velmo::platform
