@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <type_traits>
 
 namespace velmo::platform {
@@ -35,9 +37,28 @@ std::optional<PrefsValue> ReadValue(sqlite3_stmt* row) {
   return std::nullopt;
 }
 
+// Looks at the file before SQLite does: given a file that is not one of its
+// databases, SQLite may delete the "-wal" beside it while finding that out.
+// "" for a missing or empty file (a new store) or a database header.
+std::string CheckHeader(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "";
+  char header[100];
+  in.read(header, sizeof header);
+  const auto got = in.gcount();
+  if (got == 0) return "";
+  if (got < static_cast<std::streamsize>(sizeof header)) return "file is too short to be a database";
+  if (std::memcmp(header, "SQLite format 3", 16) != 0) return "file is not a database";
+  return "";
+}
+
 }  // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std::string* why) {
+  if (std::string e = CheckHeader(path); !e.empty()) {
+    *why = e;
+    return nullptr;
+  }
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
@@ -48,15 +69,16 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std:
   sqlite3_extended_result_codes(raw, 1);
   // Another process holding the file for a moment is not a broken file.
   sqlite3_busy_timeout(raw, 2000);
+  // The checks only read, so a file found broken is set aside byte for byte as it was.
+  if (std::string e = db->CheckShape(); !e.empty()) {
+    *why = e;
+    return nullptr;
+  }
   for (const char* step : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
     if (std::string e = db->Exec(step); !e.empty()) {
       *why = e;
       return nullptr;
     }
-  }
-  if (std::string e = db->CheckShape(); !e.empty()) {
-    *why = e;
-    return nullptr;
   }
   if (std::string e = db->Prepare(); !e.empty()) {
     *why = e;

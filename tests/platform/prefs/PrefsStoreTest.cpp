@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/prefs/harness/TempDir.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace velmo::platform {
+namespace {
+
+using prefs_test::TempDir;
+
+class PrefsStoreTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<PrefsStore> Open() { return std::make_unique<PrefsStore>(file, log); }
+
+  TempDir dir;
+  std::string file = dir.File("prefs.db");
+  Log log;
+};
+
+TEST_F(PrefsStoreTest, TypedValuesSurviveAReopen) {
+  const std::vector<std::pair<std::string, PrefsValue>> cases = {
+      {"Diamond", int32_t{100}},
+      {"min", std::numeric_limits<int32_t>::min()},
+      {"max", std::numeric_limits<int32_t>::max()},
+      {"sensitivity", 5.0f},
+      {"tiny", -1.17549435e-38f},
+      {"third", 1.0f / 3.0f},
+      {"empty", std::string()},
+      {"LastLoginTime", std::string("2026-12-23 07:15:00")},
+      {"quoted", std::string("it's \"quoted\"'); DROP TABLE prefs; --")},
+      {"key with 'quote'; DROP TABLE prefs", std::string("ünïcødé ✓")},
+      {"nul", std::string("a\0b", 3)},
+  };
+  {
+    auto store = Open();
+    for (const auto& [key, value] : cases) {
+      std::visit(
+          [&, k = key](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int32_t>) store->SetInt(k, v);
+            else if constexpr (std::is_same_v<T, float>) store->SetFloat(k, v);
+            else store->SetString(k, v);
+          },
+          value);
+    }
+    store->EndFrame();
+  }
+  auto store = Open();
+  EXPECT_TRUE(store->setAsidePath().empty());
+  for (const auto& [key, value] : cases) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(store->Get(key).has_value());
+    EXPECT_EQ(*store->Get(key), value);
+  }
+}
+
+TEST_F(PrefsStoreTest, LatestValueAndDeletionsOfAFrameAreWhatIsStored) {
+  {
+    auto store = Open();
+    store->SetInt("kept", 1);
+    store->SetInt("gone", 1);
+    store->SetInt("back", 1);
+    store->EndFrame();
+    store->SetInt("kept", 2);
+    store->SetString("kept", "two");
+    store->DeleteKey("gone");
+    store->DeleteKey("back");
+    store->SetFloat("back", 3.5f);
+    store->SetInt("never", 4);
+    store->DeleteKey("never");
+    EXPECT_FALSE(store->HasKey("gone"));
+  }
+  auto store = Open();
+  EXPECT_EQ(store->GetString("kept", ""), "two");
+  EXPECT_FALSE(store->HasKey("gone"));
+  EXPECT_EQ(store->GetFloat("back"), 3.5f);
+  EXPECT_FALSE(store->HasKey("never"));
+}
+
+TEST_F(PrefsStoreTest, ReadsOfAnotherTypeOrAnAbsentKeyGiveTheDefault) {
+  auto store = Open();
+  store->SetInt("i", 7);
+  store->SetFloat("f", 2.5f);
+  store->SetString("s", "text");
+  const std::string def = "default";
+  EXPECT_EQ(store->GetFloat("i", -1), -1);
+  EXPECT_EQ(store->GetString("i", def), def);
+  EXPECT_EQ(store->GetInt("f", -1), -1);
+  EXPECT_EQ(store->GetString("f", def), def);
+  EXPECT_EQ(store->GetInt("s", -1), -1);
+  EXPECT_EQ(store->GetFloat("s", -1), -1);
+  EXPECT_EQ(store->GetInt("absent", 15), 15);
+  EXPECT_EQ(&store->GetString("absent", def), &def);
+  EXPECT_FALSE(store->Get("absent").has_value());
+  // The same key rewritten with another type reads as the new type only.
+  store->SetFloat("i", 1.5f);
+  EXPECT_EQ(store->GetInt("i", -1), -1);
+  EXPECT_EQ(store->GetFloat("i"), 1.5f);
+}
+
+TEST_F(PrefsStoreTest, ListenerSeesEverySetInOrderButNoDeletes) {
+  auto store = Open();
+  std::vector<std::pair<std::string, PrefsValue>> seen;
+  store->SetWriteListener([&](std::string_view key, const PrefsValue& v) { seen.emplace_back(key, v); });
+  store->SetInt("BallCount", 14);
+  store->SetInt("BallCount", 14);
+  store->SetFloat("sensitivity", 4.5f);
+  store->DeleteKey("BallCount");
+  store->SetString("LastLoginTime", "now");
+  const std::vector<std::pair<std::string, PrefsValue>> want = {
+      {"BallCount", int32_t{14}}, {"BallCount", int32_t{14}}, {"sensitivity", 4.5f}, {"LastLoginTime", std::string("now")}};
+  EXPECT_EQ(seen, want);
+}
+
+TEST_F(PrefsStoreTest, OnlyFramesWithChangesAreBatches) {
+  auto store = Open();
+  store->EndFrame();
+  store->SetInt("a", 1);
+  store->EndFrame();
+  store->EndFrame();
+  store->SetInt("a", 1);  // unchanged value: nothing to write
+  store->EndFrame();
+  store->SetInt("a", 2);
+  store->DeleteKey("missing");
+  store->EndFrame();
+  store->Sync();
+  EXPECT_EQ(store->committedBatches(), 2u);
+  // Sync leaves the log empty: everything is in the main file.
+  EXPECT_EQ(std::filesystem::file_size(file + "-wal"), 0u);
+}
+
+TEST_F(PrefsStoreTest, CreatesMissingFoldersAndFailsWhereNoneCanBeMade) {
+  const std::string nested = dir.File("a/b/prefs.db");
+  {
+    PrefsStore store(nested, log);
+    store.SetInt("x", 1);
+  }
+  EXPECT_EQ(PrefsStore(nested, log).GetInt("x"), 1);
+
+  std::ofstream(dir.File("plain")) << "not a folder";
+  try {
+    PrefsStore store(dir.File("plain/prefs.db"), log);
+    FAIL() << "a store under a regular file was made";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(dir.File("plain")), std::string::npos) << e.what();
+  }
+}
+
+// A row whose value does not match its type code is skipped with a warning and
+// left in the file; the rest loads.
+TEST_F(PrefsStoreTest, MismatchedStoredRowIsSkippedAndKept) {
+  { Open()->SetInt("good", 5); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('odd', 0, 'not a number')", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+
+  std::vector<std::string> warnings;
+  log.AddSink([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Warning) warnings.emplace_back(text);
+  });
+  {
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("good"), 5);
+    EXPECT_FALSE(store->HasKey("odd"));
+    EXPECT_TRUE(store->setAsidePath().empty());
+    store->SetInt("good", 6);
+  }
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("\"odd\""), std::string::npos) << warnings[0];
+
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  int rows = 0;
+  sqlite3_exec(db, "SELECT 1 FROM prefs WHERE key='odd' AND value='not a number'",
+               [](void* n, int, char**, char**) { return ++*static_cast<int*>(n), 0; }, &rows, nullptr);
+  sqlite3_close(db);
+  EXPECT_EQ(rows, 1);
+}
+
+}  // namespace
+}  // namespace velmo::platform
