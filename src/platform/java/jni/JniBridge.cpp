@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -62,8 +63,8 @@ JNIEnv* RequireEnv() {
 // What outlives the bridge object itself: runnables still queued in Java keep
 // it, and find it closed once the bridge is gone.
 struct JniBridge::Shared {
-  std::shared_mutex lifetime;
-  bool open = true;
+  std::atomic<bool> open{true};
+  std::shared_mutex running;  // held shared by each game runnable while it runs
 };
 
 JniBridge::JniBridge(std::shared_ptr<HostInbox> inbox, const JniOptions& options)
@@ -75,9 +76,9 @@ JniBridge::JniBridge(std::shared_ptr<HostInbox> inbox, const JniOptions& options
 
 JniBridge::~JniBridge() {
   jni::SetMessageSink(nullptr);
-  // Waits for a game runnable running on a Java thread right now; later ones find the bridge closed.
-  std::unique_lock lock(shared_->lifetime);
+  // Later runnables find the bridge closed; one running on a Java thread right now is waited for.
   shared_->open = false;
+  std::unique_lock wait(shared_->running);
 }
 
 JavaRef JniBridge::Construct(std::string_view className) {
@@ -152,7 +153,7 @@ std::vector<jvalue> ToJavaArgs(JNIEnv* env, JavaBridge::Args args,
     } else {
       JavaRunnable fn = std::get<JavaRunnable>(a);
       values[i].l = jni::NewNativeRunnable(env, [shared, fn] {
-        std::shared_lock lock(shared->lifetime);
+        std::shared_lock lock(shared->running);
         if (shared->open) fn();
       });
     }
