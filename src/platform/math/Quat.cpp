@@ -113,8 +113,11 @@ Vec3 Quat::EulerAngles() const {
 }
 
 float Angle(Quat a, Quat b) {
-  float d = std::fabs(a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z);
-  return 2.0f * std::acos(std::min(d, 1.0f)) * kRadToDeg;
+  // atan2 of the relative rotation's parts, not acos of a dot product: acos
+  // cannot tell angles under about 0.04 degrees from each other in float.
+  Quat d = a.Inverse() * b;
+  float s = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  return 2.0f * std::atan2(s, std::fabs(d.w)) * kRadToDeg;
 }
 
 }  // namespace velmo::platform

@@ -78,7 +78,7 @@ std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view t) {
       !ReadInt(t.substr(17, 2), r.second))
     return {};
   if (r.year < 1 || r.month < 1 || r.month > 12 || r.day < 1 || r.day > DaysInMonth(r.year, r.month) ||
-      r.hour > 23 || r.minute > 59 || r.second > 59)
+      r.hour < 0 || r.hour > 23 || r.minute < 0 || r.minute > 59 || r.second < 0 || r.second > 59)
     return {};
   return r;
 }

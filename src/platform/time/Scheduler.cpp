@@ -7,8 +7,10 @@
 
 namespace velmo::platform {
 namespace {
-// Game time is a double built from whole frames; this absorbs its last-bit noise.
-constexpr double kTimeEpsilon = 1e-9;
+// Waits are given in float seconds: 0.1f is 1.5e-9 s more than a tenth, which
+// would push a wait of exactly six frames to seven. A microsecond absorbs that
+// (and the last-bit noise of game time) for any wait under a quarter of a minute.
+constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 Scheduler::~Scheduler() {
