@@ -1,10 +1,21 @@
 #include "platform/input/Input.h"
 
+#include <cstddef>
+
 namespace velmo::platform {
+
+Vec2 Input::queuedPointerPosition() const {
+  for (auto it = queue_.rbegin(); it != queue_.rend(); ++it)
+    if (it->kind != Kind::Back) return it->pos;
+  return position_;
+}
 
 void Input::OnInput() {
   down_ = up_ = back_ = false;
-  for (const Event& e : queue_) {
+  size_t applied = 0;
+  for (; applied < queue_.size(); ++applied) {
+    const Event& e = queue_[applied];
+    if ((e.kind == Kind::Down && (down_ || up_)) || (e.kind == Kind::Back && back_)) break;
     switch (e.kind) {
       case Kind::Down:
         down_ = held_ = true;
@@ -19,7 +30,7 @@ void Input::OnInput() {
       case Kind::Back: back_ = true; break;
     }
   }
-  queue_.clear();
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 
 }  // namespace velmo::platform

@@ -28,7 +28,12 @@ class Input : public EngineService {
   void QueuePointerMove(Vec2 canvasPos) { queue_.push_back({Kind::Move, canvasPos}); }
   void QueuePointerUp(Vec2 canvasPos) { queue_.push_back({Kind::Up, canvasPos}); }
   void QueueBackKey() { queue_.push_back({Kind::Back, {}}); }
+  // Where the pointer will be once everything queued is applied.
+  Vec2 queuedPointerPosition() const;
 
+  // Applies the queue in order. An event that would hide an edge already seen
+  // this frame (a second press, a press after a release, a second back key)
+  // waits for the next frame, so a fast double tap is never merged into one.
   void OnInput() override;
 
  private:

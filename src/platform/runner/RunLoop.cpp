@@ -1,0 +1,35 @@
+#include "platform/runner/RunLoop.h"
+
+#include <chrono>
+#include <thread>
+
+namespace velmo::platform::runner {
+
+double PacingDelay(double busy, int targetFrameRate) {
+  if (targetFrameRate <= 0) return 0;
+  double period = 1.0 / targetFrameRate;
+  return busy < period ? period - busy : 0;
+}
+
+uint64_t RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& finished) {
+  using SteadyClock = std::chrono::steady_clock;
+  const bool paced = !engine.clock().fixedStep();
+  uint64_t frames = 0;
+  auto last = SteadyClock::now();
+  while (backend.PumpEvents(engine)) {
+    auto start = SteadyClock::now();
+    engine.RunFrame(std::chrono::duration<double>(start - last).count());
+    last = start;
+    backend.Present();
+    ++frames;
+    if (finished()) break;
+    if (paced) {
+      double busy = std::chrono::duration<double>(SteadyClock::now() - start).count();
+      double delay = PacingDelay(busy, engine.targetFrameRate);
+      if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+    }
+  }
+  return frames;
+}
+
+}  // namespace velmo::platform::runner

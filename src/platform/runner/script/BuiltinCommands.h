@@ -1,0 +1,18 @@
+#pragma once
+// The script commands the runner itself provides.
+
+#include "platform/runner/script/CommandRegistry.h"
+
+namespace velmo::platform::runner {
+
+void RegisterWaitCommands(CommandRegistry& registry);     // wait, wait-until
+void RegisterPointerCommands(CommandRegistry& registry);  // press, move, release, drag, key
+void RegisterAppCommands(CommandRegistry& registry);      // app-pause, quit
+
+inline void RegisterBuiltinCommands(CommandRegistry& registry) {
+  RegisterWaitCommands(registry);
+  RegisterPointerCommands(registry);
+  RegisterAppCommands(registry);
+}
+
+}  // namespace velmo::platform::runner

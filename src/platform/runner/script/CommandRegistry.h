@@ -1,0 +1,40 @@
+#pragma once
+// Script commands by name: each knows how to read its line and how to do it.
+// Modules bring their own commands (tap, set, screenshot, host, autoplay) by
+// registering them; until then a line using one fails to parse as
+// "<command> is not available yet".
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runner/script/ScriptLine.h"
+#include "platform/runner/script/ScriptStep.h"
+
+namespace velmo::platform::runner {
+
+struct CommandSpec {
+  std::string name;
+  std::string usage;  // "wait S"
+  std::string help;
+  // Reads the line; throws ScriptSyntaxError saying what is wrong.
+  std::function<std::unique_ptr<ScriptStep>(const ScriptLine&)> parse;
+};
+
+class CommandRegistry {
+ public:
+  // Commands of the script language whose modules register them.
+  static const std::vector<std::string_view>& ArrivingLater();
+
+  // Replaces a command of the same name.
+  void Register(CommandSpec spec);
+  const CommandSpec* Find(std::string_view name) const;
+  const std::vector<CommandSpec>& commands() const { return commands_; }
+
+ private:
+  std::vector<CommandSpec> commands_;
+};
+
+}  // namespace velmo::platform::runner
