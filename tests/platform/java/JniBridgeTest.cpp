@@ -18,6 +18,11 @@ bool Contains(const std::vector<std::string>& v, const std::string& s) {
   return std::find(v.begin(), v.end(), s) != v.end();
 }
 
+// Every activity made in this process reports its attribution once; these tests look past that.
+void DropAttribution(std::vector<std::string>& seen) {
+  std::erase_if(seen, [](const std::string& s) { return s.rfind("OnAppsFlyer", 0) == 0; });
+}
+
 TEST(JniBridge, FindsTheActivityThroughItsStaticField) {
   JvmFixture f;
   EXPECT_TRUE(f.activity);
@@ -116,6 +121,7 @@ TEST(JniBridge, HostCallbacksArriveThroughGameBridgeBetweenFrames) {
   f.seen.clear();
   f.bridge->CallVoid(f.activity, "showRewardBasedVideo");
   ASSERT_TRUE(f.RunFramesUntil([&] { return has("WatchRewardVideoComplete:0"); }));
+  DropAttribution(f.seen);
   EXPECT_EQ(f.seen, (std::vector<std::string>{"ShowLoadingRewardVideoWindow:0", "HideLoadingRewardVideoWindow:0",
                                               "WatchRewardVideoComplete:0"}));
 }
@@ -159,7 +165,7 @@ TEST(JniBridge, BadMessagesFromJavaAreDroppedWithALogLine) {
     env->CallStaticVoidMethod(bridgeClass, send, c.object, c.method, c.arg);
     ASSERT_FALSE(env->ExceptionCheck());
     f.engine.RunFrame();
-    std::erase_if(f.seen, [](const std::string& s) { return s.rfind("OnAppsFlyer", 0) == 0; });
+    DropAttribution(f.seen);
     if (!c.delivered.empty()) {
       EXPECT_EQ(f.seen, std::vector<std::string>{c.delivered});
       EXPECT_TRUE(f.warnings.empty());
