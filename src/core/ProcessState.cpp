@@ -1,0 +1,7 @@
+#include "core/ProcessState.h"
+
+namespace velmo {
+
+ProcessState ProcessState::current;
+
+}  // namespace velmo
