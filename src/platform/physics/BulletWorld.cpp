@@ -1,0 +1,34 @@
+#include "platform/physics/BulletWorld.h"
+
+#include "platform/physics/SeamSmoothing.h"
+
+namespace velmo::platform::physics_detail {
+
+bool ShouldPair(const ColliderEntry& a, const ColliderEntry& b, const LayerMasks& masks) {
+  if ((masks[static_cast<size_t>(a.layer)] & (1u << b.layer)) == 0) return false;
+  if (a.attached && a.attached == b.attached) return false;
+  if (a.isTrigger() || b.isTrigger()) return a.attached || b.attached;
+  return a.isDynamic() || b.isDynamic();
+}
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+  const auto* a = ColliderEntry::Of(static_cast<const btCollisionObject*>(p0->m_clientObject));
+  const auto* b = ColliderEntry::Of(static_cast<const btCollisionObject*>(p1->m_clientObject));
+  return a && b && ShouldPair(*a, *b, masks_);
+}
+
+BulletWorld::BulletWorld(const LayerMasks& masks) : filter(masks) {
+  broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
+  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+  // Static shapes refresh their bounds only when moved (see PhysicsWorld::PushPoses).
+  world.setForceUpdateAllAabbs(false);
+  InstallSeamSmoothing();
+}
+
+BulletWorld::~BulletWorld() {
+  // Bullet frees nothing it was lent; everything must be out before the world goes.
+  for (int i = world.getNumCollisionObjects() - 1; i >= 0; --i)
+    world.removeCollisionObject(world.getCollisionObjectArray()[i]);
+}
+
+}  // namespace velmo::platform::physics_detail

@@ -1,0 +1,43 @@
+#pragma once
+// The Bullet objects behind one PhysicsWorld, and the rule that decides which
+// pairs Bullet looks at (physics internals only).
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include <array>
+#include <cstdint>
+
+#include "platform/physics/ColliderEntry.h"
+
+namespace velmo::platform::physics_detail {
+
+using LayerMasks = std::array<uint32_t, 32>;
+
+// Layers must collide; colliders of one body never meet; a trigger needs a body
+// on one side (trigger-static pairs are ignored); solid pairs need a dynamic side.
+bool ShouldPair(const ColliderEntry& a, const ColliderEntry& b, const LayerMasks& masks);
+
+class PairFilter final : public btOverlapFilterCallback {
+ public:
+  explicit PairFilter(const LayerMasks& masks) : masks_(masks) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+
+ private:
+  const LayerMasks& masks_;
+};
+
+struct BulletWorld {
+  explicit BulletWorld(const LayerMasks& masks);
+  ~BulletWorld();
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btGhostPairCallback ghostPairs;
+  PairFilter filter;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+}  // namespace velmo::platform::physics_detail

@@ -1,0 +1,45 @@
+#pragma once
+// The world's record of one collider in Bullet (physics internals only).
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/math/Vec.h"
+
+namespace velmo::platform {
+struct Collider;
+class Rigidbody;
+}  // namespace velmo::platform
+
+namespace velmo::platform::physics_detail {
+
+enum class BodyKind { Static, Trigger, Dynamic, Kinematic };
+
+struct ColliderEntry {
+  Collider* collider = nullptr;  // null once removed (its record may outlive it while contacts are delivered)
+  uint32_t id = 0;               // stable while the collider stays added, across rebuilds
+  BodyKind kind = BodyKind::Static;
+  int layer = 0;
+  Rigidbody* attached = nullptr;  // the body on this object or the nearest parent
+  Rigidbody* hosted = nullptr;    // the body whose shape this collider is
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCompoundShape> offset;  // places `shape` at the collider's center
+  std::unique_ptr<btCollisionObject> object;
+  uint64_t version = 0;  // the object's transform version last seen or written
+  Vec3 scale{};
+  const btCollisionWorld* world = nullptr;  // set while in Bullet
+  bool queued = false;  // waiting to be (re)built at the next step or ray cast
+
+  bool isTrigger() const { return kind == BodyKind::Trigger; }
+  bool isDynamic() const { return kind == BodyKind::Dynamic; }
+  bool inBullet() const { return object != nullptr; }
+  static ColliderEntry* Of(const btCollisionObject* o) {
+    return o ? static_cast<ColliderEntry*>(o->getUserPointer()) : nullptr;
+  }
+};
+
+}  // namespace velmo::platform::physics_detail

@@ -1,0 +1,100 @@
+#include "platform/physics/PairTracker.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <algorithm>
+
+#include "platform/physics/BulletMath.h"
+
+namespace velmo::platform::physics_detail {
+namespace {
+
+constexpr size_t kReservedPairs = 512;
+
+Vec3 LinearVelocity(const btCollisionObject* o) {
+  const btRigidBody* body = btRigidBody::upcast(o);
+  return body ? FromBt(body->getLinearVelocity()) : Vec3{};
+}
+
+bool Touches(const btPersistentManifold& m, bool trigger) {
+  if (!trigger) return m.getNumContacts() > 0;
+  for (int i = 0; i < m.getNumContacts(); ++i)
+    if (m.getContactPoint(i).getDistance() <= 0) return true;
+  return false;
+}
+
+void AddContacts(TouchingPair& pair, const btPersistentManifold& m, bool swapped) {
+  for (int i = 0; i < m.getNumContacts() && pair.contactCount < static_cast<int>(pair.contacts.size()); ++i) {
+    const btManifoldPoint& p = m.getContactPoint(i);
+    PairContact& c = pair.contacts[static_cast<size_t>(pair.contactCount++)];
+    c.pointOnA = FromBt(swapped ? p.getPositionWorldOnB() : p.getPositionWorldOnA());
+    c.pointOnB = FromBt(swapped ? p.getPositionWorldOnA() : p.getPositionWorldOnB());
+    c.normalOnB = FromBt(swapped ? -p.m_normalWorldOnB : p.m_normalWorldOnB);
+    c.distance = p.getDistance();
+  }
+}
+
+}  // namespace
+
+PairTracker::PairTracker() {
+  for (auto* v : {&previous, &current, &began, &ended}) v->reserve(kReservedPairs);
+}
+
+void PairTracker::Gather(btCollisionDispatcher& dispatcher) {
+  current.clear();
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    ColliderEntry* e0 = ColliderEntry::Of(m.getBody0());
+    ColliderEntry* e1 = ColliderEntry::Of(m.getBody1());
+    if (!e0 || !e1 || !e0->collider || !e1->collider) continue;
+    const bool trigger = e0->isTrigger() || e1->isTrigger();
+    if (!Touches(m, trigger)) continue;
+    const bool swapped = e1->id < e0->id;
+    TouchingPair pair;
+    pair.a = swapped ? e1 : e0;
+    pair.b = swapped ? e0 : e1;
+    pair.key = (static_cast<uint64_t>(pair.a->id) << 32) | pair.b->id;
+    pair.trigger = trigger;
+    pair.velocityA = LinearVelocity(swapped ? m.getBody1() : m.getBody0());
+    pair.velocityB = LinearVelocity(swapped ? m.getBody0() : m.getBody1());
+    AddContacts(pair, m, swapped);
+    current.push_back(pair);
+  }
+  auto byKey = [](const TouchingPair& x, const TouchingPair& y) { return x.key < y.key; };
+  std::sort(current.begin(), current.end(), byKey);
+  // A compound shape brings one manifold per child: merge them into one pair.
+  size_t out = 0;
+  for (size_t i = 0; i < current.size(); ++i) {
+    if (out > 0 && current[out - 1].key == current[i].key) {
+      TouchingPair& into = current[out - 1];
+      for (int c = 0; c < current[i].contactCount && into.contactCount < 4; ++c)
+        into.contacts[static_cast<size_t>(into.contactCount++)] = current[i].contacts[static_cast<size_t>(c)];
+      continue;
+    }
+    current[out++] = current[i];
+  }
+  current.resize(out);
+
+  began.clear();
+  ended.clear();
+  size_t p = 0, c = 0;
+  while (p < previous.size() || c < current.size()) {
+    if (c == current.size() || (p < previous.size() && previous[p].key < current[c].key)) {
+      ended.push_back(previous[p++]);
+    } else if (p == previous.size() || current[c].key < previous[p].key) {
+      began.push_back(current[c++]);
+    } else {
+      ++p;
+      ++c;
+    }
+  }
+  previous.swap(current);
+}
+
+void PairTracker::Forget(const ColliderEntry& entry) {
+  for (auto* v : {&previous, &current, &began, &ended})
+    std::erase_if(*v, [&](const TouchingPair& t) { return t.a == &entry || t.b == &entry; });
+}
+
+}  // namespace velmo::platform::physics_detail

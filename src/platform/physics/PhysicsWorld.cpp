@@ -1,0 +1,426 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "platform/app/Engine.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/PairTracker.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace velmo::platform {
+
+using physics_detail::BodyKind;
+using physics_detail::ColliderEntry;
+using physics_detail::FromBt;
+using physics_detail::ToBt;
+using physics_detail::TouchingPair;
+
+namespace {
+
+void CheckLayer(int layer) {
+  if (layer < 0 || layer >= PhysicsWorld::kLayerCount)
+    throw std::out_of_range("physics layer " + std::to_string(layer) + " is outside 0-31");
+}
+
+bool IsInSubtree(const Object& o, const Object& root) {
+  for (const Object* p = &o; p; p = p->parent())
+    if (p == &root) return true;
+  return false;
+}
+
+Rigidbody* NearestBody(Object& o) {
+  for (Object* p = &o; p; p = p->parent())
+    if (auto* rb = p->GetComponent<Rigidbody>(); rb && rb->isActiveAndEnabled()) return rb;
+  return nullptr;
+}
+
+Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+// Calls hook on every component of the object; a throw is logged by the guard.
+template <class Fn>
+void Notify(Object& o, const char* hook, Fn&& fn) {
+  if (o.isDestroyed()) return;
+  for (size_t i = 0; i < o.components().size(); ++i) {
+    Component& c = *o.components()[i];
+    c.Guard(hook, [&] { fn(c); });
+  }
+}
+
+Collision MakeCollision(const TouchingPair& pair, bool forA) {
+  Collision col;
+  ColliderEntry* other = forA ? pair.b : pair.a;
+  col.collider = other->collider;
+  col.rigidbody = other->attached;
+  col.relativeVelocity = forA ? pair.velocityA - pair.velocityB : pair.velocityB - pair.velocityA;
+  col.contactCount = pair.contactCount;
+  for (int i = 0; i < pair.contactCount; ++i) {
+    const auto& c = pair.contacts[static_cast<size_t>(i)];
+    col.contacts[static_cast<size_t>(i)] = forA ? ContactPoint{c.pointOnB, c.normalOnB, c.distance}
+                                                : ContactPoint{c.pointOnA, -c.normalOnB, c.distance};
+  }
+  return col;
+}
+
+struct LayerRay final : btCollisionWorld::ClosestRayResultCallback {
+  LayerRay(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers)
+      : ClosestRayResultCallback(from, to), layerMask(mask), includeTriggers(triggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const ColliderEntry* e = ColliderEntry::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!e || !e->collider || (e->isTrigger() && !includeTriggers)) return false;
+    return (layerMask & (1u << e->layer)) != 0;
+  }
+  uint32_t layerMask;
+  bool includeTriggers;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), bullet_(nullptr), pairs_(std::make_unique<physics_detail::PairTracker>()) {
+  layerMasks_.fill(kAllLayers);
+  bullet_ = std::make_unique<physics_detail::BulletWorld>(layerMasks_);
+  bullet_->world.setGravity(ToBt(gravity_));
+  changed_.reserve(256);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& e : entries_) {
+    Detach(*e);
+    if (e->collider) e->collider->link_.set(nullptr);
+  }
+}
+
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
+  if (auto* world = engine.service<PhysicsWorld>()) return *world;
+  return engine.AddService(std::make_unique<PhysicsWorld>(engine));
+}
+
+void PhysicsWorld::gravity(Vec3 g) {
+  gravity_ = g;
+  bullet_->world.setGravity(ToBt(g));
+  for (auto& e : entries_)
+    if (auto* body = btRigidBody::upcast(e->object.get()); body && e->hosted && e->hosted->useGravity())
+      body->setGravity(ToBt(g));
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  CheckLayer(layerA);
+  CheckLayer(layerB);
+  auto set = [&](int row, int bit) {
+    if (ignore)
+      layerMasks_[static_cast<size_t>(row)] &= ~(1u << bit);
+    else
+      layerMasks_[static_cast<size_t>(row)] |= 1u << bit;
+  };
+  set(layerA, layerB);
+  set(layerB, layerA);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersCollide(layerA, layerB); }
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+  CheckLayer(layerA);
+  CheckLayer(layerB);
+  return (layerMasks_[static_cast<size_t>(layerA)] & (1u << layerB)) != 0;
+}
+
+// --- membership ---
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (collider.link_.get()) return;
+  entries_.push_back(std::make_unique<ColliderEntry>());
+  ColliderEntry& e = *entries_.back();
+  e.collider = &collider;
+  e.id = nextId_++;
+  collider.link_.set(&e);
+  Queue(e);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  ColliderEntry* e = collider.link_.get();
+  if (!e) return;
+  Detach(*e);
+  collider.link_.set(nullptr);
+  e->collider = nullptr;
+  std::erase(changed_, e);
+  auto it = std::find_if(entries_.begin(), entries_.end(), [e](const auto& p) { return p.get() == e; });
+  if (delivering_) {
+    retired_.push_back(std::move(*it));
+  } else {
+    pairs_->Forget(*e);
+  }
+  entries_.erase(it);
+}
+
+void PhysicsWorld::MarkChanged(Collider& collider) {
+  if (ColliderEntry* e = collider.link_.get()) {
+    Detach(*e);
+    Queue(*e);
+  }
+}
+
+void PhysicsWorld::BodyChanged(Object& object) {
+  for (auto& e : entries_)
+    if (e->collider && IsInSubtree(e->collider->object(), object)) {
+      Detach(*e);
+      Queue(*e);
+    }
+}
+
+void PhysicsWorld::Queue(ColliderEntry& e) {
+  if (e.queued) return;
+  e.queued = true;
+  changed_.push_back(&e);
+}
+
+void PhysicsWorld::RebuildChanged() {
+  // Attaching may not add to the queue, so a plain loop over it is safe.
+  for (ColliderEntry* e : changed_) {
+    e->queued = false;
+    Attach(*e);
+  }
+  changed_.clear();
+}
+
+void PhysicsWorld::Attach(ColliderEntry& e) {
+  Collider& c = *e.collider;
+  Object& o = c.object();
+  const Vec3 scale = Abs(o.transform().lossyScale());
+  e.shape.reset(c.CreateShape(scale));
+  if (!e.shape) return;  // nothing to collide with yet (a mesh collider with no mesh)
+  btCollisionShape* root = e.shape.get();
+  if (c.center() != Vec3::Zero()) {
+    e.offset = std::make_unique<btCompoundShape>(false, 1);
+    e.offset->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(Scale(c.center(), scale))), e.shape.get());
+    root = e.offset.get();
+  }
+  e.layer = o.layer();
+  if (e.layer < 0 || e.layer >= kLayerCount) {
+    engine_.log().Error(c.Describe() + ": physics layer " + std::to_string(e.layer) + " is outside 0-31; using 0");
+    e.layer = 0;
+  }
+  e.attached = NearestBody(o);
+  Rigidbody* own = e.attached && &e.attached->object() == &o ? e.attached : nullptr;
+  btDiscreteDynamicsWorld& world = bullet_->world;
+  const btTransform pose = ToBt(o.transform().position(), o.transform().rotation());
+
+  if (c.isTrigger()) {
+    e.kind = BodyKind::Trigger;
+    auto ghost = std::make_unique<btPairCachingGhostObject>();
+    ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    e.object = std::move(ghost);
+  } else if (own && !own->link_.get()) {
+    const bool kinematic = own->isKinematic() || c.IsConcave();
+    if (c.IsConcave() && !own->isKinematic())
+      engine_.log().Warning(c.Describe() + ": a concave collider cannot move freely; its body moves as kinematic");
+    e.kind = kinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
+    e.hosted = own;
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, root);
+    auto body = std::make_unique<btRigidBody>(info);
+    if (kinematic) {
+      body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+      body->setActivationState(DISABLE_DEACTIVATION);
+    }
+    e.object = std::move(body);
+    own->link_.set(&e);
+  } else {
+    e.kind = BodyKind::Static;
+    auto fixed = std::make_unique<btCollisionObject>();
+    fixed->setCollisionFlags(fixed->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    e.object = std::move(fixed);
+  }
+  btCollisionObject& obj = *e.object;
+  if (obj.getCollisionShape() != root) obj.setCollisionShape(root);
+  obj.setUserPointer(&e);
+  obj.setWorldTransform(pose);
+  obj.setFriction(c.friction());
+  obj.setRestitution(c.bounciness());
+  if (c.smoothSeams()) obj.setCollisionFlags(obj.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  e.world = &world;
+  e.version = o.transform().version();
+  e.scale = scale;
+
+  if (auto* body = btRigidBody::upcast(&obj)) {
+    body->setInterpolationWorldTransform(pose);
+    e.hosted->ApplySettings(*body, e.kind == BodyKind::Dynamic, gravity_);
+    world.addRigidBody(body, e.kind == BodyKind::Dynamic ? btBroadphaseProxy::DefaultFilter
+                                                          : btBroadphaseProxy::KinematicFilter,
+                       btBroadphaseProxy::AllFilter);
+    if (e.kind == BodyKind::Dynamic) {
+      body->setLinearVelocity(ToBt(e.hosted->velocity_));
+      body->setAngularVelocity(ToBt(e.hosted->angularVelocity_));
+    }
+  } else if (e.kind == BodyKind::Trigger) {
+    world.addCollisionObject(&obj, btBroadphaseProxy::SensorTrigger,
+                             btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::SensorTrigger);
+  } else {
+    obj.setActivationState(ISLAND_SLEEPING);
+    world.addCollisionObject(&obj, btBroadphaseProxy::StaticFilter,
+                             btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::StaticFilter);
+  }
+}
+
+void PhysicsWorld::Detach(ColliderEntry& e) {
+  if (e.object) {
+    if (auto* body = btRigidBody::upcast(e.object.get()); body && e.hosted) {
+      e.hosted->velocity_ = FromBt(body->getLinearVelocity());
+      e.hosted->angularVelocity_ = FromBt(body->getAngularVelocity());
+    }
+    bullet_->world.removeCollisionObject(e.object.get());
+  }
+  if (e.hosted) e.hosted->link_.set(nullptr);
+  e.object.reset();
+  e.offset.reset();
+  e.shape.reset();
+  e.attached = e.hosted = nullptr;
+  e.world = nullptr;
+}
+
+// --- stepping ---
+
+void PhysicsWorld::OnPhysicsStep(double dt) {
+  for (auto& e : entries_)
+    if (e->inBullet() && e->collider->object().layer() != e->layer) {
+      Detach(*e);
+      Queue(*e);
+    }
+  RebuildChanged();
+  PushTeleports();
+  PushKinematicMoves();
+  const float step = static_cast<float>(dt);
+  for (auto& e : entries_)
+    if (e->isDynamic()) e->hosted->PrepareStep(*btRigidBody::upcast(e->object.get()), step);
+  // maxSubSteps 0: exactly one step of dt, with no accumulator of its own.
+  bullet_->world.stepSimulation(step, 0, step);
+  PullPoses();
+  DeliverContacts();
+}
+
+void PhysicsWorld::PushTeleports() {
+  for (auto& e : entries_) {
+    if (!e->inBullet()) continue;
+    const Transform& t = e->collider->object().transform();
+    const uint64_t version = t.version();
+    if (version == e->version) continue;
+    e->version = version;
+    if (Abs(t.lossyScale()) != e->scale) {
+      Detach(*e);
+      Attach(*e);
+      continue;
+    }
+    const btTransform pose = ToBt(t.position(), t.rotation());
+    if (auto* body = btRigidBody::upcast(e->object.get())) {
+      body->setCenterOfMassTransform(pose);
+      body->activate(true);
+    } else {
+      e->object->setWorldTransform(pose);
+    }
+    bullet_->world.updateSingleAabb(e->object.get());
+  }
+}
+
+void PhysicsWorld::PushKinematicMoves() {
+  for (auto& e : entries_) {
+    Rigidbody* rb = e->hosted;
+    if (!rb || (!rb->hasMovePosition_ && !rb->hasMoveRotation_)) continue;
+    Transform& t = e->collider->object().transform();
+    const Vec3 position = rb->hasMovePosition_ ? rb->movePosition_ : t.position();
+    const Quat rotation = rb->hasMoveRotation_ ? rb->moveRotation_ : t.rotation();
+    rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
+    auto* body = btRigidBody::upcast(e->object.get());
+    // A kinematic body keeps its last pose as the interpolation start, so Bullet
+    // derives the sweep velocity that pushes what is in the way.
+    if (e->kind == BodyKind::Kinematic)
+      body->setWorldTransform(ToBt(position, rotation));
+    else
+      body->setCenterOfMassTransform(ToBt(position, rotation));
+    body->activate(true);
+    t.SetPositionAndRotation(position, rotation);
+    e->version = t.version();
+  }
+}
+
+void PhysicsWorld::PullPoses() {
+  for (auto& e : entries_) {
+    if (!e->isDynamic()) continue;
+    auto* body = btRigidBody::upcast(e->object.get());
+    if (!body->isActive()) continue;
+    e->hosted->ClampSpin(*body);
+    Transform& t = e->collider->object().transform();
+    const btTransform& pose = body->getWorldTransform();
+    t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+    e->version = t.version();
+  }
+}
+
+// --- contacts ---
+
+void PhysicsWorld::DeliverContacts() {
+  pairs_->Gather(bullet_->dispatcher);
+  delivering_ = true;
+  for (const TouchingPair& p : pairs_->ended) Deliver(p, false);
+  for (const TouchingPair& p : pairs_->began) Deliver(p, true);
+  delivering_ = false;
+  for (auto& e : retired_) pairs_->Forget(*e);
+  retired_.clear();
+}
+
+void PhysicsWorld::Deliver(const TouchingPair& pair, bool began) {
+  // A handler may switch off or hide either side; each call checks both are still here.
+  auto live = [&] { return pair.a->collider && pair.b->collider; };
+  if (!live()) return;
+  if (pair.trigger) {
+    const char* hook = began ? "OnTriggerEnter" : "OnTriggerExit";
+    auto send = [&](ColliderEntry* self, ColliderEntry* other) {
+      if (!live()) return;
+      Collider& with = *other->collider;
+      Notify(self->collider->object(), hook, [&](Component& c) {
+        if (!live()) return;
+        began ? c.OnTriggerEnter(with) : c.OnTriggerExit(with);
+      });
+    };
+    send(pair.a, pair.b);
+    send(pair.b, pair.a);
+    return;
+  }
+  const char* hook = began ? "OnCollisionEnter" : "OnCollisionExit";
+  auto send = [&](ColliderEntry* self, bool forA) {
+    if (!live()) return;
+    const Collision col = MakeCollision(pair, forA);
+    Notify(self->collider->object(), hook, [&](Component& c) {
+      if (!live()) return;
+      began ? c.OnCollisionEnter(col) : c.OnCollisionExit(col);
+    });
+  };
+  send(pair.a, true);
+  send(pair.b, false);
+}
+
+// --- queries ---
+
+std::optional<RaycastHit> PhysicsWorld::RayCast(Vec3 origin, Vec3 direction, float length, uint32_t layerMask,
+                                                bool includeTriggers) {
+  const Vec3 dir = direction.Normalized();
+  if (!(length > 0) || dir == Vec3::Zero()) return std::nullopt;
+  RebuildChanged();
+  PushTeleports();
+  const float reach = std::min(length, 1e6f);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
+  LayerRay ray(from, to, layerMask, includeTriggers);
+  bullet_->world.rayTest(from, to, ray);
+  if (!ray.hasHit()) return std::nullopt;
+  ColliderEntry* e = ColliderEntry::Of(ray.m_collisionObject);
+  RaycastHit hit;
+  hit.point = FromBt(ray.m_hitPointWorld);
+  hit.normal = FromBt(ray.m_hitNormalWorld.normalized());
+  hit.distance = ray.m_closestHitFraction * reach;
+  hit.collider = e->collider;
+  hit.object = &e->collider->object();
+  return hit;
+}
+
+}  // namespace velmo::platform

@@ -1,0 +1,50 @@
+#pragma once
+// A perspective camera: looks along its object's +z, left-handed (+x right,
+// +y up). Screen points are canvas pixels, (0,0) top-left; the canvas
+// (1080x1920 unless the renderer sets its own viewport size) maps onto the
+// whole view. Works headless: nothing here needs a GL context.
+
+#include "platform/math/Vec.h"
+#include "platform/scene/Component.h"
+
+namespace velmo::platform {
+
+struct Ray {
+  Vec3 origin;
+  Vec3 direction;  // unit length
+};
+
+class Camera : public ComponentOf<Camera> {
+ public:
+  static constexpr float kCanvasWidth = 1080;
+  static constexpr float kCanvasHeight = 1920;
+
+  float fieldOfView = 60;  // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+
+  // The first active, enabled camera of the current engine's scene; null if none.
+  static Camera* main();
+
+  // The drawn size in pixels; only its aspect matters here.
+  Vec2 viewportSize() const { return viewport_; }
+  void viewportSize(Vec2 pixels);
+  float aspect() const { return viewport_.x / viewport_.y; }
+
+  // Starts on the near plane.
+  Ray ScreenPointToRay(Vec2 canvasPixels) const;
+  // x, y in canvas pixels; z is the depth in world units in front of the camera
+  // (negative behind it).
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+
+  // Column-major, for the renderer: world to camera space, and camera space to
+  // GL clip space (depth -1 at the near plane, +1 at the far plane).
+  void ViewMatrix(float out[16]) const;
+  void ProjectionMatrix(float out[16]) const;
+
+ private:
+  float TanHalfFov() const;
+  Vec2 viewport_{kCanvasWidth, kCanvasHeight};
+};
+
+}  // namespace velmo::platform
