@@ -150,6 +150,29 @@ TEST_F(FrameLoopTest, AppPauseReachesActiveComponentsOnceEachWay) {
   EXPECT_EQ(journal, (Journal{"p.OnAppPause(true)", "p.OnAppPause(false)"}));
 }
 
+// Looks the scene over in OnDestroy, as a manager clearing its static instance does.
+class Farewell : public ComponentOf<Farewell> {
+ public:
+  explicit Farewell(Journal* j = nullptr) : journal_(j) {}
+  void OnDestroy() override {
+    journal_->push_back(engine().scene().FindObjectOfType<Farewell>() ? "scene reachable" : "scene empty");
+  }
+
+ private:
+  Journal* journal_;
+};
+
+TEST(EngineShutdownTest, RunsOnDestroyWhileTheSceneIsStillReachable) {
+  Journal journal;
+  {
+    Engine engine;
+    engine.scene().CreateObject("Manager").AddComponent<Farewell>(&journal);
+    engine.RunFrame();
+  }
+  EXPECT_EQ(journal, (Journal{"scene reachable"}));
+  EXPECT_EQ(Engine::Current(), nullptr);
+}
+
 TEST_F(FrameLoopTest, ServicesAreFoundByTheirType) {
   Recorder& r = engine.AddService(std::make_unique<Recorder>(&journal));
   EXPECT_EQ(engine.service<Recorder>(), &r);
