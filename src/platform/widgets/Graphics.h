@@ -1,0 +1,41 @@
+#pragma once
+// What the interface shows: filled shapes and icons (Image) and text (Label).
+// A graphic that is a raycast target takes the pointer at its rect, so a panel
+// with a background blocks the controls below it.
+
+#include <string>
+
+#include "platform/render/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/text/TextLayout.h"
+#include "platform/widgets/Icon.h"
+
+namespace velmo::platform {
+
+class Image : public ComponentOf<Image> {
+ public:
+  enum class Shape { Rect, Rounded, Circle };
+  enum class Fill { Horizontal, Vertical, Radial };
+
+  Color color;
+  Shape shape = Shape::Rect;
+  float cornerRadius = 24;  // Rounded only, canvas pixels
+  Icon icon = Icon::None;   // an icon instead of the shape
+  // 0..1 of the shape shown, from the left, the bottom or clockwise from the top.
+  float fillAmount = 1;
+  Fill fill = Fill::Horizontal;
+  bool raycastTarget = true;
+};
+
+class Label : public ComponentOf<Label> {
+ public:
+  std::string text;
+  TextStyle style;
+  Color color = Color::Hex(0xffffff);
+  bool bold = false;
+  // A darker copy drawn under the text, offset down, so it reads on any background.
+  bool shadow = true;
+  bool raycastTarget = false;
+};
+
+}  // namespace velmo::platform
