@@ -1,5 +1,6 @@
 #include "platform/prefs/PrefsStore.h"
 
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -11,6 +12,16 @@
 #include "platform/prefs/PrefsWriter.h"
 
 namespace velmo::platform {
+namespace {
+
+// Equal by bits, not by ==: -0.0f must replace 0.0f, and NaN must not look changed forever.
+bool SameValue(const PrefsValue& a, const PrefsValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* f = std::get_if<float>(&a)) return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
+  return a == b;
+}
+
+}  // namespace
 
 struct PrefsStore::Impl {
   Impl(std::string p, Log& l) : path(std::move(p)), log(l) {}
@@ -63,7 +74,7 @@ std::unique_ptr<PrefsDatabase> PrefsStore::Impl::OpenOrSetAside() {
 void PrefsStore::Impl::Set(std::string_view key, PrefsValue value) {
   if (listener) listener(key, value);
   auto it = values.find(key);
-  if (it != values.end() && it->second == value) return;
+  if (it != values.end() && SameValue(it->second, value)) return;
   if (it == values.end()) it = values.emplace(std::string(key), value).first;
   else it->second = value;
   auto ch = changed.find(key);

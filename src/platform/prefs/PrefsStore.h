@@ -34,6 +34,7 @@ class PrefsStore : public EngineService {
   // Typed reads: the default when the key is absent or holds another type.
   int32_t GetInt(std::string_view key, int32_t def = 0) const;
   float GetFloat(std::string_view key, float def = 0) const;
+  // The reference stays valid until the key is next set or deleted.
   const std::string& GetString(std::string_view key, const std::string& def) const;
   std::optional<PrefsValue> Get(std::string_view key) const;
 

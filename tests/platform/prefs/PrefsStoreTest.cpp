@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -86,6 +87,16 @@ TEST_F(PrefsStoreTest, LatestValueAndDeletionsOfAFrameAreWhatIsStored) {
   EXPECT_FALSE(store->HasKey("never"));
 }
 
+TEST_F(PrefsStoreTest, NegativeZeroReplacesZero) {
+  {
+    auto store = Open();
+    store->SetFloat("f", 0.0f);
+    store->EndFrame();
+    store->SetFloat("f", -0.0f);
+  }
+  EXPECT_TRUE(std::signbit(Open()->GetFloat("f", 1)));
+}
+
 TEST_F(PrefsStoreTest, ReadsOfAnotherTypeOrAnAbsentKeyGiveTheDefault) {
   auto store = Open();
   store->SetInt("i", 7);
@@ -153,6 +164,34 @@ TEST_F(PrefsStoreTest, CreatesMissingFoldersAndFailsWhereNoneCanBeMade) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find(dir.File("plain")), std::string::npos) << e.what();
   }
+}
+
+// A commit that fails (here: another process holds the write lock) is logged,
+// kept, and retried by the next Sync; nothing is lost.
+TEST_F(PrefsStoreTest, FailedCommitIsReportedAndRetried) {
+  std::vector<std::string> errors;
+  log.AddSink([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors.emplace_back(text);
+  });
+  auto store = Open();
+  store->SetInt("first", 1);
+  store->Sync();
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->SetInt("blocked", 2);
+  store->Sync();
+  EXPECT_EQ(store->committedBatches(), 1u);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("cannot save settings"), std::string::npos) << errors[0];
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  store->Sync();
+  EXPECT_EQ(store->committedBatches(), 2u);
+  store.reset();
+  EXPECT_EQ(Open()->GetInt("blocked"), 2);
 }
 
 // A row whose value does not match its type code is skipped with a warning and

@@ -1,6 +1,6 @@
 // Writes settings frame by frame, continuing from the frame the file holds,
-// and after each frame writes to the given pipe descriptor the last frame whose
-// batch is committed (8 bytes, native order). Runs until killed.
+// and writes to the given pipe descriptor each new last frame whose batch is
+// committed (8 bytes, native order). Runs until killed.
 //   prefs_frame_writer <settings file> <pipe fd>
 
 #include <unistd.h>
@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "platform/prefs/harness/FrameModel.h"
 #include "platform/log/Log.h"
@@ -23,12 +22,22 @@ int main(int argc, char** argv) {
   velmo::platform::Log log;
   velmo::platform::PrefsStore store(argv[1], log);
   const uint64_t base = velmo::prefs_test::StoredFrame(store);
+  uint64_t reported = base;
+  // Reports as soon as a commit is seen, between frames too, so that a kill
+  // landing just after a report tests that report's claim hard.
+  const auto report = [&] {
+    const uint64_t committed = base + store.committedBatches();
+    if (committed == reported) return true;
+    reported = committed;
+    return write(fd, &committed, sizeof committed) == sizeof committed;
+  };
   for (uint64_t frame = base + 1;; ++frame) {
     velmo::prefs_test::WriteFrame(store, frame);
     store.EndFrame();
     // Frame n of this process is its batch n: every frame changes "frame".
-    const uint64_t committed = base + store.committedBatches();
-    if (write(fd, &committed, sizeof committed) != sizeof committed) return 3;
-    std::this_thread::sleep_for(std::chrono::microseconds(100));
+    const auto next = std::chrono::steady_clock::now() + std::chrono::microseconds(150);
+    do {
+      if (!report()) return 3;
+    } while (std::chrono::steady_clock::now() < next);
   }
 }
