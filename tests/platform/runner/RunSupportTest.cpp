@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/runner/DefaultPaths.h"
+#include "platform/runner/RunError.h"
+#include "platform/runner/RunLoop.h"
+
+namespace velmo::platform::runner {
+namespace {
+
+TEST(DefaultPrefsPath, FollowsTheXdgDataFolderThenHome) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    std::string path;
+  };
+  const std::vector<Case> cases = {
+      {{{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/u"}}, "/data/velmo/prefs.db"},
+      {{{"HOME", "/home/u"}}, "/home/u/.local/share/velmo/prefs.db"},
+      {{{"XDG_DATA_HOME", "relative"}, {"HOME", "/home/u"}}, "/home/u/.local/share/velmo/prefs.db"},
+      {{{"XDG_DATA_HOME", ""}, {"HOME", "/home/u"}}, "/home/u/.local/share/velmo/prefs.db"},
+  };
+  for (const auto& c : cases) {
+    auto env = [&](const char* name) -> const char* {
+      auto it = c.env.find(name);
+      return it == c.env.end() ? nullptr : it->second.c_str();
+    };
+    EXPECT_EQ(DefaultPrefsPath(env), c.path);
+  }
+  EXPECT_THROW(DefaultPrefsPath([](const char*) -> const char* { return nullptr; }), RunError);
+}
+
+TEST(PacingDelay, WaitsOutTheRestOfTheTargetFrameOnly) {
+  EXPECT_DOUBLE_EQ(PacingDelay(0.004, 50), 0.016);
+  EXPECT_EQ(PacingDelay(0.03, 60), 0) << "a late frame is not made later";
+  EXPECT_EQ(PacingDelay(0.001, -1), 0) << "no target: no cap";
+  EXPECT_EQ(PacingDelay(0.001, 0), 0);
+}
+
+}  // namespace
+}  // namespace velmo::platform::runner
