@@ -145,6 +145,18 @@ TEST_F(GameManagerTest, AddAndRemoveListenerKeepOneEntryEach) {
   EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(GameManagerTest, ListenerThatIsNoComponentIsRefused) {
+  struct Loose : IListener {
+    void IPlay() override {}
+    void IPause() override {}
+    void IUnPause() override {}
+    void IOnRespawn() override {}
+    void IGameOver() override {}
+  } loose;
+  EXPECT_THROW(gm().AddListener(loose), std::invalid_argument);
+  EXPECT_TRUE(gm().listeners.empty());
+}
+
 TEST_F(GameManagerTest, GameOverTwiceTellsOnceAndComparesOnce) {
   gm().StartGame();
   gm().ballDistance(40);
