@@ -11,11 +11,9 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
 
 Object::~Object() = default;
 
-bool Object::activeInHierarchy() const {
-  if (isTemplate_) return false;
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void Object::RefreshActive() {
+  activeInHierarchy_ = !isTemplate_ && activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  for (Object* child : children_) child->RefreshActive();
 }
 
 bool Object::isPersistent() const {
@@ -34,6 +32,7 @@ void Object::SetActive(bool on) {
   if (on == activeSelf_) return;
   bool was = activeInHierarchy();
   activeSelf_ = on;
+  RefreshActive();
   PropagateActive(was);
 }
 
@@ -60,6 +59,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) transform_.SetPositionAndRotation(pos, rot);
   transform_.Touch();
+  RefreshActive();
   if (!isTemplate_) PropagateActive(was);
 }
 

@@ -34,7 +34,9 @@ class Object final : public Tracked {
   void layer(int l) { layer_ = l; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date on every change of an active flag or a parent, because the
+  // frame loop asks it of every component in every phase.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool on);
   bool isTemplate() const { return isTemplate_; }
   bool isPersistent() const;
@@ -83,6 +85,8 @@ class Object final : public Tracked {
   friend class Scene;
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
+  // Recomputes activeInHierarchy for this object and everything below it.
+  void RefreshActive();
 
   Scene* scene_;
   std::string name_;
@@ -92,6 +96,7 @@ class Object final : public Tracked {
   bool isTemplate_ = false;
   bool persistent_ = false;
   bool destroyPending_ = false;
+  bool activeInHierarchy_ = true;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -38,6 +38,7 @@ Object& Scene::CreateTemplate(std::string name, Object* parent) {
   templates_.push_back(std::make_unique<Object>(*this, std::move(name)));
   Object& o = *templates_.back();
   o.isTemplate_ = true;
+  o.RefreshActive();
   Register(o);
   if (parent) o.SetParent(parent, false);
   return o;
@@ -168,6 +169,7 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
   size_t firstPending = pendingCreate_.size();
   ++deferDepth_;
   Object& copy = CopyTree(original, parent, remap, made);
+  copy.RefreshActive();
   for (Object* o : made)
     for (auto& c : o->components_) c->RemapRefs(remap);
   --deferDepth_;
