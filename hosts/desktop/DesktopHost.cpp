@@ -1,0 +1,32 @@
+#include "desktop/DesktopHost.h"
+
+#include "platform/app/Engine.h"
+#include "platform/java/HostMessages.h"
+
+namespace velmo::host {
+namespace {
+
+class DesktopHostService : public platform::EngineService {
+ public:
+  DesktopHostService(platform::Engine& engine, std::shared_ptr<DesktopActivity> activity)
+      : engine_(engine), activity_(std::move(activity)) {}
+  void OnHostMessages() override { activity_->Advance(engine_.clock().time()); }
+
+ private:
+  platform::Engine& engine_;
+  std::shared_ptr<DesktopActivity> activity_;
+};
+
+}  // namespace
+
+std::shared_ptr<DesktopActivity> InstallDesktopHost(platform::Engine& engine, platform::HostMessages& messages,
+                                                    DesktopHostOptions options) {
+  auto bridge = std::make_unique<platform::InProcessBridge>();
+  auto activity = std::make_shared<DesktopActivity>(messages.inbox(), std::move(options), engine.clock().time());
+  bridge->RegisterClass("sdks.SdkActivity")->staticFields["currentActivity"] = activity;
+  engine.AddService<platform::JavaBridge>(std::move(bridge));
+  engine.AddService(std::make_unique<DesktopHostService>(engine, activity));
+  return activity;
+}
+
+}  // namespace velmo::host

@@ -1,0 +1,20 @@
+#pragma once
+// The game's advert requests, turned into host calls.
+
+#include "host/RewardAction.h"
+
+namespace velmo {
+
+class AdMgr {
+ public:
+  // Holds action as the reward (replacing an earlier one), then asks for the video.
+  static void ShowVideoAdv(RewardAction action);
+  static void ShowNext();
+  static void ShowAfterReward();
+  static void CloseVideoAdv();
+  // True when a banner was requested: only when the host says it cannot show one.
+  static bool ShowBanner();
+  static void HideBanner();
+};
+
+}  // namespace velmo
