@@ -26,7 +26,7 @@ class Telemetry {
 
   // A "screen" record on a real change of visibility only.
   void SetScreenShown(std::string_view screen, bool shown);
-  bool IsScreenShown(std::string_view screen) const { return shown_.count(std::string(screen)) > 0; }
+  bool IsScreenShown(std::string_view screen) const { return shown_.find(screen) != shown_.end(); }
 
   // Any other record.
   void Record(std::string_view kind, std::string_view members);

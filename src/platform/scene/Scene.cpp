@@ -56,7 +56,7 @@ void Scene::ComponentAttached(Component& c) {
   if (o.isTemplate_) return;  // dormant until copied
   c.sceneIndex_ = components_.size();
   components_.push_back(&c);
-  if (building_ || deferDepth_ > 0)
+  if (Deferring())
     pendingCreate_.push_back(&c);
   else if (o.activeInHierarchy())
     Activate(c);
@@ -88,17 +88,26 @@ void Scene::Deactivate(Component& c) {
 }
 
 void Scene::EnabledChanged(Component& c) {
-  if (!c.object().activeInHierarchy() || building_ || !c.created_) return;
-  if (c.enabled_)
-    Activate(c);
-  else
+  if (!c.object().activeInHierarchy()) return;
+  if (!c.enabled_)
     Deactivate(c);
+  else if (Deferring())
+    pendingCreate_.push_back(&c);
+  else if (c.created_)
+    Activate(c);
 }
 
 void Scene::ObjectActivated(Object& object) {
-  if (building_ || deferDepth_ > 0) return;  // EndBuild / Instantiate activate what is active then
   // Components of this object, then every child that is itself switched on.
-  for (size_t i = 0; i < object.components_.size(); ++i) Activate(*object.components_[i]);
+  // While a build or a copy is under way, EndBuild / Instantiate activate them
+  // (including objects kept from the last scene, which are not otherwise queued).
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (Deferring())
+      pendingCreate_.push_back(&c);
+    else
+      Activate(c);
+  }
   for (size_t i = 0; i < object.children_.size(); ++i)
     if (object.children_[i]->activeSelf_) ObjectActivated(*object.children_[i]);
 }

@@ -82,6 +82,8 @@ class Scene {
   friend class Object;
   friend class Component;
   void EnabledChanged(Component& c);
+  // True while a scene is built or a tree copied: activation waits for the end of it.
+  bool Deferring() const { return building_ || deferDepth_ > 0; }
   void Register(Object& object);
   void ComponentAttached(Component& c);
   void Activate(Component& c);

@@ -131,6 +131,31 @@ TEST_F(SceneLoadTest, LoadAskedFromOnAppPauseWaitsForTheNextFrame) {
   EXPECT_EQ(builds, 2);
 }
 
+TEST_F(SceneLoadTest, KeptObjectsShownOrEnabledByTheNextBuildStartAgain) {
+  Object& kept = scene.CreateObject("Kept");
+  scene.KeepAcrossLoads(kept);
+  auto& shown = kept.AddComponent<Probe>(&journal, "shown");
+  Object& hiddenChild = scene.CreateObject("HiddenChild", &kept);
+  hiddenChild.SetActive(false);
+  hiddenChild.AddComponent<Probe>(&journal, "never-created");
+  auto& switched = kept.AddComponent<Probe>(&journal, "switched");
+  switched.enabled(false);
+  engine.RunFrame();
+  kept.SetActive(false);
+  journal.clear();
+
+  engine.RegisterScene(0, [&](Scene&) {
+    kept.SetActive(true);
+    hiddenChild.SetActive(true);
+    switched.enabled(true);
+    journal.push_back("built");
+  });
+  engine.LoadScene(0);
+  EXPECT_EQ(journal, (Journal{"built", "shown.OnEnable", "switched.OnEnable", "never-created.OnCreate",
+                              "never-created.OnEnable"}));
+  EXPECT_TRUE(shown.isActiveAndEnabled());
+}
+
 class Litterer : public ComponentOf<Litterer> {
  public:
   void OnDestroy() override { object().scene().CreateObject("Litter"); }
