@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace velmo {
@@ -10,11 +9,13 @@ namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
 
-// At least `digits` decimal digits, zero-padded.
-std::string Padded(int64_t value, int digits) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%0*lld", digits, static_cast<long long>(value));
-  return buf;
+// Appends value (0 or more) with at least `digits` decimal digits, zero-padded.
+void AppendPadded(std::string& text, int64_t value, int digits) {
+  char buf[24];
+  auto result = std::to_chars(buf, buf + sizeof buf, value);
+  const auto length = static_cast<int>(result.ptr - buf);
+  if (length < digits) text.append(static_cast<size_t>(digits - length), '0');
+  text.append(buf, result.ptr);
 }
 
 platform::Vec3 Replaced(platform::Vec3 v, float platform::Vec3::*axis, float value) {
@@ -27,9 +28,9 @@ platform::Vec3 Replaced(platform::Vec3 v, float platform::Vec3::*axis, float val
 std::string Extentions::ToCashString(int32_t cents) {
   const int64_t magnitude = std::llabs(int64_t{cents});
   std::string text = cents < 0 ? "-$" : "$";
-  text += std::to_string(magnitude / 100);
+  AppendPadded(text, magnitude / 100, 1);
   text += '.';
-  text += Padded(magnitude % 100, 2);
+  AppendPadded(text, magnitude % 100, 2);
   return text;
 }
 
@@ -43,7 +44,10 @@ std::string Extentions::ToFloatString(int32_t cents) {
 std::string Extentions::ToTimeString(int32_t seconds) {
   const int64_t magnitude = std::llabs(int64_t{seconds});
   std::string text = seconds < 0 ? "-" : "";
-  return text + Padded(magnitude / 60, 2) + ":" + Padded(magnitude % 60, 2);
+  AppendPadded(text, magnitude / 60, 2);
+  text += ':';
+  AppendPadded(text, magnitude % 60, 2);
+  return text;
 }
 
 void Extentions::SetX(platform::Transform& t, float x) { t.position(Replaced(t.position(), &platform::Vec3::x, x)); }
