@@ -88,7 +88,7 @@ struct Collision {
   Collider* collider = nullptr;    // the other collider
   Rigidbody* rigidbody = nullptr;  // the other collider's body, if it has one
   Object& object() const { return collider->object(); }
-  // This body's velocity minus the other's when the contact was seen.
+  // This side's velocity minus the other's, as they came into the step that touched.
   Vec3 relativeVelocity{};
   std::array<ContactPoint, 4> contacts{};
   int contactCount = 0;

@@ -31,6 +31,7 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;
   uint64_t version = 0;  // the object's transform version last seen or written
   Vec3 scale{};
+  Vec3 velocityBeforeStep{};  // what a contact reports: the speed it came in with
   const btCollisionWorld* world = nullptr;  // set while in Bullet
   bool queued = false;  // waiting to be (re)built at the next step or ray cast
 

@@ -1,7 +1,6 @@
 #include "platform/physics/PairTracker.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
-#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <algorithm>
 
@@ -11,11 +10,6 @@ namespace velmo::platform::physics_detail {
 namespace {
 
 constexpr size_t kReservedPairs = 512;
-
-Vec3 LinearVelocity(const btCollisionObject* o) {
-  const btRigidBody* body = btRigidBody::upcast(o);
-  return body ? FromBt(body->getLinearVelocity()) : Vec3{};
-}
 
 bool Touches(const btPersistentManifold& m, bool trigger) {
   if (!trigger) return m.getNumContacts() > 0;
@@ -56,8 +50,8 @@ void PairTracker::Gather(btCollisionDispatcher& dispatcher) {
     pair.b = swapped ? e0 : e1;
     pair.key = (static_cast<uint64_t>(pair.a->id) << 32) | pair.b->id;
     pair.trigger = trigger;
-    pair.velocityA = LinearVelocity(swapped ? m.getBody1() : m.getBody0());
-    pair.velocityB = LinearVelocity(swapped ? m.getBody0() : m.getBody1());
+    pair.velocityA = pair.a->velocityBeforeStep;
+    pair.velocityB = pair.b->velocityBeforeStep;
     AddContacts(pair, m, swapped);
     current.push_back(pair);
   }

@@ -50,11 +50,10 @@ void Notify(Object& o, const char* hook, Fn&& fn) {
   }
 }
 
-Collision MakeCollision(const TouchingPair& pair, bool forA) {
+Collision MakeCollision(const TouchingPair& pair, bool forA, Collider& other) {
   Collision col;
-  ColliderEntry* other = forA ? pair.b : pair.a;
-  col.collider = other->collider;
-  col.rigidbody = other->attached;
+  col.collider = &other;
+  col.rigidbody = (forA ? pair.b : pair.a)->attached;
   col.relativeVelocity = forA ? pair.velocityA - pair.velocityB : pair.velocityB - pair.velocityA;
   col.contactCount = pair.contactCount;
   for (int i = 0; i < pair.contactCount; ++i) {
@@ -292,8 +291,12 @@ void PhysicsWorld::OnPhysicsStep(double dt) {
   PushTeleports();
   PushKinematicMoves();
   const float step = static_cast<float>(dt);
-  for (auto& e : entries_)
-    if (e->isDynamic()) e->hosted->PrepareStep(*btRigidBody::upcast(e->object.get()), step);
+  for (auto& e : entries_) {
+    auto* body = btRigidBody::upcast(e->object.get());
+    if (!body) continue;
+    if (e->isDynamic()) e->hosted->PrepareStep(*body, step);
+    e->velocityBeforeStep = FromBt(body->getLinearVelocity());
+  }
   // maxSubSteps 0: exactly one step of dt, with no accumulator of its own.
   bullet_->world.stepSimulation(step, 0, step);
   PullPoses();
@@ -370,34 +373,29 @@ void PhysicsWorld::DeliverContacts() {
 }
 
 void PhysicsWorld::Deliver(const TouchingPair& pair, bool began) {
-  // A handler may switch off or hide either side; each call checks both are still here.
-  auto live = [&] { return pair.a->collider && pair.b->collider; };
-  if (!live()) return;
+  // Only between colliders still in the world and not marked for destruction.
+  // Once an event starts both sides hear it, whatever the first handler does:
+  // components live until the end of the frame.
+  auto present = [](const ColliderEntry* e) { return e->collider && !e->collider->object().isDestroyed(); };
+  if (!present(pair.a) || !present(pair.b)) return;
+  Collider& a = *pair.a->collider;
+  Collider& b = *pair.b->collider;
   if (pair.trigger) {
     const char* hook = began ? "OnTriggerEnter" : "OnTriggerExit";
-    auto send = [&](ColliderEntry* self, ColliderEntry* other) {
-      if (!live()) return;
-      Collider& with = *other->collider;
-      Notify(self->collider->object(), hook, [&](Component& c) {
-        if (!live()) return;
-        began ? c.OnTriggerEnter(with) : c.OnTriggerExit(with);
-      });
+    auto send = [&](Collider& self, Collider& other) {
+      Notify(self.object(), hook, [&](Component& c) { began ? c.OnTriggerEnter(other) : c.OnTriggerExit(other); });
     };
-    send(pair.a, pair.b);
-    send(pair.b, pair.a);
+    send(a, b);
+    send(b, a);
     return;
   }
   const char* hook = began ? "OnCollisionEnter" : "OnCollisionExit";
-  auto send = [&](ColliderEntry* self, bool forA) {
-    if (!live()) return;
-    const Collision col = MakeCollision(pair, forA);
-    Notify(self->collider->object(), hook, [&](Component& c) {
-      if (!live()) return;
-      began ? c.OnCollisionEnter(col) : c.OnCollisionExit(col);
-    });
+  auto send = [&](Collider& self, bool forA) {
+    const Collision col = MakeCollision(pair, forA, forA ? b : a);
+    Notify(self.object(), hook, [&](Component& c) { began ? c.OnCollisionEnter(col) : c.OnCollisionExit(col); });
   };
-  send(pair.a, true);
-  send(pair.b, false);
+  send(a, true);
+  send(b, false);
 }
 
 // --- queries ---

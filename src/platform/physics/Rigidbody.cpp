@@ -129,10 +129,7 @@ void Rigidbody::angularVelocity(Vec3 w) {
 }
 
 void Rigidbody::AddForce(Vec3 force) {
-  if (auto* b = body(); b && !isKinematic_) {
-    b->applyCentralForce(ToBt(force));
-    b->activate(true);
-  }
+  if (!isKinematic_) pendingForce_ += force;
 }
 
 void Rigidbody::MovePosition(Vec3 position) {
@@ -184,9 +181,14 @@ void Rigidbody::ApplySettings(btRigidBody& b, bool dynamic, Vec3 gravity) const 
   }
 }
 
-void Rigidbody::PrepareStep(btRigidBody& b, float dt) const {
+void Rigidbody::PrepareStep(btRigidBody& b, float dt) {
   b.setDamping(DampingFor(drag_, dt), DampingFor(angularDrag_, dt));
   ClampSpin(b);
+  if (pendingForce_ != Vec3::Zero()) {
+    b.applyCentralForce(ToBt(pendingForce_));
+    b.activate(true);
+    pendingForce_ = {};
+  }
 }
 
 void Rigidbody::ClampSpin(btRigidBody& b) const {

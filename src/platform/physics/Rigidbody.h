@@ -59,8 +59,8 @@ class Rigidbody : public ComponentOf<Rigidbody> {
   Vec3 angularVelocity() const;  // radians per second
   void angularVelocity(Vec3 w);
 
-  // A continuous force (mass-dependent) applied over the next physics step:
-  // the velocity changes by force * dt / mass.
+  // A continuous force (mass-dependent) applied over the next physics step the
+  // body takes part in: the velocity changes by force * dt / mass.
   void AddForce(Vec3 force);
   // Kinematic bodies: reach this pose at the next step, pushing what is in the way.
   void MovePosition(Vec3 position);
@@ -77,8 +77,8 @@ class Rigidbody : public ComponentOf<Rigidbody> {
   btRigidBody* body() const;
   // Mass, gravity and frozen axes onto a body in the world.
   void ApplySettings(btRigidBody& body, bool dynamic, Vec3 gravity) const;
-  // Before each step: damping for this step length, spin within its limit.
-  void PrepareStep(btRigidBody& body, float dt) const;
+  // Before each step: damping for this step length, spin within its limit, the forces added since the last.
+  void PrepareStep(btRigidBody& body, float dt);
   void ClampSpin(btRigidBody& body) const;
   void Rebuild();
 
@@ -92,6 +92,7 @@ class Rigidbody : public ComponentOf<Rigidbody> {
   // Kept while the body is out of the world, handed to Bullet when it enters.
   Vec3 velocity_{};
   Vec3 angularVelocity_{};
+  Vec3 pendingForce_{};
   bool hasMovePosition_ = false;
   bool hasMoveRotation_ = false;
   Vec3 movePosition_{};

@@ -34,6 +34,8 @@ class ContactLog : public ComponentOf<ContactLog> {
 
 class PhysicsFixture : public ::testing::Test {
  protected:
+  explicit PhysicsFixture(EngineOptions options = {}) : engine(options) {}
+
   Engine engine;
   PhysicsWorld& world = PhysicsWorld::Of(engine);
 
