@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/CurrentEngine.h"
 #include "core/GameData.h"
-#include "platform/app/Engine.h"
 
 namespace velmo {
 
@@ -11,7 +11,7 @@ std::shared_ptr<CashBoxInfo> CashInfo::CalculateCashBoxInfo() const {
   const int32_t headroom = GameData::MaxCanGainCashCount();
   const int32_t low = std::min(minCash, headroom);
   const int32_t high = std::min(maxCash, headroom);
-  platform::Random& random = platform::Engine::Current()->random();
+  platform::Random& random = CurrentEngine().random();
   const int32_t amount = random.Range(low, high);
   if (amount <= 0) return std::make_shared<CashBoxInfo>();
   return std::make_shared<CashBoxInfo>(amount, random.Range(minBoxIndex, maxBoxIndex));

@@ -94,7 +94,7 @@ void Extentions::LookAt2D(platform::Transform& t, const platform::Transform& tar
 }
 
 float Extentions::Delta(float number, float delta) {
-  return number + platform::Engine::Current()->random().Range(-delta, delta);
+  return number + CurrentEngine().random().Range(-delta, delta);
 }
 
 float Extentions::DeltaPercent(float number, float percent) { return Delta(number, number * percent); }

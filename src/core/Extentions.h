@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/app/Engine.h"
+#include "core/CurrentEngine.h"
 #include "platform/math/Vec.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Transform.h"
@@ -68,7 +68,7 @@ class Extentions {
       platform::Random own(static_cast<uint64_t>(static_cast<uint32_t>(*seed)));
       ShuffleWith(list, own);
     } else {
-      ShuffleWith(list, platform::Engine::Current()->random());
+      ShuffleWith(list, CurrentEngine().random());
     }
   }
 

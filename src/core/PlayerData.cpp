@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/CurrentEngine.h"
 #include "core/GameData.h"
 #include "core/ProcessState.h"
-#include "platform/app/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace velmo {
@@ -14,8 +14,7 @@ namespace velmo {
 class PlayerDataAccess {
  public:
   static platform::PrefsStore& Store() {
-    platform::Engine* engine = platform::Engine::Current();
-    platform::PrefsStore* store = engine ? engine->service<platform::PrefsStore>() : nullptr;
+    platform::PrefsStore* store = CurrentEngine().service<platform::PrefsStore>();
     if (!store) throw std::logic_error("PlayerData needs an engine with a PrefsStore service");
     bool& inited = ProcessState::current.playerDataInited;
     if (!inited) {
@@ -36,7 +35,7 @@ bool ReadBool(const char* key, bool def) { return Store().GetInt(key, def ? 1 : 
 void WriteBool(const char* key, bool value) { Store().SetInt(key, value ? 1 : 0); }
 std::string SkinKey(int32_t id) { return "UnlockBall" + std::to_string(id); }
 
-platform::LocalDateTime Now() { return platform::Engine::Current()->clock().Now(); }
+platform::LocalDateTime Now() { return CurrentEngine().clock().Now(); }
 
 }  // namespace
 
@@ -91,7 +90,7 @@ void PlayerData::LastLoginTime(const platform::LocalDateTime& value) {
 int32_t PlayerData::MaxCashCount() {
   int32_t ceiling = ReadInt("MaxCashCount", 0);
   if (ceiling == 0) {
-    ceiling = platform::Engine::Current()->random().Range(900, 981);
+    ceiling = CurrentEngine().random().Range(900, 981);
     WriteInt("MaxCashCount", ceiling);
   }
   return ceiling;

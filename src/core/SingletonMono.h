@@ -10,8 +10,8 @@
 
 #include <typeindex>
 
+#include "core/CurrentEngine.h"
 #include "core/ProcessState.h"
-#include "platform/app/Engine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -25,7 +25,7 @@ class SingletonMono : public platform::ComponentOf<T> {
   // active T, else a new T on the object "GameMgr", else on a new object "mgr".
   static T* Instance() {
     if (T* kept = instance()) return kept;
-    platform::Scene& scene = platform::Engine::Current()->scene();
+    platform::Scene& scene = CurrentEngine().scene();
     T* found = scene.FindObjectOfType<T>();
     if (!found) {
       platform::Object* host = scene.Find("GameMgr");

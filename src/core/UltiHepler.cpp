@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/app/Engine.h"
+#include "core/CurrentEngine.h"
 
 namespace velmo {
 namespace {
@@ -25,7 +25,7 @@ int UltiHepler::GetRandomWeightedIndex(std::span<const float> weights) {
     if (weights[i] == std::numeric_limits<float>::infinity()) return static_cast<int>(i);
     if (Usable(weights[i])) sum += weights[i];
   }
-  const double r = platform::Engine::Current()->random().Value();
+  const double r = CurrentEngine().random().Value();
   if (sum <= 0) return -1;
   double total = 0;
   int last = -1;
