@@ -19,7 +19,7 @@ const FlagSpec* FindFlag(std::string_view name) {
 
 std::string Synopsis(const FlagSpec& flag) {
   std::string s(flag.name);
-  if (!flag.argument.empty()) s += " " + std::string(flag.argument);
+  if (!flag.argument.empty()) s.append(1, ' ').append(flag.argument);
   return s;
 }
 
@@ -64,10 +64,15 @@ std::string HelpText() {
   constexpr size_t kColumn = 42;
   std::string text = "usage: velmo [flags]\n\n";
   for (const FlagSpec& flag : FlagTable()) {
-    std::string synopsis = "  " + Synopsis(flag);
-    text += synopsis;
-    text += synopsis.size() + 1 < kColumn ? std::string(kColumn - synopsis.size(), ' ') : "\n" + std::string(kColumn, ' ');
-    text += std::string(flag.help) + "\n";
+    std::string synopsis = Synopsis(flag);
+    text.append(2, ' ').append(synopsis);
+    size_t used = synopsis.size() + 2;
+    if (used + 1 < kColumn) {
+      text.append(kColumn - used, ' ');
+    } else {
+      text.append(1, '\n').append(kColumn, ' ');
+    }
+    text.append(flag.help).append(1, '\n');
   }
   return text;
 }

@@ -11,17 +11,15 @@ double PacingDelay(double busy, int targetFrameRate) {
   return busy < period ? period - busy : 0;
 }
 
-uint64_t RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& finished) {
+void RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& finished) {
   using SteadyClock = std::chrono::steady_clock;
   const bool paced = !engine.clock().fixedStep();
-  uint64_t frames = 0;
   auto last = SteadyClock::now();
   while (backend.PumpEvents(engine)) {
     auto start = SteadyClock::now();
     engine.RunFrame(std::chrono::duration<double>(start - last).count());
     last = start;
     backend.Present();
-    ++frames;
     if (finished()) break;
     if (paced) {
       double busy = std::chrono::duration<double>(SteadyClock::now() - start).count();
@@ -29,7 +27,6 @@ uint64_t RunFrames(Engine& engine, Backend& backend, const std::function<bool()>
       if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
     }
   }
-  return frames;
 }
 
 }  // namespace velmo::platform::runner

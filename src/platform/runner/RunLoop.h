@@ -14,7 +14,7 @@ namespace velmo::platform::runner {
 double PacingDelay(double busy, int targetFrameRate);
 
 // Runs frames until `finished` answers true after a frame, or the backend
-// reports its window closed. Returns the number of frames run.
-uint64_t RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& finished);
+// reports its window closed.
+void RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& finished);
 
 }  // namespace velmo::platform::runner

@@ -4,6 +4,7 @@
 
 #include "platform/runner/DefaultPaths.h"
 #include "platform/runner/RunError.h"
+#include "platform/app/Backend.h"
 #include "platform/runner/RunLoop.h"
 
 namespace velmo::platform::runner {
@@ -35,6 +36,41 @@ TEST(PacingDelay, WaitsOutTheRestOfTheTargetFrameOnly) {
   EXPECT_EQ(PacingDelay(0.03, 60), 0) << "a late frame is not made later";
   EXPECT_EQ(PacingDelay(0.001, -1), 0) << "no target: no cap";
   EXPECT_EQ(PacingDelay(0.001, 0), 0);
+}
+
+}  // namespace
+}  // namespace velmo::platform::runner
+
+namespace velmo::platform::runner {
+namespace {
+
+// A window that the user closes after `openFrames` frames.
+class ClosingWindow : public Backend {
+ public:
+  explicit ClosingWindow(int openFrames) : openFrames_(openFrames) {}
+  bool PumpEvents(Engine&) override { return pumps_++ < openFrames_; }
+  void Present() override { ++presents; }
+  bool drawsFrames() const override { return true; }
+  int presents = 0;
+
+ private:
+  int openFrames_;
+  int pumps_ = 0;
+};
+
+TEST(RunFrames, RunsPresentedFramesUntilFinishedOrTheWindowCloses) {
+  struct Case {
+    int openFrames;
+    uint64_t finishAt;
+    uint64_t frames;
+  };
+  for (const Case& c : {Case{100, 5, 5}, Case{3, 5, 3}, Case{0, 5, 0}}) {
+    Engine engine;
+    ClosingWindow window(c.openFrames);
+    RunFrames(engine, window, [&] { return engine.clock().frameCount() >= c.finishAt; });
+    EXPECT_EQ(engine.clock().frameCount(), c.frames);
+    EXPECT_EQ(window.presents, static_cast<int>(c.frames));
+  }
 }
 
 }  // namespace
