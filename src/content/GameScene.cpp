@@ -1,0 +1,29 @@
+#include "content/GameScene.h"
+
+#include "core/GameManager.h"
+#include "core/GameMaster.h"
+#include "platform/scene/Scene.h"
+
+namespace velmo::content {
+namespace {
+
+// The master object's template is made once per process and kept with the
+// other templates across loads.
+platform::Object& MasterTemplate(platform::Scene& scene) {
+  if (platform::Object* existing = scene.FindTemplate("GameMaster")) return *existing;
+  platform::Object& master = scene.CreateTemplate("GameMaster");
+  master.AddComponent<GameMaster>();
+  return master;
+}
+
+}  // namespace
+
+void BuildGameScene(platform::Scene& scene) {
+  platform::Object& managers = scene.CreateObject("GameManager");
+  auto& gameManager = managers.AddComponent<GameManager>();
+  gameManager.gameMaster = &MasterTemplate(scene);
+  gameManager.moveXMin = -4;
+  gameManager.moveXMax = 4;
+}
+
+}  // namespace velmo::content

@@ -1,0 +1,13 @@
+#pragma once
+// The game scene: the objects that carry the game's managers, the ball, the
+// camera, the track spawner and the menus, wired together.
+
+namespace velmo::platform {
+class Scene;
+}
+
+namespace velmo::content {
+
+void BuildGameScene(platform::Scene& scene);
+
+}  // namespace velmo::content

@@ -1,0 +1,221 @@
+#include "content/sounds/Synth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+namespace velmo::content::sounds {
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// Below this a decaying note is inaudible and its tail is not worth rendering.
+constexpr double kSilentLevel = 1e-4;
+constexpr double kSecondsPerSample = 1.0 / kSampleRate;
+
+// Notes are rendered in blocks of samples whose values do not depend on each
+// other, so the loops vectorise: about four times faster than sample by sample.
+constexpr size_t kBlock = 64;
+using Block = std::array<double, kBlock>;
+
+// A sine of fixed frequency: each block rotates the block's starting angle by a
+// table of offsets, so there is no trigonometry per sample and no chain from
+// one sample to the next.
+class BlockOscillator {
+ public:
+  explicit BlockOscillator(double hz) {
+    const double w = kTwoPi * hz / kSampleRate;
+    for (size_t k = 0; k < kBlock; ++k) {
+      offsetCos_[k] = std::cos(w * static_cast<double>(k));
+      offsetSin_[k] = std::sin(w * static_cast<double>(k));
+    }
+    stepCos_ = std::cos(w * kBlock);
+    stepSin_ = std::sin(w * kBlock);
+  }
+  // The sine and cosine of this block's angles; then moves on a block.
+  void Fill(Block& sine, Block& cosine) {
+    for (size_t k = 0; k < kBlock; ++k) {
+      sine[k] = s_ * offsetCos_[k] + c_ * offsetSin_[k];
+      cosine[k] = c_ * offsetCos_[k] - s_ * offsetSin_[k];
+    }
+    const double c = c_ * stepCos_ - s_ * stepSin_;
+    s_ = c_ * stepSin_ + s_ * stepCos_;
+    c_ = c;
+  }
+
+ private:
+  Block offsetCos_, offsetSin_;
+  double stepCos_, stepSin_;
+  double c_ = 1, s_ = 0;
+};
+
+// A tone's harmonic levels by multiple, so the per-sample loop is a plain sum.
+constexpr int kMaxMultiple = 8;
+using HarmonicGains = std::array<double, kMaxMultiple + 1>;
+
+HarmonicGains GainsOf(const std::vector<Partial>& partials, int& highest) {
+  HarmonicGains gains{};
+  highest = 0;
+  for (const Partial& p : partials) {
+    if (p.multiple < 1 || p.multiple > kMaxMultiple)
+      throw std::invalid_argument("harmonic " + std::to_string(p.multiple) + " is outside 1 to " +
+                                  std::to_string(kMaxMultiple));
+    gains[static_cast<size_t>(p.multiple)] += p.gain;
+    highest = std::max(highest, p.multiple);
+  }
+  return gains;
+}
+
+// Adds the tone's harmonics of a block of angles x to out, from the recurrence
+// sin((n+1)x) = 2 cos(x) sin(nx) - sin((n-1)x).
+void AddHarmonics(const Block& sine, const Block& cosine, const HarmonicGains& gains, int highest, Block& out) {
+  Block prev{}, cur = sine;
+  for (int n = 1; n <= highest; ++n) {
+    const double g = gains[static_cast<size_t>(n)];
+    for (size_t k = 0; k < kBlock; ++k) {
+      out[k] += g * cur[k];
+      const double next = 2 * cosine[k] * cur[k] - prev[k];
+      prev[k] = cur[k];
+      cur[k] = next;
+    }
+  }
+}
+
+// An envelope: a smoothstep rise (so the start has no click), a hold, then a
+// straight fade; written without branches so a block of it vectorises.
+struct Envelope {
+  Envelope(double attack, double length, double release)
+      : perAttack(attack > 0 ? 1 / attack : 1e9), length(length), perRelease(release > 0 ? 1 / release : 1e9) {}
+  double operator()(double t) const {
+    double x = t * perAttack;
+    x = x < 1 ? x : 1;
+    double fade = 1 - (t - length) * perRelease;
+    fade = fade < 0 ? 0 : (fade > 1 ? 1 : fade);
+    return x * x * (3 - 2 * x) * fade;
+  }
+  double perAttack, length, perRelease;
+};
+
+size_t ToFrame(double seconds) { return static_cast<size_t>(std::llround(std::max(0.0, seconds) * kSampleRate)); }
+
+}  // namespace
+
+double NoteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+
+Tape::Tape(double seconds, int channels, bool loops)
+    : frames_(ToFrame(seconds)), channels_(channels), loops_(loops), samples_(frames_ * static_cast<size_t>(channels)) {}
+
+Tape::Pan::Pan(float position) {
+  double angle = (std::clamp(position, -1.0f, 1.0f) + 1) * std::numbers::pi / 4;
+  left = static_cast<float>(std::cos(angle));
+  right = static_cast<float>(std::sin(angle));
+}
+
+void Tape::AddRun(size_t frame, std::span<const double> values, const Pan& pan) {
+  if (loops_ && frames_ > 0) frame %= frames_;
+  while (!values.empty() && frame < frames_) {
+    const size_t n = std::min(values.size(), frames_ - frame);
+    float* out = samples_.data() + frame * static_cast<size_t>(channels_);
+    if (channels_ == 1) {
+      for (size_t k = 0; k < n; ++k) out[k] += static_cast<float>(values[k]);
+    } else {
+      for (size_t k = 0; k < n; ++k) {
+        out[2 * k] += static_cast<float>(values[k]) * pan.left;
+        out[2 * k + 1] += static_cast<float>(values[k]) * pan.right;
+      }
+    }
+    values = values.subspan(n);
+    frame = loops_ ? 0 : frames_;
+  }
+}
+
+platform::ClipPtr Tape::ToClip(std::string name, float peak) && {
+  float loudest = 0;
+  for (float s : samples_) loudest = std::max(loudest, std::abs(s));
+  if (loudest > 0) {
+    float scale = peak / loudest;
+    for (float& s : samples_) s *= scale;
+  }
+  return platform::AudioClip::FromFloat(std::move(name), kSampleRate, channels_, samples_);
+}
+
+void AddNote(Tape& tape, const Tone& tone, double start, double length, double hz, float gain, float pan) {
+  int highest = 0;
+  const HarmonicGains gains = GainsOf(tone.partials, highest);
+  const bool wide = tone.detuneCents != 0;
+  BlockOscillator main(hz);
+  BlockOscillator detuned(hz * std::pow(2.0, tone.detuneCents / 1200));
+  const double level = gain * (wide ? 0.5 : 1.0);
+  const Tape::Pan place(pan);
+  const size_t first = ToFrame(start);
+  const size_t count = ToFrame(length + tone.release);
+  // The decay within a block, and from one block to the next.
+  Block decayWithin;
+  const double decayRate = tone.decay > 0 ? 1.0 / (tone.decay * kSampleRate) : 0;
+  for (size_t k = 0; k < kBlock; ++k) decayWithin[k] = std::exp(-decayRate * static_cast<double>(k));
+  const double decayPerBlock = std::exp(-decayRate * kBlock);
+  double decay = 1;
+  const Envelope envelope(tone.attack, length, tone.release);
+  Block sine, cosine, wave;
+  for (size_t i = 0; i < count && decay >= kSilentLevel; i += kBlock) {
+    wave.fill(0);
+    main.Fill(sine, cosine);
+    AddHarmonics(sine, cosine, gains, highest, wave);
+    if (wide) {
+      detuned.Fill(sine, cosine);
+      AddHarmonics(sine, cosine, gains, highest, wave);
+    }
+    for (size_t k = 0; k < kBlock; ++k) {
+      const double t = static_cast<double>(i + k) * kSecondsPerSample;
+      wave[k] *= level * envelope(t) * decay * decayWithin[k];
+    }
+    tape.AddRun(first + i, std::span(wave.data(), std::min(kBlock, count - i)), place);
+    decay *= decayPerBlock;
+  }
+}
+
+void AddSweep(Tape& tape, const Sweep& sweep) {
+  const size_t first = ToFrame(sweep.start);
+  const size_t count = ToFrame(sweep.length);
+  const double ratio = sweep.hz1 / sweep.hz0;
+  double phase = 0;
+  std::vector<double> wave(count);
+  for (size_t i = 0; i < count; ++i) {
+    double t = static_cast<double>(i) / kSampleRate;
+    double hz = sweep.hz0 * std::pow(ratio, t / sweep.length);
+    phase = std::fmod(phase + kTwoPi * hz / kSampleRate, kTwoPi);
+    double v = 0;
+    for (const Partial& p : sweep.partials) v += p.gain * std::sin(phase * p.multiple);
+    double env = Envelope(sweep.attack, sweep.length - sweep.release, sweep.release)(t);
+    wave[i] = sweep.gain * env * v;
+  }
+  tape.AddRun(first, wave, Tape::Pan());
+}
+
+void AddNoise(Tape& tape, const NoiseBurst& burst) {
+  const size_t first = ToFrame(burst.start);
+  const size_t count = ToFrame(burst.length);
+  uint32_t state = burst.seed ? burst.seed : 1;
+  double low = 0;
+  const double decayStep = std::exp(-1.0 / (burst.decay * kSampleRate));
+  double decay = 1;
+  std::vector<double> wave(count);
+  for (size_t i = 0; i < count; ++i) {
+    double t = static_cast<double>(i) / kSampleRate;
+    // xorshift32: a fixed sequence, so the same burst every time.
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    double white = static_cast<double>(state) / 2147483648.0 - 1;
+    double cutoff = burst.cutoff0 * std::pow(burst.cutoff1 / burst.cutoff0, t / burst.length);
+    low += (1 - std::exp(-kTwoPi * cutoff / kSampleRate)) * (white - low);
+    double env = Envelope(burst.attack, burst.length * 0.8, burst.length * 0.2)(t) * decay;
+    decay *= decayStep;
+    wave[i] = burst.gain * env * low;
+  }
+  tape.AddRun(first, wave, Tape::Pan());
+}
+
+}  // namespace velmo::content::sounds
