@@ -85,8 +85,6 @@ void BM_SetIntThenEndFrame(benchmark::State& state) {
     store.SetInt("Diamond", ++v);
     store.EndFrame();
   }
-  state.counters["batches_merged_per_commit"] =
-      static_cast<double>(state.iterations()) / static_cast<double>(std::max<uint64_t>(1, store.committedBatches()));
 }
 BENCHMARK(BM_SetIntThenEndFrame);
 

@@ -5,6 +5,7 @@
 // so a frame never waits on the disk. Application pause and quit wait for the
 // writer and sync fully. A file that cannot be opened or read is set aside
 // (renamed with a timestamp), reported in the log, and the store starts empty.
+// All calls come from the main thread; the writer thread is the store's own.
 
 #include <cstdint>
 #include <functional>

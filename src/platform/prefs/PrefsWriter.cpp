@@ -42,6 +42,9 @@ std::vector<std::string> PrefsWriter::TakeErrors() {
 }
 
 void PrefsWriter::Fail(std::string error) {
+  // A full disk fails every frame's retry the same way; say it once until it changes.
+  if (error == lastError_) return;
+  lastError_ = error;
   errors_.push_back(std::move(error));
   hasErrors_.store(true, std::memory_order_relaxed);
 }
@@ -55,6 +58,7 @@ void PrefsWriter::CommitInbox(std::unique_lock<std::mutex>& lock) {
   lock.lock();
   if (error.empty()) {
     work_.clear();
+    lastError_.clear();
     committed_.store(upTo, std::memory_order_release);
     return;
   }

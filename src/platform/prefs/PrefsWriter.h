@@ -53,6 +53,7 @@ class PrefsWriter {
   uint64_t syncsDone_ = 0;
   bool stop_ = false;
   std::vector<std::string> errors_;
+  std::string lastError_;
   std::atomic<bool> hasErrors_{false};
   std::atomic<uint64_t> committed_{0};
   std::thread thread_;
