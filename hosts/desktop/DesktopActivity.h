@@ -41,6 +41,8 @@ class DesktopActivity : public platform::InProcessObject {
 
   // The calls received since the last take, as "method(args)".
   std::vector<std::string> TakeCalls();
+  // Drops posted work that never ran: it holds the activity, which would never be freed.
+  void Shutdown() { posted_.clear(); }
   bool videoInProgress() const { return video_.has_value(); }
 
  private:

@@ -10,6 +10,7 @@ class DesktopHostService : public platform::EngineService {
  public:
   DesktopHostService(platform::Engine& engine, std::shared_ptr<DesktopActivity> activity)
       : engine_(engine), activity_(std::move(activity)) {}
+  ~DesktopHostService() override { activity_->Shutdown(); }
   void OnHostMessages() override { activity_->Advance(engine_.clock().time()); }
 
  private:
