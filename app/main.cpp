@@ -7,8 +7,9 @@
 #include "platform/runner/Runner.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string_view> args(argv + 1, argv + argc);
-  return velmo::platform::runner::RunMain(
-      args, [](velmo::platform::Engine& engine, const auto&) { velmo::content::RegisterScenes(engine); },
-      velmo::content::kGameScene);
+  using namespace velmo;
+  platform::runner::GameHooks game;
+  game.setup = [](platform::Engine& engine, const platform::runner::RunOptions&) { content::RegisterScenes(engine); };
+  game.firstScene = content::kGameScene;
+  return platform::runner::RunMain(std::vector<std::string_view>(argv + 1, argv + argc), game);
 }

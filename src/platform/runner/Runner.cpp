@@ -40,9 +40,10 @@ PrefsStore& AddPrefs(Engine& engine, const RunOptions& options) {
   }
 }
 
-int RunSession(const RunOptions& options, const GameSetup& setup, int firstScene) {
+int RunSession(const RunOptions& options, const GameHooks& game) {
   CommandRegistry commands;
   RegisterBuiltinCommands(commands);
+  if (game.registerCommands) game.registerCommands(commands);
   std::optional<Script> script;
   if (!options.scriptPath.empty()) script = LoadScript(options.scriptPath, commands);
   std::unique_ptr<Backend> backend = MakeBackend(options);
@@ -61,8 +62,8 @@ int RunSession(const RunOptions& options, const GameSetup& setup, int firstScene
   std::unique_ptr<ScriptPlayer> player;
   if (script) player = std::make_unique<ScriptPlayer>(std::move(*script), engine, *backend);
 
-  setup(engine, options);
-  engine.LoadScene(firstScene);
+  game.setup(engine, options);
+  engine.LoadScene(game.firstScene);
   Clock& clock = engine.clock();
   RunFrames(engine, *backend, [&] {
     return (options.frames && clock.frameCount() >= *options.frames) ||
@@ -78,7 +79,7 @@ int RunSession(const RunOptions& options, const GameSetup& setup, int firstScene
 
 }  // namespace
 
-int RunMain(const std::vector<std::string_view>& args, const GameSetup& setup, int firstScene) {
+int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
   try {
     RunOptions options = ParseCommandLine(args);
     if (options.help) {
@@ -86,7 +87,7 @@ int RunMain(const std::vector<std::string_view>& args, const GameSetup& setup, i
       return kExitOk;
     }
     if (options.probeWindow) return CanOpenWindow() ? kExitOk : kExitRunFailed;
-    return RunSession(options, setup, firstScene);
+    return RunSession(options, game);
   } catch (const RunError& e) {
     std::fprintf(stderr, "velmo: %s\n", e.what());
     return e.status();

@@ -9,15 +9,23 @@
 
 #include "platform/app/Engine.h"
 #include "platform/runner/RunOptions.h"
+#include "platform/runner/script/CommandRegistry.h"
 
 namespace velmo::platform::runner {
 
-// Called once the platform services (input, settings store) are in, before the
-// first scene loads: the game adds its own services and registers its scenes.
-using GameSetup = std::function<void(Engine& engine, const RunOptions& options)>;
+// What the executable brings to the runner.
+struct GameHooks {
+  // Adds script commands of modules beyond the platform (host, bot), before
+  // the script is read. May be empty.
+  std::function<void(CommandRegistry& commands)> registerCommands;
+  // Called once the platform services (input, settings store) are in, before
+  // the first scene loads: the game adds its own services and registers its scenes.
+  std::function<void(Engine& engine, const RunOptions& options)> setup;
+  int firstScene = 0;
+};
 
 // Returns the process exit status: 0 a normal end, 1 a run that failed, 2 a
 // bad command line or script. Errors go to stderr; --help and --summary to stdout.
-int RunMain(const std::vector<std::string_view>& args, const GameSetup& setup, int firstScene);
+int RunMain(const std::vector<std::string_view>& args, const GameHooks& game);
 
 }  // namespace velmo::platform::runner

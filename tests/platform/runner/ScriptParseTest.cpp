@@ -46,6 +46,7 @@ TEST_F(ScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(s.entries[0].line.Text(), "wait 1.5");
   EXPECT_EQ(s.entries[4].line.Text(), "move 0 1");
   EXPECT_EQ(s.entries[10].line.number, 13);
+  EXPECT_EQ(ParseScript("\xEF\xBB\xBFwait 1", "s.txt", commands).entries.size(), 1u) << "a leading UTF-8 mark is no word";
 }
 
 TEST_F(ScriptParse, ABadLineNamesItsFileLineAndWhatIsWrong) {

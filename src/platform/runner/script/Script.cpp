@@ -29,6 +29,7 @@ std::unique_ptr<ScriptStep> ParseLine(const ScriptLine& line, const CommandRegis
 
 Script ParseScript(std::string_view text, const std::string& file, const CommandRegistry& registry) {
   Script script{file, {}};
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // editors on some systems save a UTF-8 mark
   int number = 0;
   while (!text.empty() || number == 0) {
     ++number;
