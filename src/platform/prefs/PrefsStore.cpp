@@ -27,7 +27,6 @@ struct PrefsStore::Impl {
   Impl(std::string p, Log& l) : path(std::move(p)), log(l) {}
 
   std::unique_ptr<PrefsDatabase> OpenOrSetAside();
-  void Load(PrefsDatabase& db);
   void Set(std::string_view key, PrefsValue value);
   void ReportWriterErrors();
   template <class T>
@@ -56,6 +55,8 @@ std::unique_ptr<PrefsDatabase> PrefsStore::Impl::OpenOrSetAside() {
   auto db = PrefsDatabase::Open(path, &why);
   PrefsDatabase::Loaded loaded;
   if (db && !db->Load(&loaded, &why)) db.reset();
+  if (!db && !std::filesystem::exists(path))
+    throw std::runtime_error("prefs: cannot create settings file " + path + ": " + why);
   if (!db) {
     setAside = SetBrokenFileAside(path);
     log.Error("prefs: cannot read settings file " + path + " (" + why + "); moved it to " + setAside +
