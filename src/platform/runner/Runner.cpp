@@ -91,6 +91,10 @@ int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
   } catch (const RunError& e) {
     std::fprintf(stderr, "velmo: %s\n", e.what());
     return e.status();
+  } catch (const std::exception& e) {
+    // A failure outside any frame (the game's own set-up): the frame loop never saw it.
+    std::fprintf(stderr, "velmo: the run failed: %s\n", e.what());
+    return kExitRunFailed;
   }
 }
 
