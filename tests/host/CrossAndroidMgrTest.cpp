@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "HostSceneFixture.h"
+#include "host/HostSceneFixture.h"
 #include "core/GameStateData.h"
 #include "desktop/DesktopHost.h"
 #include "host/AdMgr.h"
