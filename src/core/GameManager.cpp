@@ -9,6 +9,7 @@
 #include "core/PlayerData.h"
 #include "core/ProcessState.h"
 #include "core/SceneLookup.h"
+#include "host/AnalysisMgr.h"
 #include "platform/app/Engine.h"
 #include "platform/scene/Scene.h"
 
@@ -83,6 +84,7 @@ void GameManager::StartGame() {
     if (dynamic_cast<IListener*>(c) && !HoldsListener(c)) listeners.emplace_back(c);
   Broadcast(&IListener::IPlay);
   PlayerData::BallCount(PlayerData::BallCount() - 1);
+  AnalysisMgr::GameStart();
 }
 
 void GameManager::PauseGame() {

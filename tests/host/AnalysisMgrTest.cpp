@@ -7,6 +7,7 @@
 
 #include "host/HostSceneFixture.h"
 #include "core/GameManager.h"
+#include "core/PlayerData.h"
 #include "desktop/DesktopHost.h"
 #include "host/AnalysisMgr.h"
 #include "host/AnalysisPayloads.h"
@@ -107,6 +108,24 @@ TEST_F(AnalysisMgrTest, GameEndReadsTheRunFromTheGameManager) {
   EXPECT_EQ(records[1], R"(event "name":"velmo_game_end","payload":)" +
                             platform::Telemetry::Quote(
                                 R"({"distance":"412","gem":"9","money":"5.55","usedtime":"57"})"));
+}
+
+TEST_F(AnalysisMgrTest, AStartedRunSendsItsStartEventAfterTheBallIsTaken) {
+  host::InstallDesktopHost(engine(), *messages);
+  engine().RegisterScene(0, [](platform::Scene& s) {
+    s.CreateObject("CrossAndroidMgr").AddComponent<CrossAndroidMgr>();
+    s.CreateObject("GameManager").AddComponent<GameManager>();
+  });
+  engine().LoadScene(0);
+  engine().RunFrame();
+  const int32_t ballsBefore = PlayerData::BallCount();
+  int32_t ballsAtEvent = -1;
+  engine().telemetry().AddListener([&](std::string_view kind, std::string_view members) {
+    if (kind == "event" && members.find("velmo_game_start") != std::string_view::npos)
+      ballsAtEvent = PlayerData::BallCount();
+  });
+  GameManager::Instance()->StartGame();
+  EXPECT_EQ(ballsAtEvent, ballsBefore - 1);
 }
 
 }  // namespace
