@@ -1,0 +1,29 @@
+#pragma once
+// The light and air of the world: a sky gradient, one directional light with
+// ambient, and distance fog that fades geometry into the horizon colour.
+// The renderer uses the first active Environment in the scene, or the defaults.
+
+#include "platform/math/Vec.h"
+#include "platform/render/Color.h"
+#include "platform/scene/Component.h"
+
+namespace velmo::platform {
+
+struct EnvironmentSettings {
+  Color skyTop = Color::Hex(0x5fb4ff);
+  Color skyHorizon = Color::Hex(0xffd9f0);
+  // Direction the light travels in (from the sun toward the ground).
+  Vec3 lightDirection = Vec3{0.35f, -1.0f, 0.55f}.Normalized();
+  Color lightColor = Color::Hex(0xfff6e8);
+  Color ambient = Color::Hex(0x8a93b8);
+  Color fogColor = Color::Hex(0xffd9f0);
+  float fogStart = 40;
+  float fogEnd = 140;
+};
+
+class Environment : public ComponentOf<Environment> {
+ public:
+  EnvironmentSettings settings;
+};
+
+}  // namespace velmo::platform

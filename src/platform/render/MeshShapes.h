@@ -1,0 +1,23 @@
+#pragma once
+// Procedural meshes, centred on the origin unless said otherwise. Texture
+// coordinates run 0..1 across each face (sides of round shapes: around, up).
+
+#include <vector>
+
+#include "platform/render/Mesh.h"
+
+namespace velmo::platform::shapes {
+
+MeshPtr Box(Vec3 size = {1, 1, 1});
+MeshPtr Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
+// Upright along y.
+MeshPtr Cylinder(float radius = 0.5f, float height = 1, int segments = 24);
+// Lying in the xz plane, facing up.
+MeshPtr Plane(float width = 1, float depth = 1);
+// A wedge on the xz plane: flat at the near end (-z), rising to `height` at the far end (+z).
+MeshPtr Ramp(float width = 1, float height = 1, float depth = 1);
+// Flat-shaded triangles from bare positions (every three make one front face);
+// normals come from the winding.
+MeshPtr FromTriangles(const std::vector<Vec3>& positions);
+
+}  // namespace velmo::platform::shapes

@@ -1,0 +1,31 @@
+#pragma once
+// Frames drawn with no display at all: an EGL surfaceless context (Mesa) with
+// an OpenGL 3.3 core profile, drawing into a multisampled framebuffer object
+// that is resolved after each frame, so screenshots work on any machine.
+// Input comes only from scripts; the application is never paused by focus.
+
+#include "platform/render/DrawingBackend.h"
+
+namespace velmo::platform {
+
+class OffscreenBackend : public DrawingBackend {
+ public:
+  // Throws std::runtime_error saying which step failed.
+  explicit OffscreenBackend(int width = 540, int height = 960);
+  ~OffscreenBackend() override;
+  OffscreenBackend(const OffscreenBackend&) = delete;
+  OffscreenBackend& operator=(const OffscreenBackend&) = delete;
+
+  bool PumpEvents(Engine&) override { return true; }
+  void Present() override;
+  Renderer& AttachRenderer(Engine& engine) override;
+
+ private:
+  void* display_ = nullptr;
+  void* context_ = nullptr;
+  int width_, height_;
+  unsigned drawFbo_ = 0, resolveFbo_ = 0;
+  unsigned colorMs_ = 0, depthMs_ = 0, colorResolved_ = 0;
+};
+
+}  // namespace velmo::platform

@@ -1,0 +1,78 @@
+#pragma once
+// Draws the scene at the render step of every frame: the sky gradient, the
+// curved, lit and fogged world (one instanced draw call per material and mesh),
+// particles and blob shadows, then the interface on top. The portrait canvas is
+// fitted into the framebuffer with bars on the sides that are left over.
+// Needs a current GL context (a WindowBackend or an OffscreenBackend makes one).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/EngineService.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/SpriteList.h"
+#include "platform/text/FontAtlas.h"
+#include "platform/widgets/UiDrawList.h"
+#include "platform/widgets/UiPainter.h"
+
+namespace velmo::platform {
+
+class Engine;
+class GpuCache;
+class ShaderProgram;
+
+class Renderer : public EngineService {
+ public:
+  struct FrameStats {
+    size_t drawCalls = 0;  // every GL draw of the frame: sky, world batches, sprites, interface runs
+    size_t worldBatches = 0;
+    size_t instances = 0;
+    size_t particles = 0;
+  };
+
+  // Throws std::runtime_error when a shader does not build on this GL.
+  explicit Renderer(Engine& engine);
+  ~Renderer() override;
+
+  // Where frames go: drawn into `drawFramebuffer`; when `readFramebuffer`
+  // differs (a multisampled offscreen target), resolved into it after each frame.
+  void SetTarget(int width, int height, unsigned drawFramebuffer = 0, unsigned readFramebuffer = 0);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  PixelRect canvasViewport() const { return FitCanvas(width_, height_); }
+
+  void OnRender() override;
+  const FrameStats& stats() const { return stats_; }
+
+  // The last frame, RGBA, top row first.
+  std::vector<uint8_t> ReadPixels() const;
+  // Writes the last frame as a PNG; throws std::runtime_error naming the file on failure.
+  void SaveScreenshot(const std::string& path) const;
+
+ private:
+  void DrawSky();
+  void DrawWorld(const float* view, const float* projection, float bendX, float bendY);
+  void DrawSprites(const float* view, const float* projection, float bendX, float bendY);
+  void DrawInterface();
+  void LoadFonts();
+
+  Engine& engine_;
+  int width_ = 0, height_ = 0;
+  unsigned drawFramebuffer_ = 0, readFramebuffer_ = 0;
+  unsigned instanceBuffer_ = 0, spriteVao_ = 0, spriteBuffer_ = 0, uiVao_ = 0, uiBuffer_ = 0, skyVao_ = 0;
+  unsigned whiteTexture_ = 0, plainUiTexture_ = 0, regularAtlas_ = 0, boldAtlas_ = 0;
+  std::unique_ptr<GpuCache> cache_;
+  std::unique_ptr<ShaderProgram> skyShader_, worldShader_, spriteShader_, uiShader_;
+  std::unique_ptr<FontAtlas> regular_, bold_;
+  bool fontsTried_ = false;
+  DrawList drawList_;
+  SpriteList sprites_;
+  UiPainter painter_;
+  UiDrawList uiList_;
+  FrameStats stats_;
+};
+
+}  // namespace velmo::platform

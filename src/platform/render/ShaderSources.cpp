@@ -1,0 +1,140 @@
+#include "platform/render/ShaderSources.h"
+
+namespace velmo::platform::shaders {
+
+// The bend, shared by every world-space pass: the same formula as
+// CurvedWorld::BendViewPoint, in view space where +z is forward.
+#define VELMO_BEND_GLSL                                 \
+  "uniform vec2 uBend;\n"                               \
+  "uniform float uBendScale;\n"                         \
+  "vec4 Bend(vec4 view) {\n"                            \
+  "  float d = max(view.z, 0.0);\n"                     \
+  "  float k = uBendScale * d * d;\n"                   \
+  "  view.x += uBend.x * k;\n"                          \
+  "  view.y -= uBend.y * k;\n"                          \
+  "  return view;\n"                                    \
+  "}\n"
+
+const char* const kSkyVertex = R"(
+out float vHeight;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vec2 ndc = corner * 2.0 - 1.0;
+  vHeight = ndc.y * 0.5 + 0.5;
+  gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+in float vHeight;
+out vec4 fragColor;
+void main() {
+  float t = smoothstep(0.25, 1.0, vHeight);
+  fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
+}
+)";
+
+const char* const kWorldVertex = VELMO_BEND_GLSL R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec4 uUvTransform;
+out vec3 vNormal;
+out vec2 vUv;
+out float vDistance;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 view = Bend(uView * model * vec4(aPosition, 1.0));
+  gl_Position = uProjection * view;
+  vNormal = mat3(model) * aNormal;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vDistance = length(view.xyz);
+}
+)";
+
+const char* const kWorldFragment = R"(
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform float uUnlit;
+in vec3 vNormal;
+in vec2 vUv;
+in float vDistance;
+out vec4 fragColor;
+void main() {
+  vec4 base = uColor * texture(uTexture, vUv);
+  vec3 n = normalize(vNormal);
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  // Hemisphere ambient: faces looking down get a darker share.
+  vec3 ambient = uAmbient * mix(0.55, 1.0, n.y * 0.5 + 0.5);
+  vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
+  vec3 color = mix(lit, base.rgb, uUnlit);
+  float fog = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  fragColor = vec4(mix(color, uFogColor, fog), 1.0);
+}
+)";
+
+const char* const kSpriteVertex = VELMO_BEND_GLSL R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  gl_Position = uProjection * Bend(uView * vec4(aPosition, 1.0));
+  vCorner = aCorner;
+  vColor = aColor;
+}
+)";
+
+const char* const kSpriteFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float edge = 1.0 - smoothstep(0.35, 1.0, length(vCorner));
+  fragColor = vec4(vColor.rgb, vColor.a * edge);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uCanvas;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = vec4(aPosition.x / uCanvas.x * 2.0 - 1.0, 1.0 - aPosition.y / uCanvas.y * 2.0, 0.0, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+const char* const kUiFragment = R"(
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+}
+)";
+
+#undef VELMO_BEND_GLSL
+
+}  // namespace velmo::platform::shaders

@@ -1,0 +1,48 @@
+#pragma once
+// The desktop window (GLFW, OpenGL 3.3 core). Mouse button 0 is the pointer,
+// mapped to canvas pixels through the letterbox; Escape is the back key;
+// losing focus or being minimised pauses the application, coming back resumes it.
+
+#include <memory>
+#include <vector>
+
+#include "platform/math/Vec.h"
+#include "platform/render/DrawingBackend.h"
+
+struct GLFWwindow;
+
+namespace velmo::platform {
+
+// Whether a window with a GL 3.3 core context can be opened here.
+bool CanOpenWindow();
+
+class WindowBackend : public DrawingBackend {
+ public:
+  // Throws std::runtime_error saying why when no window opens (no display, no GL 3.3).
+  explicit WindowBackend(int width = 540, int height = 960, const char* title = "Velmo");
+  ~WindowBackend() override;
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  bool PumpEvents(Engine& engine) override;
+  void Present() override;
+  Renderer& AttachRenderer(Engine& engine) override;
+
+  // Window events as the GLFW callbacks report them, applied at the next PumpEvents.
+  struct Event {
+    enum class Kind { Press, Release, Move, Back, Focus, Iconify } kind;
+    Vec2 point;  // window coordinates
+    bool on = false;
+  };
+  void Queue(Event e) { events_.push_back(e); }
+
+ private:
+  Vec2 ToCanvas(Vec2 windowPoint) const;
+
+  GLFWwindow* window_ = nullptr;
+  Renderer* renderer_ = nullptr;
+  std::vector<Event> events_;
+  bool held_ = false, focused_ = true, iconified_ = false;
+};
+
+}  // namespace velmo::platform

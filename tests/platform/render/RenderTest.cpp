@@ -1,0 +1,97 @@
+// Renders a known scene through each backend and checks pixels with tolerance.
+// The window backend needs a display: CTest runs this under xvfb-run, and a
+// missing display is a failure, not a skip.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include "RenderFixture.h"
+#include "platform/render/CurvedWorld.h"
+
+namespace velmo::platform::testing {
+namespace {
+
+class RenderTest : public ::testing::TestWithParam<BackendKind> {
+ protected:
+  void SetUp() override { scene_ = std::make_unique<RenderScene>(GetParam()); }
+  std::unique_ptr<RenderScene> scene_;
+};
+
+TEST_P(RenderTest, BallShowsItsColourWhereItProjects) {
+  scene_->Draw();
+  int x, y;
+  scene_->Project(RenderScene::kBallPosition, x, y);
+  EXPECT_TRUE(LooksLike(scene_->At(x, y), RenderScene::kBall))
+      << "pixel " << x << "," << y << " is " << scene_->At(x, y).r << "," << scene_->At(x, y).g << ","
+      << scene_->At(x, y).b;
+  // Both opaque shapes are one batch each, plus the floor and the sky.
+  EXPECT_EQ(scene_->renderer().stats().worldBatches, 3u);
+}
+
+TEST_P(RenderTest, HiddenObjectDrawsNothing) {
+  scene_->ball().SetActive(false);
+  scene_->Draw();
+  int x, y;
+  scene_->Project(RenderScene::kBallPosition, x, y);
+  EXPECT_FALSE(LooksLike(scene_->At(x, y), RenderScene::kBall));
+  EXPECT_EQ(scene_->renderer().stats().worldBatches, 2u);
+}
+
+TEST_P(RenderTest, BendMovesFarGeometryByItsSign) {
+  scene_->Draw();
+  float straight = scene_->MeanXOf(RenderScene::kPillar);
+  ASSERT_GT(straight, 0) << "the far pillar is not in view";
+
+  for (float bendX : {15.0f, -15.0f}) {
+    scene_->bend().bendX(bendX);
+    scene_->Draw();
+    float bent = scene_->MeanXOf(RenderScene::kPillar);
+    ASSERT_GT(bent, 0) << "the pillar left the view at bend " << bendX;
+    if (bendX > 0)
+      EXPECT_GT(bent, straight + 5) << "a positive X bend turns the far world right";
+    else
+      EXPECT_LT(bent, straight - 5) << "a negative X bend turns the far world left";
+    // The near ball stays put.
+    int x, y;
+    scene_->Project(RenderScene::kBallPosition, x, y);
+    EXPECT_TRUE(LooksLike(scene_->At(x, y), RenderScene::kBall));
+  }
+}
+
+TEST_P(RenderTest, ScreenshotIsThePictureTheRightWayUp) {
+  scene_->Draw();
+  auto path = std::filesystem::temp_directory_path() / ("velmo-shot-" + std::to_string(::getpid()) + ".png");
+  scene_->renderer().SaveScreenshot(path.string());
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &n, 3);
+  std::filesystem::remove(path);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(w, RenderScene::kWidth);
+  EXPECT_EQ(h, RenderScene::kHeight);
+  int x, y;
+  scene_->Project(RenderScene::kBallPosition, x, y);
+  const unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 3;
+  EXPECT_TRUE(LooksLike({p[0], p[1], p[2]}, RenderScene::kBall)) << "the saved picture is flipped or shifted";
+  stbi_image_free(data);
+}
+
+TEST_P(RenderTest, ScreenshotToAnUnwritablePathNamesTheFile) {
+  scene_->Draw();
+  try {
+    scene_->renderer().SaveScreenshot("/nonexistent-dir/shot.png");
+    FAIL() << "saving into a missing folder succeeded";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent-dir/shot.png"), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RenderTest, ::testing::Values(BackendKind::Window, BackendKind::Offscreen),
+                         [](const auto& info) { return info.param == BackendKind::Window ? "Window" : "Offscreen"; });
+
+}  // namespace
+}  // namespace velmo::platform::testing
