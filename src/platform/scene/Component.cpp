@@ -28,7 +28,15 @@ void Component::CallNamed(std::string_view name) {
   throw std::runtime_error("no operation named \"" + std::string(name) + "\"");
 }
 
-void Component::StartRoutine(Routine routine) { engine().scheduler().Start(*this, std::move(routine)); }
+void Component::StartRoutine(Routine routine) {
+  // Hiding an object ends its routines, so none may start while it is hidden
+  // (or on a template); the routine's frame is destroyed unrun.
+  if (!object_->activeInHierarchy()) {
+    engine().log().Error(Describe() + ": routine not started, the object is inactive");
+    return;
+  }
+  engine().scheduler().Start(*this, std::move(routine));
+}
 void Component::StopAllRoutines() { engine().scheduler().StopAll(*this); }
 void Component::Invoke(std::string_view name, float seconds) { engine().scheduler().Invoke(*this, name, seconds); }
 void Component::CancelInvoke() { engine().scheduler().CancelInvoke(*this); }

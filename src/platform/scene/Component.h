@@ -66,7 +66,8 @@ class Component : public Tracked {
   // Runs the operation called `name` for delayed calls by name; unknown names throw.
   virtual void CallNamed(std::string_view name);
 
-  // Routines (C++20 coroutines). Starting one runs its first step at once.
+  // Routines (C++20 coroutines). Starting one runs its first step at once; on an
+  // object that is not active in the hierarchy it is refused with a logged error.
   void StartRoutine(Routine routine);
   void StopAllRoutines();
   // Delayed calls by name, in game seconds.

@@ -134,6 +134,17 @@ TEST_F(RoutineTest, HidingTheObjectEndsItsRoutinesButDisablingTheComponentDoesNo
   EXPECT_EQ(EntriesOf("frame gone").size(), 1u);
 }
 
+TEST_F(RoutineTest, NoneStartsOnAHiddenObject) {
+  obj->SetActive(false);
+  runner->StartRoutine(runner->Forever());
+  obj->SetActive(true);
+  Frames(2);
+  EXPECT_TRUE(EntriesOf("tick").empty());
+  EXPECT_EQ(engine.scheduler().routineCount(), 0u);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "R/Runner: routine not started, the object is inactive");
+}
+
 TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutinesForGood) {
   runner->StartRoutine(runner->Forever());
   scene.Destroy(*obj);
