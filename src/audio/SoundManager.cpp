@@ -1,0 +1,99 @@
+#include "audio/SoundManager.h"
+
+#include "core/GameStateData.h"
+#include "core/PlayerData.h"
+#include "core/UltiHepler.h"
+#include "platform/scene/Object.h"
+
+namespace velmo {
+namespace {
+
+// The live instance. A Ref reads null once the manager is destroyed; OnDestroy
+// also clears it, so it never points into a scene that is gone.
+platform::Ref<SoundManager>& LiveInstance() {
+  static platform::Ref<SoundManager> instance;
+  return instance;
+}
+
+}  // namespace
+
+SoundManager::SoundManager(const SoundManager& other)
+    : ComponentOf<SoundManager>(other),
+      soundBallExplosion(other.soundBallExplosion),
+      soundClick(other.soundClick),
+      soundUnlockBall(other.soundUnlockBall),
+      soundNoEnoughGem(other.soundNoEnoughGem),
+      soundNextLevel(other.soundNextLevel),
+      soundCollectGem(other.soundCollectGem),
+      defaultMusic(other.defaultMusic),
+      bgmList(other.bgmList) {}
+
+SoundManager* SoundManager::Instance() { return LiveInstance().get(); }
+
+void SoundManager::OnCreate() {
+  LiveInstance() = this;
+  auto& music = object().AddComponent<platform::AudioSource>();
+  music.loop(true);
+  music.playOnAwake = false;
+  musicAudio = &music;
+  soundFx = &object().AddComponent<platform::AudioSource>();
+  bgmWeightList.clear();
+  for (const BGMInfo& info : bgmList) bgmWeightList.push_back(static_cast<float>(info.weight));
+}
+
+void SoundManager::OnDestroy() {
+  if (LiveInstance().get() == this) LiveInstance().reset();
+}
+
+void SoundManager::Click() {
+  if (SoundManager* self = Instance()) PlaySfx(self->soundClick);
+}
+
+void SoundManager::PlaySfx(const platform::ClipPtr& clip) {
+  SoundManager* self = Instance();
+  if (self && self->soundFx) self->PlaySound(clip, *self->soundFx);
+}
+
+void SoundManager::PlaySfx(const platform::ClipPtr& clip, float volume) {
+  SoundManager* self = Instance();
+  if (self && self->soundFx) self->PlaySound(clip, *self->soundFx, volume);
+}
+
+void SoundManager::PlayMusic() {
+  SoundManager* self = Instance();
+  if (!self || !self->musicAudio) return;
+  platform::ClipPtr clip = GameStateData::curLevelIndex == 1 ? self->defaultMusic : self->GetRandomMusic();
+  self->PlaySound(clip, *self->musicAudio);
+}
+
+void SoundManager::StopMusic() {
+  SoundManager* self = Instance();
+  if (self && self->musicAudio) self->musicAudio->Stop();
+}
+
+void SoundManager::PlaySound(const platform::ClipPtr& clip, platform::AudioSource& audioOut) {
+  if (!clip) return;
+  if (&audioOut == musicAudio.get()) {
+    // With music off a track already playing goes on; only StopMusic ends it.
+    if (!PlayerData::isMusicOpen()) return;
+    audioOut.clip(clip);
+    audioOut.Play();
+    return;
+  }
+  if (PlayerData::isSoundOpen()) audioOut.PlayOneShot(clip);
+}
+
+void SoundManager::PlaySound(const platform::ClipPtr& clip, platform::AudioSource& audioOut, float volume) {
+  audioOut.volume(volume);
+  PlaySound(clip, audioOut);
+}
+
+platform::ClipPtr SoundManager::GetRandomMusic() const {
+  int i = UltiHepler::GetRandomWeightedIndex(bgmWeightList);
+  if (i == -1) i = 0;
+  // An empty list (or one changed since the weights were taken) has no entry i.
+  if (static_cast<size_t>(i) >= bgmList.size()) return nullptr;
+  return bgmList[static_cast<size_t>(i)].audioClip;
+}
+
+}  // namespace velmo
