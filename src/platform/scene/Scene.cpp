@@ -105,11 +105,11 @@ void Scene::ObjectActivated(Object& object) {
     Component& c = *object.components_[i];
     if (Deferring())
       pendingCreate_.push_back(&c);
-    else
+    else if (object.activeInHierarchy())  // an earlier OnCreate or OnEnable may have hidden it again
       Activate(c);
   }
   for (size_t i = 0; i < object.children_.size(); ++i)
-    if (object.children_[i]->activeSelf_) ObjectActivated(*object.children_[i]);
+    if (object.children_[i]->activeInHierarchy()) ObjectActivated(*object.children_[i]);
 }
 
 void Scene::ObjectDeactivated(Object& object) {

@@ -74,6 +74,25 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoFrameHooks) {
   EXPECT_EQ(journal, (Journal{"a.OnEnable", "a.OnSetUp", "a.OnPhysicsStep", "a.OnFrame", "a.OnLateFrame"}));
 }
 
+// Hides its own object as soon as it is created, as a screen built shown may do.
+class HidesItself : public ComponentOf<HidesItself> {
+ public:
+  void OnCreate() override { object().SetActive(false); }
+};
+
+TEST_F(LifecycleTest, ComponentsAfterOneThatHidesItsObjectWaitUntilItIsShownAgain) {
+  Object& parent = scene.CreateObject("Screen");
+  parent.SetActive(false);
+  parent.AddComponent<HidesItself>();
+  parent.AddComponent<Probe>(&journal, "after");
+  scene.CreateObject("Child", &parent).AddComponent<Probe>(&journal, "child");
+  parent.SetActive(true);
+  EXPECT_FALSE(parent.activeSelf());
+  EXPECT_TRUE(journal.empty());
+  parent.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"after.OnCreate", "after.OnEnable", "child.OnCreate", "child.OnEnable"}));
+}
+
 // Adds a crowd of components on its first frame, so the scene's component list
 // grows (and moves) while the frame loop walks it.
 class Spawner : public ComponentOf<Spawner> {
