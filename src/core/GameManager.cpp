@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "audio/SoundManager.h"
 #include "core/GameData.h"
 #include "core/GameStateData.h"
 #include "core/PlayerData.h"
@@ -57,6 +58,7 @@ void GameManager::OnSetUp() {
 platform::Routine GameManager::DelayPlayMusic() {
   // By the end of the first frame every component of the scene has set up.
   co_await platform::EndOfFrame();
+  SoundManager::PlayMusic();
 }
 
 void GameManager::CallNamed(std::string_view name) {
