@@ -104,13 +104,13 @@ const std::vector<FlagSpec>& FlagTable() {
       {"--max-run-seconds", "S", "end a run after S seconds of play (default 600)",
        [](RunOptions& o, std::string_view v) { o.maxRunSeconds = PositiveSeconds(v); }, false},
       {"--host", "desktop|java", "the host: the in-process desktop stand-in or the Java activity in a JVM (default desktop)",
-       [](RunOptions& o, std::string_view v) { o.host = ReadHost(v); }, false},
+       [](RunOptions& o, std::string_view v) { o.host = ReadHost(v); }},
       {"--java-classpath", "PATH", "where --host java looks for sdks.SdkActivity first",
-       [](RunOptions& o, std::string_view v) { o.javaClasspath = NonEmpty(v, "a class path"); }, false},
+       [](RunOptions& o, std::string_view v) { o.javaClasspath = NonEmpty(v, "a class path"); }},
       {"--attribution", "organic|non-organic|error", "the install attribution the host reports (default organic)",
-       [](RunOptions& o, std::string_view v) { o.attribution = ReadAttribution(v); }, false},
+       [](RunOptions& o, std::string_view v) { o.attribution = ReadAttribution(v); }},
       {"--video-seconds", "S", "how long a rewarded video plays on the desktop host (default 3)",
-       [](RunOptions& o, std::string_view v) { o.videoSeconds = SecondsOrZero(v); }, false},
+       [](RunOptions& o, std::string_view v) { o.videoSeconds = SecondsOrZero(v); }},
   };
   return table;
 }
