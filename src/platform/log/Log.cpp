@@ -22,7 +22,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()), ToString(level).data(),
                  static_cast<int>(text.size()), text.data());
   }
-  for (auto& sink : sinks_) sink(level, text);
+  // By index: a sink may add another.
+  for (size_t i = 0; i < sinks_.size(); ++i) sinks_[i](level, text);
 }
 
 }  // namespace velmo::platform
