@@ -112,7 +112,11 @@ void Renderer::LoadFonts() {
 
 void Renderer::OnRender() {
   stats_ = {};
-  if (width_ <= 0 || height_ <= 0) return;
+  if (width_ <= 0 || height_ <= 0) {
+    if (!shotPath_.empty()) shotError_ = "no frame is drawn while the window has no area: " + shotPath_;
+    shotPath_.clear();
+    return;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width_, height_);
@@ -143,6 +147,19 @@ void Renderer::OnRender() {
   }
   glBindVertexArray(0);
   cache_->EndFrame();
+  if (!shotPath_.empty()) {
+    try {
+      SaveScreenshot(shotPath_);
+    } catch (const std::exception& e) {
+      shotError_ = e.what();
+    }
+    shotPath_.clear();
+  }
+}
+
+void Renderer::RequestScreenshot(std::string path) {
+  shotError_.clear();
+  shotPath_ = std::move(path);
 }
 
 void Renderer::DrawSky() {

@@ -51,6 +51,12 @@ class Renderer : public EngineService {
   std::vector<uint8_t> ReadPixels() const;
   // Writes the last frame as a PNG; throws std::runtime_error naming the file on failure.
   void SaveScreenshot(const std::string& path) const;
+  // Saves the next frame drawn, right after drawing it (a window's back
+  // buffer is gone once presented). The outcome: ScreenshotDone() turns true,
+  // ScreenshotError() says why it failed, empty when it worked.
+  void RequestScreenshot(std::string path);
+  bool ScreenshotDone() const { return shotPath_.empty(); }
+  const std::string& ScreenshotError() const { return shotError_; }
 
  private:
   void DrawSky();
@@ -73,6 +79,7 @@ class Renderer : public EngineService {
   UiPainter painter_;
   UiDrawList uiList_;
   FrameStats stats_;
+  std::string shotPath_, shotError_;
 };
 
 }  // namespace velmo::platform

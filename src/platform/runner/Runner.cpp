@@ -8,6 +8,8 @@
 
 #include "platform/input/Input.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/render/DrawingBackend.h"
+#include "platform/widgets/UiSystem.h"
 #include "platform/runner/BackendChoice.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/DefaultPaths.h"
@@ -56,6 +58,8 @@ int RunSession(const RunOptions& options, const GameHooks& game) {
 
   Engine engine(EngineOptionsFor(options, seed));
   engine.AddService(std::make_unique<Input>());
+  engine.AddService(std::make_unique<UiSystem>(engine));
+  if (auto* drawing = dynamic_cast<DrawingBackend*>(backend.get())) drawing->AttachRenderer(engine);
   PrefsStore& prefs = AddPrefs(engine, options);
   if (trace) trace->Listen(engine, &prefs);
   if (options.summary) summary.Listen(engine);

@@ -1,0 +1,94 @@
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "platform/app/Backend.h"
+#include "platform/app/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/runner/script/BuiltinCommands.h"
+#include "platform/runner/script/OnceStep.h"
+#include "platform/runner/script/ScriptArgs.h"
+#include "platform/widgets/ControlLookup.h"
+
+namespace velmo::platform::runner {
+namespace {
+
+ControlMatch RequireControl(ScriptContext& c, const std::string& query) {
+  ControlMatch match = FindControl(c.engine.scene(), query);
+  if (!match) throw ScriptFailure(match.error);
+  return match;
+}
+
+// Asks the renderer for the next frame and waits until it has been written.
+class ScreenshotStep : public ScriptStep {
+ public:
+  explicit ScreenshotStep(std::string path) : path_(std::move(path)) {}
+  bool Advance(ScriptContext& c) override {
+    Renderer* renderer = c.engine.service<Renderer>();
+    if (!c.backend.drawsFrames() || !renderer)
+      throw ScriptFailure("this run draws no frames (--headless); use --offscreen");
+    if (!requested_) {
+      renderer->RequestScreenshot(path_);
+      requested_ = true;
+      return false;
+    }
+    if (!renderer->ScreenshotDone()) return false;
+    if (!renderer->ScreenshotError().empty()) throw ScriptFailure(renderer->ScreenshotError());
+    return true;
+  }
+
+ private:
+  std::string path_;
+  bool requested_ = false;
+};
+
+float ReadNumber(const ScriptLine& line, size_t index) {
+  const std::string& word = line.args[index];
+  size_t used = 0;
+  float v = 0;
+  try {
+    v = std::stof(word, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != word.size() || !std::isfinite(v)) throw ScriptSyntaxError("\"" + word + "\" is not a number");
+  return v;
+}
+
+}  // namespace
+
+void RegisterUiCommands(CommandRegistry& registry) {
+  registry.Register({"tap", "tap NAME | tap SCREEN/NAME", "press and release on the one shown, enabled control of that name",
+                     [](const ScriptLine& line) {
+                       ExpectArgs(line, 1, 1, "tap NAME | tap SCREEN/NAME");
+                       std::string query = line.args[0];
+                       return std::unique_ptr<ScriptStep>(std::make_unique<OnceStep>([query](ScriptContext& c) {
+                         Vec2 at = RequireControl(c, query).rect.Center();
+                         c.input().QueuePointerDown(at);
+                         c.input().QueuePointerUp(at);
+                       }));
+                     }});
+  registry.Register({"set", "set NAME VALUE", "set a slider's value (as the player dragging it would)",
+                     [](const ScriptLine& line) {
+                       ExpectArgs(line, 2, 2, "set NAME VALUE");
+                       std::string query = line.args[0];
+                       float value = ReadNumber(line, 1);
+                       return std::unique_ptr<ScriptStep>(std::make_unique<OnceStep>([query, value](ScriptContext& c) {
+                         auto* slider = dynamic_cast<Slider*>(RequireControl(c, query).control);
+                         if (!slider) throw ScriptFailure("control \"" + query + "\" is not a slider");
+                         if (value < slider->minValue() || value > slider->maxValue())
+                           throw ScriptFailure("set " + query + ": " + std::to_string(value) + " is outside " +
+                                               std::to_string(slider->minValue()) + ".." +
+                                               std::to_string(slider->maxValue()));
+                         slider->value(value);
+                       }));
+                     }});
+  registry.Register({"screenshot", "screenshot FILE", "PNG of the current frame (window or --offscreen)",
+                     [](const ScriptLine& line) {
+                       ExpectArgs(line, 1, 1, "screenshot FILE");
+                       return std::unique_ptr<ScriptStep>(std::make_unique<ScreenshotStep>(line.args[0]));
+                     }});
+}
+
+}  // namespace velmo::platform::runner
