@@ -68,23 +68,35 @@ TEST_F(ScriptParse, ABadLineNamesItsFileLineAndWhatIsWrong) {
       {"key home", "script s.txt:1: key: unknown key \"home\" (expected back)"},
       {"app-pause yes", "script s.txt:1: app-pause: \"yes\" is not on or off"},
       {"quit now", "script s.txt:1: quit: expected \"quit\""},
-      {"\n\n# fine\ntap btnPlay", "script s.txt:4: tap is not available yet"},
-      {"set sliderSensitivity 0.5", "script s.txt:1: set is not available yet"},
-      {"screenshot a.png", "script s.txt:1: screenshot is not available yet"},
-      {"host OnVideoComplete", "script s.txt:1: host is not available yet"},
-      {"autoplay on", "script s.txt:1: autoplay is not available yet"},
   };
   for (const auto& [text, message] : cases) EXPECT_EQ(ErrorOf(text), message) << text;
 }
 
-TEST_F(ScriptParse, ARegisteredCommandIsAvailable) {
-  int tapped = 0;
-  commands.Register({"tap", "tap NAME", "press and release a control", [&](const ScriptLine& line) {
+TEST(ScriptCommands, ACommandOfTheLanguageNotRegisteredYetSaysSo) {
+  CommandRegistry none;
+  for (std::string_view name : CommandRegistry::ArrivingLater()) {
+    try {
+      ParseScript("\n# fine\n" + std::string(name) + " x", "s.txt", none);
+      ADD_FAILURE() << name;
+    } catch (const RunError& e) {
+      EXPECT_EQ(std::string(e.what()), "script s.txt:3: " + std::string(name) + " is not available yet");
+    }
+  }
+}
+
+TEST(ScriptCommands, ARegisteredCommandParsesItsOwnLines) {
+  CommandRegistry commands;
+  commands.Register({"tap", "tap NAME", "press and release a control", [](const ScriptLine& line) {
                        if (line.args.size() != 1) throw ScriptSyntaxError("expected \"tap NAME\"");
-                       return std::unique_ptr<ScriptStep>(std::make_unique<OnceStep>([&](ScriptContext&) { ++tapped; }));
+                       return std::unique_ptr<ScriptStep>(std::make_unique<OnceStep>([](ScriptContext&) {}));
                      }});
   EXPECT_EQ(ParseScript("tap btnPlay", "s.txt", commands).entries.size(), 1u);
-  EXPECT_EQ(ErrorOf("tap"), "script s.txt:1: tap: expected \"tap NAME\"");
+  try {
+    ParseScript("tap", "s.txt", commands);
+    ADD_FAILURE() << "accepted";
+  } catch (const RunError& e) {
+    EXPECT_EQ(std::string(e.what()), "script s.txt:1: tap: expected \"tap NAME\"");
+  }
 }
 
 TEST_F(ScriptParse, AnUnreadableFileIsAUsageError) {

@@ -14,19 +14,14 @@ struct Case {
 TEST(VelmoCommandLine, BadFlagsAndScriptsStopWithTheirStatusAndANamedReason) {
   ScenarioFolder folder("command-line");
   folder.Write("bad.txt", "wait 1\n\npress 0.5\n");
-  folder.Write("later.txt", "wait 1\ntap btnPlay\n");
   const std::vector<Case> cases = {
       {{"--headless", "--speed", "2"}, 2, "velmo: unknown flag --speed (see --help)"},
       {{"--headless", "--frames", "ten"}, 2, "velmo: --frames: expected a whole number above 0, got \"ten\""},
-      {{"--headless", "--offscreen"}, 2, "velmo: --offscreen is not available yet"},
-      {{"--headless", "--autoplay", "--runs", "3"}, 2, "velmo: --autoplay is not available yet"},
-      {{"--frames", "1"}, 2, "velmo: a window is not available yet: use --headless"},
       {{"--headless", "--script", "bad.txt", "--trace", "t.jsonl"}, 2,
        "velmo: script bad.txt:3: press: expected \"press X Y\""},
-      {{"--headless", "--script", "later.txt"}, 2, "velmo: script later.txt:2: tap is not available yet"},
       {{"--headless", "--script", "missing.txt"}, 2, "velmo: script missing.txt: cannot be read"},
       {{"--headless", "--trace", "no/such/folder/t.jsonl", "--frames", "1"}, 2, "velmo: --trace no/such/folder/t.jsonl"},
-      {{"--probe-window"}, 1, ""},
+      {{"--headless", "--runs", "0"}, 2, "velmo: --runs: expected a whole number above 0, got \"0\""},
   };
   for (const auto& c : cases) {
     VelmoResult r = folder.Run(c.args);
