@@ -43,6 +43,9 @@ TEST(Determinism, TheSameRunTwiceWritesTheSameTraceByteForByte) {
       summaries.push_back(result.out);
     }
     EXPECT_EQ(traces[0], traces[1]) << r.name;
+    EXPECT_NE(traces[0].find("{\"frame\":0,\"t\":0.000000,\"kind\":\"state\",\"state\":\"Menu\"}\n"), std::string::npos)
+        << "the game reports its phase from the first scene load:\n"
+        << traces[0];
     EXPECT_EQ(summaries[0], summaries[1]) << r.name;
     EXPECT_NE(summaries[0].find("seed: 7\n"), std::string::npos) << summaries[0];
     if (r.status != 0) {
