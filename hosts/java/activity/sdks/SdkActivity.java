@@ -1,7 +1,6 @@
 package sdks;
 
-import java.util.ArrayList;
-import java.util.List;
+import java.util.ArrayDeque;
 import java.util.concurrent.Executors;
 import java.util.concurrent.ScheduledExecutorService;
 import java.util.concurrent.ScheduledFuture;
@@ -24,12 +23,14 @@ public class SdkActivity {
     static final String GAME_OBJECT = "CrossAndroidMgr";
     static final long ATTRIBUTION_DELAY_MS = 500;
     static final long VIDEO_LOADING_MS = 500;
+    /** The journal keeps the latest calls only, so a long session cannot fill the heap with it. */
+    static final int JOURNAL_LIMIT = 1000;
 
     private final ScheduledExecutorService ui;
     private volatile Thread uiThread;
     private final String attribution;
     private final long videoMillis;
-    private final List<String> calls = new ArrayList<>();
+    private final ArrayDeque<String> calls = new ArrayDeque<>();
     private ScheduledFuture<?> video;
 
     public SdkActivity() {
@@ -161,6 +162,9 @@ public class SdkActivity {
     private void record(String call) {
         String thread = Thread.currentThread() == uiThread ? "ui" : Thread.currentThread().getName();
         synchronized (calls) {
+            if (calls.size() == JOURNAL_LIMIT) {
+                calls.removeFirst();
+            }
             calls.add(thread + " " + call);
         }
     }
