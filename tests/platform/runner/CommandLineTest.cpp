@@ -107,11 +107,11 @@ TEST(CommandLine, HelpListsEveryFlagWithItsHelpLine) {
 }
 
 TEST(CommandLine, TheRunnerPageShowsTheCurrentHelpText) {
-  std::ifstream page("docs/runner.md");
+  std::ifstream page("README.md");
   ASSERT_TRUE(page) << "run from the source folder";
   std::stringstream text;
   text << page.rdbuf();
-  EXPECT_NE(text.str().find(HelpText()), std::string::npos) << "docs/runner.md is out of date with --help";
+  EXPECT_NE(text.str().find(HelpText()), std::string::npos) << "README.md is out of date with --help";
 }
 
 }  // namespace
