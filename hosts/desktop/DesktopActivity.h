@@ -3,7 +3,8 @@
 // posted runnables run on the main thread at the start of the next frame (its
 // stand-in for a UI thread), in post order; the attribution is reported 0.5 s
 // after start; a rewarded video loads for 0.5 s, plays for videoSeconds and
-// reports completion unless it is closed first.
+// reports completion unless it is closed first (hideLoadingRewardVideoWindow,
+// or the advert's close button while it plays).
 
 #include <deque>
 #include <memory>
@@ -44,6 +45,9 @@ class DesktopActivity : public platform::InProcessObject {
   // Drops posted work that never ran: it holds the activity, which would never be freed.
   void Shutdown() { posted_.clear(); }
   bool videoInProgress() const { return video_.has_value(); }
+  bool videoPlaying() const { return video_ && video_->stage == VideoStage::Playing; }
+  // The player closed the advert: it ends with no completion reported.
+  void CloseAd() { video_.reset(); }
 
  private:
   enum class VideoStage { Loading, Playing };

@@ -1,5 +1,6 @@
 #include "desktop/DesktopHost.h"
 
+#include "desktop/AdOverlay.h"
 #include "platform/app/Engine.h"
 #include "platform/java/HostMessages.h"
 
@@ -11,9 +12,23 @@ class DesktopHostService : public platform::EngineService {
   DesktopHostService(platform::Engine& engine, std::shared_ptr<DesktopActivity> activity)
       : engine_(engine), activity_(std::move(activity)) {}
   ~DesktopHostService() override { activity_->Shutdown(); }
-  void OnHostMessages() override { activity_->Advance(engine_.clock().time()); }
+  void OnHostMessages() override {
+    activity_->Advance(engine_.clock().time());
+    ShowOverlayWhilePlaying();
+  }
 
  private:
+  // The overlay lives in the loaded scene; a reload mid-video takes it, and it is made again.
+  void ShowOverlayWhilePlaying() {
+    platform::Object* shown = overlay_.get();
+    if (activity_->videoPlaying() && !shown) {
+      overlay_ = &AdOverlay::Create(engine_.scene(), [activity = activity_] { activity->CloseAd(); });
+    } else if (!activity_->videoPlaying() && shown && !shown->isDestroyed()) {
+      engine_.scene().Destroy(*shown);
+    }
+  }
+
+  platform::Ref<platform::Object> overlay_;
   platform::Engine& engine_;
   std::shared_ptr<DesktopActivity> activity_;
 };

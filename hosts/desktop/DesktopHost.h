@@ -2,7 +2,8 @@
 // Puts the desktop host into an engine: the in-process Java bridge as the
 // engine's JavaBridge, the activity class "sdks.SdkActivity" with its
 // "currentActivity" made before the game starts, and the service that runs
-// the activity's posted work and timers at the start of each frame.
+// the activity's posted work and timers at the start of each frame and shows
+// the advert overlay (AdOverlay) while a video plays.
 
 #include <memory>
 
