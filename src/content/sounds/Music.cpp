@@ -10,7 +10,7 @@ namespace velmo::content::sounds {
 namespace {
 
 constexpr float kMusicPeak = 0.6f;
-constexpr int kEighthsPerBar = 8;
+constexpr size_t kEighthsPerBar = 8;
 
 struct Chord {
   int bass;                // MIDI note
@@ -38,21 +38,29 @@ int ArpeggioNote(const Chord& chord, int index) {
 platform::ClipPtr Render(const Score& score) {
   const double beat = 60.0 / score.bpm;
   const double bar = 4 * beat;
+  // Pads and bass are the same on every pass: made once on a loop of their
+  // own and repeated, which halves the synthesis. Only the arpeggio changes.
+  Tape harmony(bar * static_cast<double>(score.bars.size()), 2, true);
+  for (size_t b = 0; b < score.bars.size(); ++b) {
+    const Chord& chord = score.bars[b];
+    const double start = bar * static_cast<double>(b);
+    for (int note : chord.notes) AddNote(harmony, kPad, start, bar, NoteHz(note), 0.12f);
+    AddNote(harmony, kBass, start, beat * 1.5, NoteHz(chord.bass), 0.35f);
+    AddNote(harmony, kBass, start + 2 * beat, beat * 1.5, NoteHz(chord.bass), 0.3f);
+  }
   const size_t passes = score.arpeggios.size();
-  Tape tape(bar * static_cast<double>(score.bars.size() * passes), 2, true);
+  Tape tape = Tape::Repeat(harmony, passes);
+  const double passLength = harmony.seconds();
   for (size_t pass = 0; pass < passes; ++pass) {
     const auto& pattern = score.arpeggios[pass];
     for (size_t b = 0; b < score.bars.size(); ++b) {
       const Chord& chord = score.bars[b];
-      const double start = bar * static_cast<double>(pass * score.bars.size() + b);
-      for (int note : chord.notes) AddNote(tape, kPad, start, bar, NoteHz(note), 0.12f);
-      AddNote(tape, kBass, start, beat * 1.5, NoteHz(chord.bass), 0.35f);
-      AddNote(tape, kBass, start + 2 * beat, beat * 1.5, NoteHz(chord.bass), 0.3f);
-      for (int e = 0; e < kEighthsPerBar; ++e) {
+      const double start = passLength * static_cast<double>(pass) + bar * static_cast<double>(b);
+      for (size_t e = 0; e < kEighthsPerBar; ++e) {
         const float pan = e % 2 ? 0.35f : -0.35f;
         const float accent = e % 4 == 0 ? 0.2f : 0.15f;
-        AddNote(tape, kPluck, start + e * beat / 2, beat / 2, NoteHz(ArpeggioNote(chord, pattern[static_cast<size_t>(e)])),
-                accent, pan);
+        AddNote(tape, kPluck, start + static_cast<double>(e) * beat / 2, beat / 2,
+                NoteHz(ArpeggioNote(chord, pattern[e])), accent, pan);
       }
     }
   }

@@ -13,12 +13,12 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 // Below this a decaying note is inaudible and its tail is not worth rendering.
 constexpr double kSilentLevel = 1e-4;
-constexpr double kSecondsPerSample = 1.0 / kSampleRate;
+constexpr float kSecondsPerSample = 1.0f / kSampleRate;
 
-// Notes are rendered in blocks of samples whose values do not depend on each
-// other, so the loops vectorise: about four times faster than sample by sample.
+// Notes are rendered in blocks of float samples whose values do not depend on
+// each other, so the loops vectorise.
 constexpr size_t kBlock = 64;
-using Block = std::array<double, kBlock>;
+using Block = std::array<float, kBlock>;
 
 // A sine of fixed frequency: each block rotates the block's starting angle by a
 // table of offsets, so there is no trigonometry per sample and no chain from
@@ -28,32 +28,33 @@ class BlockOscillator {
   explicit BlockOscillator(double hz) {
     const double w = kTwoPi * hz / kSampleRate;
     for (size_t k = 0; k < kBlock; ++k) {
-      offsetCos_[k] = std::cos(w * static_cast<double>(k));
-      offsetSin_[k] = std::sin(w * static_cast<double>(k));
+      offsetCos_[k] = static_cast<float>(std::cos(w * static_cast<double>(k)));
+      offsetSin_[k] = static_cast<float>(std::sin(w * static_cast<double>(k)));
     }
     stepCos_ = std::cos(w * kBlock);
     stepSin_ = std::sin(w * kBlock);
   }
   // The sine and cosine of this block's angles; then moves on a block.
   void Fill(Block& sine, Block& cosine) {
+    const auto s = static_cast<float>(s_), c = static_cast<float>(c_);
     for (size_t k = 0; k < kBlock; ++k) {
-      sine[k] = s_ * offsetCos_[k] + c_ * offsetSin_[k];
-      cosine[k] = c_ * offsetCos_[k] - s_ * offsetSin_[k];
+      sine[k] = s * offsetCos_[k] + c * offsetSin_[k];
+      cosine[k] = c * offsetCos_[k] - s * offsetSin_[k];
     }
-    const double c = c_ * stepCos_ - s_ * stepSin_;
+    const double nextC = c_ * stepCos_ - s_ * stepSin_;
     s_ = c_ * stepSin_ + s_ * stepCos_;
-    c_ = c;
+    c_ = nextC;
   }
 
  private:
   Block offsetCos_, offsetSin_;
   double stepCos_, stepSin_;
-  double c_ = 1, s_ = 0;
+  double c_ = 1, s_ = 0;  // the block's start, kept in double so it does not drift
 };
 
 // A tone's harmonic levels by multiple, so the per-sample loop is a plain sum.
 constexpr int kMaxMultiple = 8;
-using HarmonicGains = std::array<double, kMaxMultiple + 1>;
+using HarmonicGains = std::array<float, kMaxMultiple + 1>;
 
 HarmonicGains GainsOf(const std::vector<Partial>& partials, int& highest) {
   HarmonicGains gains{};
@@ -73,10 +74,10 @@ HarmonicGains GainsOf(const std::vector<Partial>& partials, int& highest) {
 void AddHarmonics(const Block& sine, const Block& cosine, const HarmonicGains& gains, int highest, Block& out) {
   Block prev{}, cur = sine;
   for (int n = 1; n <= highest; ++n) {
-    const double g = gains[static_cast<size_t>(n)];
+    const float g = gains[static_cast<size_t>(n)];
     for (size_t k = 0; k < kBlock; ++k) {
       out[k] += g * cur[k];
-      const double next = 2 * cosine[k] * cur[k] - prev[k];
+      const float next = 2 * cosine[k] * cur[k] - prev[k];
       prev[k] = cur[k];
       cur[k] = next;
     }
@@ -87,15 +88,17 @@ void AddHarmonics(const Block& sine, const Block& cosine, const HarmonicGains& g
 // straight fade; written without branches so a block of it vectorises.
 struct Envelope {
   Envelope(double attack, double length, double release)
-      : perAttack(attack > 0 ? 1 / attack : 1e9), length(length), perRelease(release > 0 ? 1 / release : 1e9) {}
-  double operator()(double t) const {
-    double x = t * perAttack;
+      : perAttack(attack > 0 ? static_cast<float>(1 / attack) : 1e9f),
+        length(static_cast<float>(length)),
+        perRelease(release > 0 ? static_cast<float>(1 / release) : 1e9f) {}
+  float operator()(float t) const {
+    float x = t * perAttack;
     x = x < 1 ? x : 1;
-    double fade = 1 - (t - length) * perRelease;
+    float fade = 1 - (t - length) * perRelease;
     fade = fade < 0 ? 0 : (fade > 1 ? 1 : fade);
     return x * x * (3 - 2 * x) * fade;
   }
-  double perAttack, length, perRelease;
+  float perAttack, length, perRelease;
 };
 
 size_t ToFrame(double seconds) { return static_cast<size_t>(std::llround(std::max(0.0, seconds) * kSampleRate)); }
@@ -113,17 +116,25 @@ Tape::Pan::Pan(float position) {
   right = static_cast<float>(std::sin(angle));
 }
 
-void Tape::AddRun(size_t frame, std::span<const double> values, const Pan& pan) {
+Tape Tape::Repeat(const Tape& layer, size_t times) {
+  Tape out(0, layer.channels_, true);
+  out.frames_ = layer.frames_ * times;
+  out.samples_.reserve(layer.samples_.size() * times);
+  for (size_t i = 0; i < times; ++i) out.samples_.insert(out.samples_.end(), layer.samples_.begin(), layer.samples_.end());
+  return out;
+}
+
+void Tape::AddRun(size_t frame, std::span<const float> values, const Pan& pan) {
   if (loops_ && frames_ > 0) frame %= frames_;
   while (!values.empty() && frame < frames_) {
     const size_t n = std::min(values.size(), frames_ - frame);
     float* out = samples_.data() + frame * static_cast<size_t>(channels_);
     if (channels_ == 1) {
-      for (size_t k = 0; k < n; ++k) out[k] += static_cast<float>(values[k]);
+      for (size_t k = 0; k < n; ++k) out[k] += values[k];
     } else {
       for (size_t k = 0; k < n; ++k) {
-        out[2 * k] += static_cast<float>(values[k]) * pan.left;
-        out[2 * k + 1] += static_cast<float>(values[k]) * pan.right;
+        out[2 * k] += values[k] * pan.left;
+        out[2 * k + 1] += values[k] * pan.right;
       }
     }
     values = values.subspan(n);
@@ -154,7 +165,7 @@ void AddNote(Tape& tape, const Tone& tone, double start, double length, double h
   // The decay within a block, and from one block to the next.
   Block decayWithin;
   const double decayRate = tone.decay > 0 ? 1.0 / (tone.decay * kSampleRate) : 0;
-  for (size_t k = 0; k < kBlock; ++k) decayWithin[k] = std::exp(-decayRate * static_cast<double>(k));
+  for (size_t k = 0; k < kBlock; ++k) decayWithin[k] = static_cast<float>(std::exp(-decayRate * static_cast<double>(k)));
   const double decayPerBlock = std::exp(-decayRate * kBlock);
   double decay = 1;
   const Envelope envelope(tone.attack, length, tone.release);
@@ -167,9 +178,10 @@ void AddNote(Tape& tape, const Tone& tone, double start, double length, double h
       detuned.Fill(sine, cosine);
       AddHarmonics(sine, cosine, gains, highest, wave);
     }
+    const auto blockGain = static_cast<float>(level * decay);
     for (size_t k = 0; k < kBlock; ++k) {
-      const double t = static_cast<double>(i + k) * kSecondsPerSample;
-      wave[k] *= level * envelope(t) * decay * decayWithin[k];
+      const float t = static_cast<float>(i + k) * kSecondsPerSample;
+      wave[k] *= blockGain * envelope(t) * decayWithin[k];
     }
     tape.AddRun(first + i, std::span(wave.data(), std::min(kBlock, count - i)), place);
     decay *= decayPerBlock;
@@ -181,15 +193,15 @@ void AddSweep(Tape& tape, const Sweep& sweep) {
   const size_t count = ToFrame(sweep.length);
   const double ratio = sweep.hz1 / sweep.hz0;
   double phase = 0;
-  std::vector<double> wave(count);
+  std::vector<float> wave(count);
   for (size_t i = 0; i < count; ++i) {
     double t = static_cast<double>(i) / kSampleRate;
     double hz = sweep.hz0 * std::pow(ratio, t / sweep.length);
     phase = std::fmod(phase + kTwoPi * hz / kSampleRate, kTwoPi);
     double v = 0;
     for (const Partial& p : sweep.partials) v += p.gain * std::sin(phase * p.multiple);
-    double env = Envelope(sweep.attack, sweep.length - sweep.release, sweep.release)(t);
-    wave[i] = sweep.gain * env * v;
+    double env = Envelope(sweep.attack, sweep.length - sweep.release, sweep.release)(static_cast<float>(t));
+    wave[i] = static_cast<float>(sweep.gain * env * v);
   }
   tape.AddRun(first, wave, Tape::Pan());
 }
@@ -201,7 +213,7 @@ void AddNoise(Tape& tape, const NoiseBurst& burst) {
   double low = 0;
   const double decayStep = std::exp(-1.0 / (burst.decay * kSampleRate));
   double decay = 1;
-  std::vector<double> wave(count);
+  std::vector<float> wave(count);
   for (size_t i = 0; i < count; ++i) {
     double t = static_cast<double>(i) / kSampleRate;
     // xorshift32: a fixed sequence, so the same burst every time.
@@ -211,9 +223,9 @@ void AddNoise(Tape& tape, const NoiseBurst& burst) {
     double white = static_cast<double>(state) / 2147483648.0 - 1;
     double cutoff = burst.cutoff0 * std::pow(burst.cutoff1 / burst.cutoff0, t / burst.length);
     low += (1 - std::exp(-kTwoPi * cutoff / kSampleRate)) * (white - low);
-    double env = Envelope(burst.attack, burst.length * 0.8, burst.length * 0.2)(t) * decay;
+    double env = Envelope(burst.attack, burst.length * 0.8, burst.length * 0.2)(static_cast<float>(t)) * decay;
     decay *= decayStep;
-    wave[i] = burst.gain * env * low;
+    wave[i] = static_cast<float>(burst.gain * env * low);
   }
   tape.AddRun(first, wave, Tape::Pan());
 }

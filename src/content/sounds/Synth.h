@@ -25,6 +25,8 @@ double NoteHz(int midi);
 class Tape {
  public:
   Tape(double seconds, int channels, bool loops);
+  // A looping tape of `times` copies of layer, one after the other.
+  static Tape Repeat(const Tape& layer, size_t times);
 
   size_t frames() const { return frames_; }
   int channels() const { return channels_; }
@@ -36,7 +38,7 @@ class Tape {
     float left, right;
   };
   // Mixes values in from frame on; a mono tape ignores the pan.
-  void AddRun(size_t frame, std::span<const double> values, const Pan& pan);
+  void AddRun(size_t frame, std::span<const float> values, const Pan& pan);
   // Scales the whole tape so its loudest sample is peak (never louder), then
   // makes the clip.
   platform::ClipPtr ToClip(std::string name, float peak) &&;

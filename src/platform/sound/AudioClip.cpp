@@ -23,8 +23,11 @@ std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, int samp
                                                       std::span<const float> samples) {
   std::vector<int16_t> pcm(samples.size());
   std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
-    float clamped = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
-    return static_cast<int16_t>(std::lround(clamped * 32767.0f));
+    // NaN fails both comparisons and ends up 0; infinities clamp like any other.
+    float clamped = s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : (s == s ? s : 0.0f));
+    // Rounds half away from zero, like lround, in a form the compiler vectorises.
+    float scaled = clamped * 32767.0f;
+    return static_cast<int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
   });
   return std::make_shared<const AudioClip>(std::move(name), sampleRate, channels, std::move(pcm));
 }
