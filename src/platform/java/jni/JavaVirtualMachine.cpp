@@ -72,6 +72,11 @@ JNIEnv* CurrentEnv() {
   return env;
 }
 
+LocalFrame::LocalFrame(JNIEnv* env, jint capacity) : env_(env) {
+  // A failed push leaves no frame to pop: the destructor must not run then.
+  if (env_->PushLocalFrame(capacity) != JNI_OK) throw JavaError("no room for local references: " + TakeException(env_));
+}
+
 std::string TakeException(JNIEnv* env) {
   jthrowable error = env->ExceptionOccurred();
   if (!error) return {};

@@ -28,7 +28,8 @@ JNIEnv* CurrentEnv();
 // returns to Java (the main thread) would otherwise keep every local ref.
 class LocalFrame {
  public:
-  explicit LocalFrame(JNIEnv* env, jint capacity = 16) : env_(env) { env_->PushLocalFrame(capacity); }
+  // Throws JavaError when the JVM has no room for the frame.
+  explicit LocalFrame(JNIEnv* env, jint capacity = 16);
   ~LocalFrame() { env_->PopLocalFrame(nullptr); }
   LocalFrame(const LocalFrame&) = delete;
   LocalFrame& operator=(const LocalFrame&) = delete;
@@ -40,7 +41,7 @@ class LocalFrame {
 // Clears a pending exception and describes it ("java.lang.X: message"); empty when none was pending.
 std::string TakeException(JNIEnv* env);
 
-// Java text to UTF-8; nullopt-like failure is reported through ok.
+// Java text to UTF-8; ok is false for null or an unpaired surrogate.
 std::string ToUtf8(JNIEnv* env, jstring text, bool& ok);
 // UTF-8 to a new local Java string; throws JavaError on invalid UTF-8.
 jstring ToJava(JNIEnv* env, const std::string& text);
