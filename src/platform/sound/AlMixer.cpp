@@ -103,6 +103,13 @@ void AlMixer::SetGain(VoiceId voice, float gain) {
   alSourcef(sources_[*slot], AL_GAIN, gain);
 }
 
+void AlMixer::SetLoop(VoiceId voice, bool loop) {
+  auto slot = slots_.Find(voice);
+  if (!slot) return;
+  MakeCurrent();
+  alSourcei(sources_[*slot], AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
 bool AlMixer::IsPlaying(VoiceId voice) const {
   auto slot = slots_.Find(voice);
   if (!slot) return false;

@@ -23,6 +23,7 @@ class AlMixer : public AudioOutput {
   VoiceId Start(const ClipPtr& clip, float gain, bool loop) override;
   void Stop(VoiceId voice) override;
   void SetGain(VoiceId voice, float gain) override;
+  void SetLoop(VoiceId voice, bool loop) override;
   bool IsPlaying(VoiceId voice) const override;
   void ReleaseUnusedClips() override;
 

@@ -26,6 +26,8 @@ class AudioOutput {
   virtual VoiceId Start(const ClipPtr& clip, float gain, bool loop) = 0;
   virtual void Stop(VoiceId voice) = 0;
   virtual void SetGain(VoiceId voice, float gain) = 0;
+  // Takes effect on the voice as it plays: a voice that stops looping ends at its clip's end.
+  virtual void SetLoop(VoiceId voice, bool loop) = 0;
   virtual bool IsPlaying(VoiceId voice) const = 0;
 
   // Game time moved on by seconds. A real device mixes on its own thread and

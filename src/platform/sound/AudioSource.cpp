@@ -21,10 +21,8 @@ AudioOutput* AudioSource::output() const {
 }
 
 void AudioSource::loop(bool on) {
-  if (on == loop_) return;
   loop_ = on;
-  // A looping voice cannot be switched in place on every output; restart it.
-  if (isPlaying() && main_ != kNoVoice) Play();
+  if (AudioOutput* out = output()) out->SetLoop(main_, on);
 }
 
 void AudioSource::volume(float v) {

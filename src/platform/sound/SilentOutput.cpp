@@ -1,12 +1,14 @@
 #include "platform/sound/SilentOutput.h"
 
+#include <cmath>
+
 namespace velmo::platform {
 
 VoiceId SilentOutput::Start(const ClipPtr& clip, float, bool loop) {
   if (!clip || clip->frames() == 0) return kNoVoice;
   for (size_t i = 0; i < voices_.size(); ++i) {
     if (voices_[i].playing) continue;
-    voices_[i] = Voice{clip->length(), loop, true};
+    voices_[i] = Voice{clip->length(), 0, loop, true};
     return slots_.Issue(i);
   }
   return kNoVoice;
@@ -14,6 +16,10 @@ VoiceId SilentOutput::Start(const ClipPtr& clip, float, bool loop) {
 
 void SilentOutput::Stop(VoiceId voice) {
   if (auto slot = slots_.Find(voice)) voices_[*slot].playing = false;
+}
+
+void SilentOutput::SetLoop(VoiceId voice, bool loop) {
+  if (auto slot = slots_.Find(voice)) voices_[*slot].loop = loop;
 }
 
 bool SilentOutput::IsPlaying(VoiceId voice) const {
@@ -24,9 +30,13 @@ bool SilentOutput::IsPlaying(VoiceId voice) const {
 void SilentOutput::Advance(double seconds) {
   if (paused_) return;
   for (Voice& v : voices_) {
-    if (!v.playing || v.loop) continue;
-    v.remaining -= seconds;
-    if (v.remaining <= 0) v.playing = false;
+    if (!v.playing) continue;
+    v.position += seconds;
+    if (v.position < v.length) continue;
+    if (v.loop)
+      v.position = std::fmod(v.position, v.length);
+    else
+      v.playing = false;
   }
 }
 

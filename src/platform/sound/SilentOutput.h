@@ -16,6 +16,7 @@ class SilentOutput final : public AudioOutput {
   VoiceId Start(const ClipPtr& clip, float gain, bool loop) override;
   void Stop(VoiceId voice) override;
   void SetGain(VoiceId, float) override {}
+  void SetLoop(VoiceId voice, bool loop) override;
   bool IsPlaying(VoiceId voice) const override;
   void Advance(double seconds) override;
   void SetPaused(bool paused) override { paused_ = paused; }
@@ -23,7 +24,8 @@ class SilentOutput final : public AudioOutput {
 
  private:
   struct Voice {
-    double remaining = 0;  // seconds left; looping voices never run out
+    double length = 0;    // of the clip, seconds
+    double position = 0;  // into the clip, seconds
     bool loop = false;
     bool playing = false;
   };

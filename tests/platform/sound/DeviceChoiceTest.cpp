@@ -26,11 +26,19 @@ TEST_F(SilentDeviceTest, VoicesKeepTimeThoughNothingIsHeard) {
   RunSeconds(0.2);
   EXPECT_FALSE(speaker->isPlaying());
 
-  speaker->clip(Tone(0.1));
+  speaker->clip(Tone(0.3));
   speaker->loop(true);
   speaker->Play();
   RunSeconds(1.0);
   EXPECT_TRUE(speaker->isPlaying());
+  speaker->loop(false);  // 0.1 s into its fourth time round: ends with this one
+  RunSeconds(0.15);
+  EXPECT_TRUE(speaker->isPlaying());
+  RunSeconds(0.1);
+  EXPECT_FALSE(speaker->isPlaying());
+
+  speaker->loop(true);
+  speaker->Play();
   speaker->Stop();
   EXPECT_FALSE(speaker->isPlaying());
 }

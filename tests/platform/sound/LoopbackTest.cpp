@@ -36,7 +36,11 @@ TEST_F(LoopbackTest, LoopingClipGoesOnAndOneShotEnds) {
   EXPECT_TRUE(speaker->isPlaying());
   EXPECT_GT(sound->LastFrameRms(), 0.1);
 
-  speaker->Stop();
+  speaker->loop(false);  // the voice playing now is the last time round
+  RunSeconds(0.15);
+  EXPECT_FALSE(speaker->isPlaying());
+  EXPECT_EQ(sound->LastFrameRms(), 0);
+
   speaker->PlayOneShot(Tone(0.1));
   engine.RunFrame();
   EXPECT_GT(sound->LastFrameRms(), 0.1);
