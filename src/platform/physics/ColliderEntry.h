@@ -1,14 +1,14 @@
 #pragma once
 // The world's record of one collider in Bullet (physics internals only).
 
-#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
 #include <cstdint>
 #include <memory>
 
-#include "platform/math/Vec.h"
+#include "platform/math/Quat.h"
 
 namespace velmo::platform {
 struct Collider;
@@ -27,7 +27,9 @@ struct ColliderEntry {
   Rigidbody* attached = nullptr;  // the body on this object or the nearest parent
   Rigidbody* hosted = nullptr;    // the body whose shape this collider is
   std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btCompoundShape> offset;  // places `shape` at the collider's center
+  // The collider's center, scaled: Bullet holds the shape's pose, which is the
+  // object's pose moved by this in the object's axes.
+  Vec3 offset{};
   std::unique_ptr<btCollisionObject> object;
   uint64_t version = 0;  // the object's transform version last seen or written
   Vec3 scale{};

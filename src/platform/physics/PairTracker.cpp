@@ -57,18 +57,6 @@ void PairTracker::Gather(btCollisionDispatcher& dispatcher) {
   }
   auto byKey = [](const TouchingPair& x, const TouchingPair& y) { return x.key < y.key; };
   std::sort(current.begin(), current.end(), byKey);
-  // A compound shape brings one manifold per child: merge them into one pair.
-  size_t out = 0;
-  for (size_t i = 0; i < current.size(); ++i) {
-    if (out > 0 && current[out - 1].key == current[i].key) {
-      TouchingPair& into = current[out - 1];
-      for (int c = 0; c < current[i].contactCount && into.contactCount < 4; ++c)
-        into.contacts[static_cast<size_t>(into.contactCount++)] = current[i].contacts[static_cast<size_t>(c)];
-      continue;
-    }
-    current[out++] = current[i];
-  }
-  current.resize(out);
 
   began.clear();
   ended.clear();

@@ -40,6 +40,12 @@ Rigidbody* NearestBody(Object& o) {
 
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
+// Where Bullet holds a shape: the object's pose moved by the collider's center.
+btTransform ShapePose(const Transform& t, Vec3 offset) {
+  const Quat rotation = t.rotation();
+  return ToBt(t.position() + rotation * offset, rotation);
+}
+
 // Calls hook on every component of the object; a throw is logged by the guard.
 template <class Fn>
 void Notify(Object& o, const char* hook, Fn&& fn) {
@@ -191,12 +197,11 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
   const Vec3 scale = Abs(o.transform().lossyScale());
   e.shape.reset(c.CreateShape(scale));
   if (!e.shape) return;  // nothing to collide with yet (a mesh collider with no mesh)
-  btCollisionShape* root = e.shape.get();
-  if (c.center() != Vec3::Zero()) {
-    e.offset = std::make_unique<btCompoundShape>(false, 1);
-    e.offset->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(Scale(c.center(), scale))), e.shape.get());
-    root = e.offset.get();
-  }
+  btCollisionShape* shape = e.shape.get();
+  // Bullet rounds box edges by the collision margin; flush smooth pieces would
+  // meet in a groove where neither face holds the ball, so their edges are sharp.
+  if (c.smoothSeams()) shape->setMargin(0);
+  e.offset = Scale(c.center(), scale);
   e.layer = o.layer();
   if (e.layer < 0 || e.layer >= kLayerCount) {
     engine_.log().Error(c.Describe() + ": physics layer " + std::to_string(e.layer) + " is outside 0-31; using 0");
@@ -205,7 +210,7 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
   e.attached = NearestBody(o);
   Rigidbody* own = e.attached && &e.attached->object() == &o ? e.attached : nullptr;
   btDiscreteDynamicsWorld& world = bullet_->world;
-  const btTransform pose = ToBt(o.transform().position(), o.transform().rotation());
+  const btTransform pose = ShapePose(o.transform(), e.offset);
 
   if (c.isTrigger()) {
     e.kind = BodyKind::Trigger;
@@ -218,7 +223,7 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
       engine_.log().Warning(c.Describe() + ": a concave collider cannot move freely; its body moves as kinematic");
     e.kind = kinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
     e.hosted = own;
-    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, root);
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape);
     auto body = std::make_unique<btRigidBody>(info);
     if (kinematic) {
       body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -233,7 +238,7 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
     e.object = std::move(fixed);
   }
   btCollisionObject& obj = *e.object;
-  if (obj.getCollisionShape() != root) obj.setCollisionShape(root);
+  if (obj.getCollisionShape() != shape) obj.setCollisionShape(shape);
   obj.setUserPointer(&e);
   obj.setWorldTransform(pose);
   obj.setFriction(c.friction());
@@ -273,7 +278,6 @@ void PhysicsWorld::Detach(ColliderEntry& e) {
   }
   if (e.hosted) e.hosted->link_.set(nullptr);
   e.object.reset();
-  e.offset.reset();
   e.shape.reset();
   e.attached = e.hosted = nullptr;
   e.world = nullptr;
@@ -315,7 +319,7 @@ void PhysicsWorld::PushTeleports() {
       Attach(*e);
       continue;
     }
-    const btTransform pose = ToBt(t.position(), t.rotation());
+    const btTransform pose = ShapePose(t, e->offset);
     if (auto* body = btRigidBody::upcast(e->object.get())) {
       body->setCenterOfMassTransform(pose);
       body->activate(true);
@@ -337,10 +341,11 @@ void PhysicsWorld::PushKinematicMoves() {
     auto* body = btRigidBody::upcast(e->object.get());
     // A kinematic body keeps its last pose as the interpolation start, so Bullet
     // derives the sweep velocity that pushes what is in the way.
+    const btTransform pose = ToBt(position + rotation * e->offset, rotation);
     if (e->kind == BodyKind::Kinematic)
-      body->setWorldTransform(ToBt(position, rotation));
+      body->setWorldTransform(pose);
     else
-      body->setCenterOfMassTransform(ToBt(position, rotation));
+      body->setCenterOfMassTransform(pose);
     body->activate(true);
     t.SetPositionAndRotation(position, rotation);
     e->version = t.version();
@@ -355,7 +360,8 @@ void PhysicsWorld::PullPoses() {
     e->hosted->ClampSpin(*body);
     Transform& t = e->collider->object().transform();
     const btTransform& pose = body->getWorldTransform();
-    t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+    const Quat rotation = FromBt(pose.getRotation());
+    t.SetPositionAndRotation(FromBt(pose.getOrigin()) - rotation * e->offset, rotation);
     e->version = t.version();
   }
 }

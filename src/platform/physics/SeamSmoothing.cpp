@@ -11,6 +11,9 @@
 namespace velmo::platform::physics_detail {
 namespace {
 
+// Far beyond Bullet's contact breaking distance (0.02).
+constexpr float kDroppedDistance = 1.0f;
+
 bool IsSmooth(const btCollisionObject* o) {
   const ColliderEntry* e = ColliderEntry::Of(o);
   return e && e->collider && e->collider->smoothSeams() && !e->isTrigger();
@@ -65,34 +68,37 @@ bool SmoothSeamContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, 
   const bool trackIsB = IsSmooth(w1->getCollisionObject());
   if (!trackIsB && !IsSmooth(w0->getCollisionObject())) return false;
   const btCollisionObjectWrapper& track = trackIsB ? *w1 : *w0;
-  const btCollisionObjectWrapper& other = trackIsB ? *w0 : *w1;
   const ColliderEntry* entry = ColliderEntry::Of(track.getCollisionObject());
-  if (!entry->world || !other.getCollisionShape()->isConvex()) return false;
+  if (!entry->world) return false;
 
   // Normal from the track toward the other shape.
   const btVector3 outward = trackIsB ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
   btVector3 face;
   if (!FaceNormal(track, outward, face)) return false;
   const float cosTilt = face.dot(outward);
-  if (cosTilt > 1 - 1e-5f || cosTilt < std::cos(kMaxSeamTiltDegrees * SIMD_RADS_PER_DEG)) return false;
+  // A contact all but on the face is left alone: Bullet may have merged the
+  // face's own contact into it, and it kicks no more than the face would.
+  if (cosTilt < std::cos(kMaxSeamTiltDegrees * SIMD_RADS_PER_DEG) ||
+      cosTilt >= std::cos(kFaceTiltDegrees * SIMD_RADS_PER_DEG))
+    return false;
 
   const btVector3 trackPoint = trackIsB ? cp.m_positionWorldOnB : cp.m_positionWorldOnA;
   const btVector3 beyond = (outward - face * cosTilt).normalized();
   if (!HasFlushNeighbour(*entry->world, trackPoint, beyond, face)) return false;
 
-  // Re-measure the contact against the face's plane.
-  const auto* convex = static_cast<const btConvexShape*>(other.getCollisionShape());
-  const btTransform& otherPose = other.getWorldTransform();
-  const btVector3 deepest =
-      otherPose(convex->localGetSupportingVertex(otherPose.getBasis().transpose() * -face));
-  const float distance = (deepest - trackPoint).dot(face);
-  const btVector3 onFace = deepest - face * distance;
-  cp.m_normalWorldOnB = trackIsB ? face : -face;
-  cp.m_distance1 = distance;
-  cp.m_positionWorldOnA = trackIsB ? deepest : onFace;
-  cp.m_positionWorldOnB = trackIsB ? onFace : deepest;
-  cp.m_localPointA = w0->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnA);
-  cp.m_localPointB = w1->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnB);
+  // The neighbour's face carries the other shape here; this edge contact would
+  // only kick it. Moving the track's end of it far off along the normal makes
+  // Bullet's refresh, which follows every narrow-phase pass, drop it.
+  const btVector3 otherPoint = trackIsB ? cp.m_positionWorldOnA : cp.m_positionWorldOnB;
+  const btVector3 away = otherPoint - outward * kDroppedDistance;
+  cp.m_distance1 = kDroppedDistance;
+  if (trackIsB) {
+    cp.m_positionWorldOnB = away;
+    cp.m_localPointB = w1->getCollisionObject()->getWorldTransform().invXform(away);
+  } else {
+    cp.m_positionWorldOnA = away;
+    cp.m_localPointA = w0->getCollisionObject()->getWorldTransform().invXform(away);
+  }
   return true;
 }
 

@@ -2,13 +2,16 @@
 // Separate track pieces laid flush still have edges where they meet, and a ball
 // rolling across one meets the next piece's edge with a tilted normal: a bump.
 // For colliders with smoothSeams, a contact whose normal is tilted off the
-// touched face by less than kMaxSeamTiltDegrees is given the face's normal, but
-// only where another smooth surface continues flush beyond the edge; a real
-// drop-off keeps its true edge normal (physics internals only).
+// touched face by less than kMaxSeamTiltDegrees is dropped where another smooth
+// surface continues flush beyond the edge: that surface's face contact carries
+// the ball across. A real drop-off, with nothing beyond, keeps its edge contact
+// (physics internals only).
 
 namespace velmo::platform::physics_detail {
 
 inline constexpr float kMaxSeamTiltDegrees = 30.0f;
+// Contacts tilted less than this are as good as on the face and left alone.
+inline constexpr float kFaceTiltDegrees = 0.5f;
 // How far beyond the edge, and how high above the face, the neighbour is probed.
 inline constexpr float kSeamProbeOffset = 0.05f;
 inline constexpr float kSeamProbeHeight = 0.1f;
