@@ -87,6 +87,25 @@ TEST_F(LoopbackTest, SilentWhileTheAppIsPaused) {
   EXPECT_GT(sound->LastFrameRms(), 0.1);
 }
 
+TEST_F(LoopbackTest, ACopyTakesTheSettingsButNotTheVoices) {
+  speaker->clip(Tone(1.0));
+  speaker->loop(true);
+  speaker->volume(0.5f);
+  speaker->Play();
+  Object& copy = engine.scene().Instantiate(speaker->object(), nullptr);
+  auto* twin = copy.GetComponent<AudioSource>();
+  ASSERT_NE(twin, nullptr);
+  EXPECT_EQ(twin->clip(), speaker->clip());
+  EXPECT_TRUE(twin->loop());
+  EXPECT_EQ(twin->volume(), 0.5f);
+  EXPECT_FALSE(twin->isPlaying());
+
+  twin->Stop();  // must not reach the original's voice
+  engine.RunFrame();
+  EXPECT_TRUE(speaker->isPlaying());
+  EXPECT_GT(sound->LastFrameRms(), 0.05);
+}
+
 TEST(LoopbackPacing, GameTimeDecidesHowMuchIsRendered) {
   // 22050 Hz at 60 fps is 367.5 frames a frame: the half frames must add up.
   struct Case {
@@ -98,6 +117,7 @@ TEST(LoopbackPacing, GameTimeDecidesHowMuchIsRendered) {
     Engine engine;
     auto& sound = engine.AddService(
         std::make_unique<SoundService>(SoundOptions{.headless = true, .loopbackRate = c.rate}, engine.clock(), engine.log()));
+    ASSERT_EQ(sound.output().sampleRate(), c.rate);
     engine.RunFrame();
     EXPECT_EQ(sound.lastFrame().size(), c.firstFrame * 2) << c.rate;
     engine.RunFrame();
