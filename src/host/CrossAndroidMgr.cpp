@@ -51,8 +51,7 @@ void ForwardToVideoLoadingView(void (VideoLoadingView::*operation)()) {
 }  // namespace
 
 void CrossAndroidMgr::OnSetUp() {
-  // A duplicate brought by a reloaded scene is on its way out; only the kept one asks.
-  if (object().isDestroyed()) return;
+  // Once per process: a duplicate that a reloaded scene brings is destroyed before its set-up.
   GetVersionInfo();
 }
 

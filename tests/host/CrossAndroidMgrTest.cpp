@@ -87,6 +87,20 @@ TEST_F(CrossAndroidMgrTest, TheVersionAnswerIsSplitAtUnderscores) {
   }
 }
 
+TEST_F(CrossAndroidMgrTest, TheVersionIsAskedOncePerProcessAcrossSceneReloads) {
+  Install();
+  LoadScene();
+  for (int reload = 0; reload < 2; ++reload) {
+    engine().LoadScene(0);
+    engine().RunFrame();
+  }
+  engine().RunFrame();
+  EXPECT_EQ(activity->TakeCalls(), std::vector<std::string>{"getVersionInfo()"});
+  std::vector<CrossAndroidMgr*> bridges;
+  engine().scene().FindObjectsOfType(bridges);
+  EXPECT_EQ(bridges.size(), 1u);
+}
+
 TEST_F(CrossAndroidMgrTest, WithoutAHostEveryCallIsSkippedAndTheGameGoesOn) {
   // No bridge at all, then a bridge without the activity class.
   for (bool withBridge : {false, true}) {

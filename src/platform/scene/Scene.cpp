@@ -232,7 +232,8 @@ void Scene::RunSetUps() {
     Component* c = pendingSetUp_[i];
     if (!c) continue;
     c->queuedSetUp_ = false;
-    if (c->destroyed_ || c->setUp_ || !c->isActiveAndEnabled()) continue;
+    // An object already marked for destruction gets no set-up, as it gets no frames.
+    if (c->destroyed_ || c->setUp_ || !c->isActiveAndEnabled() || c->object_->destroyPending_) continue;
     c->setUp_ = true;
     c->Guard("OnSetUp", [c] { c->OnSetUp(); });
   }
