@@ -20,8 +20,8 @@ class BlobShadow : public ComponentOf<BlobShadow> {
   // Returns false when there is no ground below `from`: no shadow is drawn.
   using Probe = std::function<bool(Vec3 from, Ground& out)>;
 
-  float radius = 0.6f;
-  float darkness = 0.45f;
+  float radius = 0.7f;
+  float darkness = 0.55f;
   float drop = 0.5f;
   float fadeHeight = 6;  // above this the shadow is gone
   Probe probe;

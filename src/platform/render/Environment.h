@@ -14,8 +14,8 @@ struct EnvironmentSettings {
   Color skyHorizon = Color::Hex(0xffd9f0);
   // Direction the light travels in (from the sun toward the ground).
   Vec3 lightDirection = Vec3{0.35f, -1.0f, 0.55f}.Normalized();
-  Color lightColor = Color::Hex(0xfff6e8);
-  Color ambient = Color::Hex(0x8a93b8);
+  Color lightColor = Color::Hex(0xfff6e8) * 0.72f;
+  Color ambient = Color::Hex(0x7d86b0);
   Color fogColor = Color::Hex(0xffd9f0);
   float fogStart = 40;
   float fogEnd = 140;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace velmo::platform::shapes {
 namespace {
@@ -134,6 +136,48 @@ MeshPtr Ramp(float width, float height, float depth) {
   b.Triangle(nr, tr, fr, {0, 0}, {1, 1}, {1, 0});   // right side
   b.Triangle(nl, fl, tl, {0, 0}, {1, 0}, {1, 1});   // left side
   return b.Build();
+}
+
+namespace {
+// Faces of a convex solid given in any winding, turned to face away from `inside`.
+MeshPtr ConvexSolid(const std::vector<Vec3>& corners, Vec3 inside) {
+  Builder b;
+  for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+    Vec3 a = corners[i], c1 = corners[i + 1], c2 = corners[i + 2];
+    if (Dot(Cross(c1 - a, c2 - a), (a + c1 + c2) / 3 - inside) < 0) std::swap(c1, c2);
+    b.Triangle(a, c1, c2);
+  }
+  return b.Build();
+}
+
+Vec3 Around(int i, int n, float radius, float y) {
+  float a = kTau * static_cast<float>(i) / static_cast<float>(n);
+  return {std::cos(a) * radius, y, std::sin(a) * radius};
+}
+}  // namespace
+
+MeshPtr Cone(float radius, float height, int segments) {
+  RequireAtLeast(segments, 3, "cone segments");
+  std::vector<Vec3> tris;
+  Vec3 apex{0, height * 0.5f, 0}, base{0, -height * 0.5f, 0};
+  for (int i = 0; i < segments; ++i) {
+    Vec3 p0 = Around(i, segments, radius, base.y), p1 = Around(i + 1, segments, radius, base.y);
+    tris.insert(tris.end(), {apex, p0, p1, base, p0, p1});
+  }
+  return ConvexSolid(tris, {0, 0, 0});
+}
+
+MeshPtr Gem(float radius, float height, int sides) {
+  RequireAtLeast(sides, 3, "gem sides");
+  std::vector<Vec3> tris;
+  float girdle = height * 0.15f, top = height * 0.4f, table = radius * 0.55f;
+  Vec3 tip{0, -height * 0.6f, 0}, tableCentre{0, top, 0};
+  for (int i = 0; i < sides; ++i) {
+    Vec3 g0 = Around(i, sides, radius, girdle), g1 = Around(i + 1, sides, radius, girdle);
+    Vec3 t0 = Around(i, sides, table, top), t1 = Around(i + 1, sides, table, top);
+    tris.insert(tris.end(), {tip, g0, g1, g0, g1, t1, g0, t1, t0, tableCentre, t0, t1});
+  }
+  return ConvexSolid(tris, {0, 0, 0});
 }
 
 MeshPtr FromTriangles(const std::vector<Vec3>& positions) {

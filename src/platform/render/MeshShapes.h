@@ -16,6 +16,10 @@ MeshPtr Cylinder(float radius = 0.5f, float height = 1, int segments = 24);
 MeshPtr Plane(float width = 1, float depth = 1);
 // A wedge on the xz plane: flat at the near end (-z), rising to `height` at the far end (+z).
 MeshPtr Ramp(float width = 1, float height = 1, float depth = 1);
+// Upright along y, base at -height/2, flat shaded (trees, spikes, roofs).
+MeshPtr Cone(float radius = 0.5f, float height = 1, int segments = 12);
+// A cut gem: a crown above a pointed pavilion, flat shaded.
+MeshPtr Gem(float radius = 0.5f, float height = 0.8f, int sides = 8);
 // Flat-shaded triangles from bare positions (every three make one front face);
 // normals come from the winding.
 MeshPtr FromTriangles(const std::vector<Vec3>& positions);

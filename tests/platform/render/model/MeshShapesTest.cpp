@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShapeCase{"Box", [] { return shapes::Box({2, 1, 3}); }, {0, 0, 0}},
                       ShapeCase{"Sphere", [] { return shapes::Sphere(0.5f, 12, 8); }, {0, 0, 0}},
                       ShapeCase{"Cylinder", [] { return shapes::Cylinder(0.5f, 2, 10); }, {0, 0, 0}},
+                      ShapeCase{"Cone", [] { return shapes::Cone(0.5f, 1, 9); }, {0, 0, 0}},
+                      ShapeCase{"Gem", [] { return shapes::Gem(0.5f, 0.8f, 8); }, {0, 0, 0}},
                       ShapeCase{"Plane", [] { return shapes::Plane(4, 4); }, {0, -1, 0}},
                       ShapeCase{"Ramp", [] { return shapes::Ramp(2, 1, 4); }, {0, 0.2f, 1}}),
     [](const auto& info) { return info.param.name; });
