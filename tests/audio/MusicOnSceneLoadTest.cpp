@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SoundManagerFixture.h"
+#include "content/sounds/SoundManagerClips.h"
 #include "core/GameManager.h"
 
 namespace velmo::test {
@@ -55,6 +56,24 @@ TEST_F(MusicOnSceneLoadTest, AKeptManagerWithAnEmptyListPlaysOnThroughReloads) {
   EXPECT_EQ(MusicName(), "default");
   EXPECT_TRUE(MusicPlaying());
   EXPECT_GT(sound->LastFrameRms(), 0.05);
+}
+
+TEST_F(MusicOnSceneLoadTest, TheGamesOwnSoundsPlayTheFirstTrackFirst) {
+  const auto bank = content::sounds::SynthesizeSoundBank();
+  engine().RegisterScene(0, [&bank](platform::Scene& s) {
+    s.CreateObject("GameManager").AddComponent<GameManager>();
+    s.CreateObject("SoundManager").AddComponent<SoundManager>(content::sounds::SoundManagerWithClips(bank));
+  });
+  engine().LoadScene(0);
+  RunFrames(2);
+  ASSERT_TRUE(SoundManager::Instance());
+  EXPECT_EQ(SoundManager::Instance()->music()->clip(), bank.music.front().clip);
+  EXPECT_GT(sound->LastFrameRms(), 0.01);
+
+  GameManager::Instance()->BackToMain();
+  RunFrames(2);
+  EXPECT_EQ(SoundManager::Instance()->bgmList.size(), bank.music.size());
+  EXPECT_TRUE(MusicPlaying());
 }
 
 }  // namespace

@@ -2,17 +2,18 @@
 
 namespace velmo::content::sounds {
 
-void AssignClips(SoundManager& manager, const SoundBank& bank) {
+SoundManager SoundManagerWithClips(const SoundBank& bank) {
   const Effects& fx = bank.effects;
+  SoundManager manager;
   manager.soundBallExplosion = fx.crash;
   manager.soundClick = fx.click;
   manager.soundUnlockBall = fx.reward;
   manager.soundNoEnoughGem = fx.refuse;
   manager.soundNextLevel = fx.levelUp;
   manager.soundCollectGem = fx.gemPickup;
-  manager.defaultMusic = bank.music.empty() ? nullptr : bank.music.front().clip;
-  manager.bgmList.clear();
+  if (!bank.music.empty()) manager.defaultMusic = bank.music.front().clip;
   for (const MusicTrack& track : bank.music) manager.bgmList.push_back({track.clip, track.weight});
+  return manager;
 }
 
 }  // namespace velmo::content::sounds
