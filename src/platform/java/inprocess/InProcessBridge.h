@@ -2,6 +2,7 @@
 // The Java bridge without a JVM: classes and objects are C++ stand-ins
 // registered by name. Calls are checked against the same rules as Java's:
 // a method is found by name and by the exact types of its arguments and result.
+// Main thread only: its stand-in UI thread is the start of the next frame.
 
 #include <map>
 #include <memory>
