@@ -1,5 +1,7 @@
 // Which output the service opens, and how sources behave on the silent one.
 
+#include <cstdlib>
+
 #include "SoundFixture.h"
 
 namespace velmo::platform::testing {
@@ -41,6 +43,29 @@ TEST_F(SilentDeviceTest, VoicesKeepTimeThoughNothingIsHeard) {
   speaker->Play();
   speaker->Stop();
   EXPECT_FALSE(speaker->isPlaying());
+}
+
+TEST(RealDevice, IsUsedWhenItOpens) {
+  // OpenAL's null backend stands in for a sound card. It has to be chosen
+  // before OpenAL's first use in the process, which ctest's one process per
+  // case gives.
+  ::setenv("ALSOFT_DRIVERS", "null", 1);
+  Engine engine;
+  auto& sound = engine.AddService(std::make_unique<SoundService>(SoundOptions{}, engine.clock(), engine.log()));
+  if (sound.kind() != SoundDeviceKind::Device) GTEST_SKIP() << "OpenAL was set up earlier in this process";
+  EXPECT_GT(sound.output().sampleRate(), 0);
+
+  auto& speaker = engine.scene().CreateObject("speaker").AddComponent<AudioSource>();
+  speaker.clip(Tone(1.0));
+  speaker.loop(true);
+  engine.RunFrame();  // play on awake
+  EXPECT_TRUE(speaker.isPlaying());
+  engine.SetAppPaused(true);
+  engine.SetAppPaused(false);
+  EXPECT_TRUE(speaker.isPlaying());
+  speaker.Stop();
+  EXPECT_FALSE(speaker.isPlaying());
+  EXPECT_TRUE(sound.lastFrame().empty());
 }
 
 TEST(NoSoundService, SourcesPlayNothing) {
