@@ -39,8 +39,8 @@ class Tape {
   };
   // Mixes values in from frame on; a mono tape ignores the pan.
   void AddRun(size_t frame, std::span<const float> values, const Pan& pan);
-  // Scales the whole tape so its loudest sample is peak (never louder), then
-  // makes the clip.
+  // Scales the whole tape so its loudest sample is exactly peak, then makes
+  // the clip: loudness is set here, never by clipping.
   platform::ClipPtr ToClip(std::string name, float peak) &&;
 
  private:
@@ -50,7 +50,8 @@ class Tape {
   std::vector<float> samples_;
 };
 
-// One harmonic of a tone: a whole multiple of the pitch and its share of the level.
+// One harmonic of a tone: a whole multiple of the pitch (1 to 8; AddNote throws
+// std::invalid_argument for any other) and its share of the level.
 struct Partial {
   int multiple = 1;
   float gain = 1;
@@ -59,7 +60,7 @@ struct Partial {
 // The colour and envelope of an instrument.
 struct Tone {
   std::vector<Partial> partials{{1, 1}};
-  double attack = 0.005;  // seconds, raised-cosine rise
+  double attack = 0.005;  // seconds, smoothstep rise
   double decay = 0;       // exponential time constant, seconds; 0 holds the level
   double release = 0.05;  // seconds of fade after the note's length
   double detuneCents = 0; // a second, slightly detuned copy for width; 0 for none
