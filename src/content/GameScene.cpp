@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameMaster.h"
+#include "host/CrossAndroidMgr.h"
 #include "platform/scene/Scene.h"
 
 namespace velmo::content {
@@ -24,6 +25,10 @@ void BuildGameScene(platform::Scene& scene) {
   gameManager.gameMaster = &MasterTemplate(scene);
   gameManager.moveXMin = -4;
   gameManager.moveXMax = 4;
+
+  // The host bridge keeps itself across loads; the copy each reload brings
+  // removes itself again.
+  scene.CreateObject("CrossAndroidMgr").AddComponent<CrossAndroidMgr>();
 }
 
 }  // namespace velmo::content

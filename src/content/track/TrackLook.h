@@ -1,0 +1,42 @@
+#pragma once
+// The track's shared materials and procedural textures, made once per process.
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+
+namespace velmo::content::track {
+
+struct TrackLook {
+  std::shared_ptr<platform::Material> world;  // the surface; its texture is the world skin
+  std::shared_ptr<platform::Material> edge;
+  std::shared_ptr<platform::Material> gem;
+  std::shared_ptr<platform::Material> cash;
+  std::shared_ptr<platform::Material> speedPad;
+  std::shared_ptr<platform::Material> launchPad;
+  std::shared_ptr<platform::Material> hazard;
+  std::shared_ptr<platform::Material> trap;
+  std::shared_ptr<platform::Material> gate;
+  std::shared_ptr<platform::Material> sign;
+  std::shared_ptr<platform::Material> building;
+  std::shared_ptr<platform::Material> decor;
+  std::shared_ptr<platform::Material> invisible;  // trigger volumes
+
+  platform::MeshPtr gemMesh;
+  platform::MeshPtr cashMesh;
+
+  std::shared_ptr<const platform::Texture> defaultSkin;
+  std::vector<std::shared_ptr<const platform::Texture>> skins;
+  // Entry k - 1 shows the number k.
+  std::vector<std::shared_ptr<const platform::Texture>> levelNumbers;
+
+  static const TrackLook& Get();
+};
+
+// A texture showing `number` in large block digits.
+std::shared_ptr<platform::Texture> NumberTexture(int number);
+
+}  // namespace velmo::content::track

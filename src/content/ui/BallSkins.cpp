@@ -1,0 +1,22 @@
+#include "content/ui/BallSkins.h"
+
+namespace velmo::content::ui {
+
+using platform::Color;
+
+const std::vector<BallSkin>& BallSkins() {
+  static const std::vector<BallSkin> skins = {
+      {{Color::Hex(0xf2f4ff), Color::Hex(0x4d5cc9)}, 0},    {{Color::Hex(0xff5b6e), Color::Hex(0xffe1e5)}, 100},
+      {{Color::Hex(0x38d39f), Color::Hex(0x0f5c46)}, 150},  {{Color::Hex(0xffc53d), Color::Hex(0x8a4b00)}, 200},
+      {{Color::Hex(0x8f6bff), Color::Hex(0x2fe0ff)}, 300},  {{Color::Hex(0x20243a), Color::Hex(0xff7ad9)}, 500},
+  };
+  return skins;
+}
+
+std::vector<BallSkinLook> BallSkinLooks() {
+  std::vector<BallSkinLook> looks;
+  for (const BallSkin& skin : BallSkins()) looks.push_back(skin.look);
+  return looks;
+}
+
+}  // namespace velmo::content::ui

@@ -1,0 +1,111 @@
+#include "content/ui/UiKit.h"
+
+#include "ui/ScreenReport.h"
+
+namespace velmo::content::ui {
+namespace {
+
+using platform::Object;
+using platform::Vec2;
+
+Object& Element(Object& parent, const std::string& name, const Place& place) {
+  Object& o = parent.scene().CreateObject(name, &parent);
+  auto& rect = o.AddComponent<platform::UiRect>();
+  rect.Anchor(place.anchor);
+  rect.position = place.position;
+  rect.size = place.size;
+  return o;
+}
+
+}  // namespace
+
+Object& Screen(platform::Scene& scene, const std::string& name, int sortOrder, bool backdrop) {
+  Object& root = scene.CreateObject(name);
+  root.AddComponent<platform::UiRect>().Stretch();
+  root.AddComponent<platform::Canvas>().sortOrder = sortOrder;
+  root.AddComponent<velmo::ui::ScreenReport>();
+  if (backdrop) root.AddComponent<platform::Image>().color = look::kBackdrop;
+  root.SetActive(false);
+  return root;
+}
+
+Object& Group(Object& parent, const std::string& name, const Place& place) { return Element(parent, name, place); }
+
+platform::Image& Panel(Object& parent, const std::string& name, const Place& place, platform::Color color,
+                       float radius) {
+  auto& image = Element(parent, name, place).AddComponent<platform::Image>();
+  image.color = color;
+  image.shape = platform::Image::Shape::Rounded;
+  image.cornerRadius = radius;
+  return image;
+}
+
+platform::Image& Picture(Object& parent, const std::string& name, platform::Icon icon, const Place& place,
+                         platform::Color color) {
+  auto& image = Element(parent, name, place).AddComponent<platform::Image>();
+  image.icon = icon;
+  image.color = color;
+  image.raycastTarget = false;
+  return image;
+}
+
+platform::Image& Disc(Object& parent, const std::string& name, const Place& place, platform::Color color) {
+  auto& image = Element(parent, name, place).AddComponent<platform::Image>();
+  image.shape = platform::Image::Shape::Circle;
+  image.color = color;
+  image.raycastTarget = false;
+  return image;
+}
+
+platform::Label& Text(Object& parent, const std::string& name, const std::string& text, const Place& place,
+                      float size, platform::Color color, bool bold, platform::TextAlign align) {
+  auto& label = Element(parent, name, place).AddComponent<platform::Label>();
+  label.text = text;
+  label.style.size = size;
+  label.style.align = align;
+  label.style.wrap = true;
+  label.color = color;
+  label.bold = bold;
+  return label;
+}
+
+platform::Button& Button(Object& parent, const std::string& name, const std::string& caption, platform::Icon icon,
+                         const Place& place, platform::Color face) {
+  platform::Image& body = Panel(parent, name, place, face, place.size.y * 0.5f);
+  Object& o = body.object();
+  auto& button = o.AddComponent<platform::Button>();
+  const float h = place.size.y;
+  float textLeft = h * 0.35f;
+  if (icon != platform::Icon::None) {
+    Picture(o, "icon", icon, {{0, 0.5f}, {h * 0.3f, 0}, {h * 0.6f, h * 0.6f}});
+    textLeft = h * 0.95f;
+  }
+  Text(o, "caption", caption, {{1, 0.5f}, {-h * 0.35f, 0}, {place.size.x - textLeft - h * 0.35f, h * 0.8f}},
+       h * 0.42f, look::kText, true);
+  return button;
+}
+
+platform::Button& RoundButton(Object& parent, const std::string& name, platform::Icon icon, const Place& place,
+                              platform::Color face) {
+  platform::Image& body = Disc(parent, name, place, face);
+  body.raycastTarget = true;
+  Object& o = body.object();
+  Picture(o, "icon", icon, {{0.5f, 0.5f}, {0, 0}, place.size * 0.55f});
+  return o.AddComponent<platform::Button>();
+}
+
+platform::Toggle& Switch(Object& parent, const std::string& name, const Place& place) {
+  return Element(parent, name, place).AddComponent<platform::Toggle>();
+}
+
+platform::Slider& SliderBar(Object& parent, const std::string& name, const Place& place, float min, float max) {
+  auto& slider = Element(parent, name, place).AddComponent<platform::Slider>();
+  slider.SetRange(min, max);
+  return slider;
+}
+
+Object& Reminder(Object& parent, const std::string& name) {
+  return Disc(parent, name, {{1, 0}, {6, -6}, {34, 34}}, look::kDanger).object();
+}
+
+}  // namespace velmo::content::ui
