@@ -4,10 +4,10 @@
 // in order; later elements draw over earlier ones and take the pointer first.
 // Hidden objects and everything below them are skipped.
 
-#include <functional>
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 #include "platform/widgets/UiRect.h"
 
 namespace velmo::platform {
@@ -21,13 +21,30 @@ class Canvas : public ComponentOf<Canvas> {
   int sortOrder = 0;
 };
 
+// A template, so a visit costs no heap allocation each frame.
 class UiTree {
  public:
-  using Visit = std::function<void(UiRect& element, const CanvasRect& rect)>;
-  void ForEachShown(const Scene& scene, const Visit& visit);
+  // visit(UiRect& element, const CanvasRect& rect) for every shown element.
+  template <class Visit>
+  void ForEachShown(const Scene& scene, Visit&& visit) {
+    CollectRoots(scene);
+    const CanvasRect canvas{0, 0, UiRect::kCanvasWidth, UiRect::kCanvasHeight};
+    for (UiRect* r : roots_) Walk(r->object(), canvas, visit);
+  }
 
  private:
-  void Walk(Object& object, const CanvasRect& parentRect, const Visit& visit);
+  void CollectRoots(const Scene& scene);
+  template <class Visit>
+  void Walk(Object& object, const CanvasRect& parentRect, Visit& visit) {
+    if (!object.activeInHierarchy()) return;
+    CanvasRect rect = parentRect;
+    if (auto* r = object.GetComponent<UiRect>(); r && r->enabled()) {
+      rect = r->Resolve(parentRect);
+      visit(*r, rect);
+    }
+    const auto& children = object.children();
+    for (size_t i = 0; i < children.size(); ++i) Walk(*children[i], rect, visit);
+  }
   std::vector<UiRect*> roots_;
 };
 
