@@ -1,10 +1,14 @@
 // The executable `velmo`: the runner with the game's scenes.
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "content/Content.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/device/Vibration.h"
 #include "platform/runner/Runner.h"
+#include "platform/sound/SoundService.h"
 #include "setup/HostSetup.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +16,14 @@ int main(int argc, char** argv) {
   platform::runner::GameHooks game;
   game.registerCommands = host::RegisterHostCommand;
   game.setup = [](platform::Engine& engine, const platform::runner::RunOptions& options) {
+    // Without a window nothing is heard or opened: sound renders to memory
+    // and addresses are only recorded.
+    const bool windowed = !options.headless && !options.offscreen;
+    engine.AddService(std::make_unique<platform::SoundService>(platform::SoundOptions{.headless = !windowed},
+                                                               engine.clock(), engine.log()));
+    engine.AddService(std::make_unique<platform::Vibration>(engine.telemetry()));
+    engine.AddService(std::make_unique<platform::UrlOpener>(platform::UrlOpenerOptions{.launch = windowed},
+                                                            engine.telemetry(), engine.log()));
     host::InstallHost(engine, options);
     content::RegisterScenes(engine);
   };

@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/sounds/SoundManagerClips.h"
 #include "core/GameManager.h"
 #include "core/GameMaster.h"
 #include "host/CrossAndroidMgr.h"
@@ -19,12 +20,14 @@ platform::Object& MasterTemplate(platform::Scene& scene) {
 
 }  // namespace
 
-void BuildGameScene(platform::Scene& scene) {
+void BuildGameScene(platform::Scene& scene, const sounds::SoundBank& sounds) {
   platform::Object& managers = scene.CreateObject("GameManager");
   auto& gameManager = managers.AddComponent<GameManager>();
   gameManager.gameMaster = &MasterTemplate(scene);
   gameManager.moveXMin = -4;
   gameManager.moveXMax = 4;
+
+  scene.CreateObject("SoundManager").AddComponent<SoundManager>(sounds::SoundManagerWithClips(sounds));
 
   // The host bridge keeps itself across loads; the copy each reload brings
   // removes itself again.

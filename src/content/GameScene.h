@@ -7,7 +7,10 @@ class Scene;
 }
 
 namespace velmo::content {
+namespace sounds {
+struct SoundBank;
+}
 
-void BuildGameScene(platform::Scene& scene);
+void BuildGameScene(platform::Scene& scene, const sounds::SoundBank& sounds);
 
 }  // namespace velmo::content
