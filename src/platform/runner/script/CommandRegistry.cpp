@@ -9,12 +9,12 @@ const std::vector<std::string_view>& CommandRegistry::ArrivingLater() {
   return names;
 }
 
-void CommandRegistry::Register(CommandSpec spec) {
-  auto it = std::find_if(commands_.begin(), commands_.end(), [&](const CommandSpec& c) { return c.name == spec.name; });
+void CommandRegistry::Register(CommandSpec entry) {
+  auto it = std::find_if(commands_.begin(), commands_.end(), [&](const CommandSpec& c) { return c.name == entry.name; });
   if (it != commands_.end())
-    *it = std::move(spec);
+    *it = std::move(entry);
   else
-    commands_.push_back(std::move(spec));
+    commands_.push_back(std::move(entry));
 }
 
 const CommandSpec* CommandRegistry::Find(std::string_view name) const {

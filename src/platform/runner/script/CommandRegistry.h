@@ -29,7 +29,7 @@ class CommandRegistry {
   static const std::vector<std::string_view>& ArrivingLater();
 
   // Replaces a command of the same name.
-  void Register(CommandSpec spec);
+  void Register(CommandSpec entry);
   const CommandSpec* Find(std::string_view name) const;
   const std::vector<CommandSpec>& commands() const { return commands_; }
 

@@ -12,9 +12,9 @@ namespace velmo::platform::runner {
 namespace {
 
 std::unique_ptr<ScriptStep> ParseLine(const ScriptLine& line, const CommandRegistry& registry) {
-  if (const CommandSpec* spec = registry.Find(line.command)) {
+  if (const CommandSpec* command = registry.Find(line.command)) {
     try {
-      return spec->parse(line);
+      return command->parse(line);
     } catch (const ScriptSyntaxError& e) {
       throw ScriptSyntaxError(line.command + ": " + e.what());
     }
