@@ -9,6 +9,7 @@
 #include "platform/device/Vibration.h"
 #include "platform/runner/Runner.h"
 #include "platform/sound/SoundService.h"
+#include "platform/tween/Tweens.h"
 #include "setup/HostSetup.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     engine.AddService(std::make_unique<platform::Vibration>(engine.telemetry()));
     engine.AddService(std::make_unique<platform::UrlOpener>(platform::UrlOpenerOptions{.launch = windowed},
                                                             engine.telemetry(), engine.log()));
+    engine.AddService(std::make_unique<platform::Tweens>(engine.clock()));
     host::InstallHost(engine, options);
     content::RegisterScenes(engine);
   };

@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/sounds/SoundManagerClips.h"
+#include "content/ui/MenuScene.h"
 #include "core/GameManager.h"
 #include "core/GameMaster.h"
 #include "host/CrossAndroidMgr.h"
@@ -32,6 +33,9 @@ void BuildGameScene(platform::Scene& scene, const sounds::SoundBank& sounds) {
   // The host bridge keeps itself across loads; the copy each reload brings
   // removes itself again.
   scene.CreateObject("CrossAndroidMgr").AddComponent<CrossAndroidMgr>();
+
+  // Last: the menu manager hears each phase change after the game's other listeners.
+  ui::BuildMenus(scene);
 }
 
 }  // namespace velmo::content

@@ -14,6 +14,7 @@
 #include "platform/widgets/Graphics.h"
 #include "platform/widgets/Icon.h"
 #include "platform/widgets/UiRect.h"
+#include "platform/widgets/UiTree.h"
 
 namespace velmo::content::ui {
 

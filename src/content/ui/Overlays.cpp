@@ -1,0 +1,154 @@
+#include "content/ui/Overlays.h"
+
+#include "content/ui/UiKit.h"
+#include "ui/Hint.h"
+#include "ui/UiPop.h"
+#include "ui/URLButton.h"
+#include "ui/VersionText.h"
+
+namespace velmo::content::ui {
+
+using platform::Icon;
+using platform::Object;
+
+namespace {
+
+// A pill with an icon and a counter; returns the counter, which swells when it changes.
+platform::Label& Counter(Object& bar, const std::string& name, const std::string& labelName, Icon icon,
+                         platform::Color color, const Place& place) {
+  Object& pill = Panel(bar, name, place, look::kPanel, place.size.y * 0.5f).object();
+  Picture(pill, "icon", icon, {{0, 0.5f}, {16, 0}, {place.size.y * 0.7f, place.size.y * 0.7f}}, color);
+  platform::Label& count = Text(pill, labelName, "", {{1, 0.5f}, {-28, 0}, {place.size.x - place.size.y - 30, 70}},
+                                look::kBody, look::kText, true, platform::TextAlign::Right);
+  count.object().AddComponent<velmo::ui::UiPop>();
+  return count;
+}
+
+void BuildTopBars(platform::Scene& scene, MenuManager& menus) {
+  Object& top = Screen(scene, "top", 20, false);
+  menus.top = &top;
+  Object& cash = Group(top, "cash", {{0, 0}, {30, 40}, {520, 160}});
+  menus.cashCountTxt = &Counter(cash, "cashPill", "cashCountTxt", Icon::Gem, look::kGold, {{0, 0}, {0, 0}, {330, 96}});
+  platform::Button& wallet = RoundButton(cash, "btnPaypal", Icon::Shop, {{0, 0}, {350, 0}, {96, 96}}, look::kGold);
+  menus.btnPaypal = &wallet;
+  menus.cashRemind = &Reminder(wallet.object(), "cashRemind");
+  Text(cash, "playMoney", kPlayMoneyNote, {{0, 0}, {0, 104}, {620, 40}}, 24, look::kMuted, false,
+       platform::TextAlign::Left);
+  menus.diamondCountTxt =
+      &Counter(top, "gemPill", "diamondCountTxt", Icon::Gem, look::kGem, {{1, 0}, {-30, 40}, {300, 96}});
+
+  Object& top1 = Screen(scene, "top1", 20, false);
+  menus.top1 = &top1;
+  menus.diamondCountTxt1 =
+      &Counter(top1, "gemPill", "diamondCountTxt1", Icon::Gem, look::kGem, {{1, 0}, {-30, 40}, {300, 96}});
+}
+
+void BuildWallet(platform::Scene& scene, MenuManager& menus) {
+  Object& root = Screen(scene, "paypal", 30, true);
+  menus.paypal = &root;
+  Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 0}, {860, 1060}}).object();
+  Text(panel, "title", "WALLET", {{0.5f, 0}, {0, 60}, {760, 120}}, look::kTitle, look::kGold, true);
+  Picture(panel, "icon", Icon::Gem, {{0.5f, 0}, {0, 200}, {180, 180}}, look::kGold);
+  Text(panel, "playMoney",
+       "Your balance is in-game play money for fun only.\n\n"
+       "It has no cash value. It cannot be withdrawn, exchanged, transferred or paid out, "
+       "and it buys nothing outside the game.\n\n"
+       "Cash boxes appear in some runs: crash into one, then every gem you collect fills it by 1%.",
+       {{0.5f, 0}, {0, 420}, {740, 440}}, look::kSmall, look::kText);
+  menus.btnClosePaypal =
+      &Button(panel, "btnClosePaypal", "GOT IT", Icon::None, {{0.5f, 1}, {0, -50}, {520, 140}}, look::kPrimary);
+}
+
+void LinkButton(Object& panel, const std::string& name, const std::string& caption, URLButton::UrlType type,
+                float y) {
+  platform::Button& button = Button(panel, name, caption, Icon::None, {{0.5f, 0}, {0, y}, {620, 110}}, look::kRow);
+  button.object().AddComponent<URLButton>().urlType = type;
+}
+
+void BuildAbout(platform::Scene& scene, MenuManager& menus) {
+  Object& root = Screen(scene, "about", 10, true);
+  menus.about = &root;
+  Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 0}, {860, 1280}}).object();
+  Text(panel, "title", "ABOUT", {{0.5f, 0}, {0, 60}, {760, 120}}, look::kTitle, look::kText, true);
+  Text(panel, "blurb",
+       "Velmo: roll down the endless slope, steer with one finger, collect gems and dress your ball.\n"
+       "Made with procedural shapes, sounds and music.",
+       {{0.5f, 0}, {0, 210}, {740, 260}}, look::kSmall, look::kMuted);
+  LinkButton(panel, "btnStorePage", "STORE PAGE", URLButton::UrlType::GooglePlay, 500);
+  LinkButton(panel, "btnCommunity", "COMMUNITY PAGE", URLButton::UrlType::Facebook, 630);
+  LinkButton(panel, "btnPrivacy", "PRIVACY POLICY", URLButton::UrlType::PrivacyPolicy, 760);
+  LinkButton(panel, "btnTerms", "TERMS OF SERVICE", URLButton::UrlType::TermsOfService, 890);
+  platform::Label& version = Text(panel, "version", "", {{0.5f, 1}, {0, -200}, {700, 50}}, look::kNote, look::kMuted);
+  version.object().AddComponent<VersionText>().versionText = &version;
+  menus.btnCloseAbout =
+      &Button(panel, "btnCloseAbout", "BACK", Icon::Home, {{0.5f, 1}, {0, -50}, {520, 130}}, look::kPrimary);
+}
+
+void BuildVideoLoading(platform::Scene& scene, MenuManager& menus) {
+  Object& root = Screen(scene, "videoLoading", 50, true);
+  menus.videoLoading = &root;
+  Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 0}, {640, 360}}).object();
+  Picture(panel, "icon", Icon::Video, {{0.5f, 0}, {0, 50}, {140, 140}}, look::kVideo);
+  Text(panel, "text", "Loading video...", {{0.5f, 1}, {0, -50}, {560, 80}}, look::kBody, look::kText, true);
+}
+
+void BuildSpeedLines(platform::Scene& scene, MenuManager& menus) {
+  Object& root = Screen(scene, "speedLine", 5, false);
+  menus.speedLine = &root;
+  constexpr int kLines = 7;
+  for (int i = 0; i < kLines; ++i) {
+    const float y = 260 + static_cast<float>(i) * 220;
+    const float length = 160 + static_cast<float>((i * 37) % 90);
+    const platform::Color streak = platform::Color::Hex(0xffffff, 0.35f);
+    Panel(root, "left" + std::to_string(i), {{0, 0}, {10, y}, {length, 10}}, streak, 5).raycastTarget = false;
+    Panel(root, "right" + std::to_string(i), {{1, 0}, {-10, y + 110}, {length, 10}}, streak, 5).raycastTarget = false;
+  }
+}
+
+void BuildHint(platform::Scene& scene, MenuManager& menus) {
+  Object& root = Screen(scene, "hint", 40, false);
+  auto& rect = *root.GetComponent<platform::UiRect>();
+  rect.Anchor({0.5f, 1});
+  rect.position = {0, -300};
+  rect.size = {860, 120};
+  auto& pill = root.AddComponent<platform::Image>();
+  pill.color = look::kPanel;
+  pill.shape = platform::Image::Shape::Rounded;
+  pill.cornerRadius = 60;
+  pill.raycastTarget = false;
+  auto& hint = root.AddComponent<Hint>();
+  hint.hideTime = 1.5f;
+  hint.text = &Text(root, "text", "", {{0.5f, 0.5f}, {0, 0}, {800, 90}}, look::kBody, look::kText, true);
+  menus.hint = &hint;
+}
+
+void BuildCountdown(platform::Scene& scene, MenuManager& menus) {
+  Object& root = Screen(scene, "timeRespawnTxt", 25, false);
+  menus.timeRespawnTxt = &root.AddComponent<platform::Label>();
+  menus.timeRespawnTxt->style.size = 320;
+  menus.timeRespawnTxt->bold = true;
+  menus.timeRespawnTxt->color = look::kGold;
+}
+
+void BuildCanvasMask(platform::Scene& scene, MenuManager& menus) {
+  Object& root = Screen(scene, "canvasMask", 1, false);
+  menus.canvasMask = &root;
+  const platform::Color shade = platform::Color::Hex(0x0b1030, 0.35f);
+  Panel(root, "topShade", {{0.5f, 0}, {0, 0}, {1080, 90}}, shade, 0).raycastTarget = false;
+  Panel(root, "bottomShade", {{0.5f, 1}, {0, 0}, {1080, 90}}, shade, 0).raycastTarget = false;
+}
+
+}  // namespace
+
+void BuildOverlays(platform::Scene& scene, MenuManager& menus) {
+  BuildTopBars(scene, menus);
+  BuildWallet(scene, menus);
+  BuildAbout(scene, menus);
+  BuildVideoLoading(scene, menus);
+  BuildSpeedLines(scene, menus);
+  BuildHint(scene, menus);
+  BuildCountdown(scene, menus);
+  BuildCanvasMask(scene, menus);
+}
+
+}  // namespace velmo::content::ui

@@ -1,0 +1,78 @@
+// The settings and the rate-us panel.
+
+#include <string>
+
+#include "content/ui/Screens.h"
+#include "content/ui/UiKit.h"
+#include "ui/GameSettingMenu.h"
+#include "ui/RateUsMenu.h"
+
+namespace velmo::content::ui {
+
+using platform::Icon;
+using platform::Object;
+
+namespace {
+
+constexpr int kStars = 5;
+
+struct SwitchRow {
+  platform::Toggle* toggle;
+  platform::Label* caption;
+};
+
+SwitchRow SettingRow(Object& panel, const std::string& what, Icon icon, const std::string& toggleName,
+                     const std::string& captionName, float y) {
+  Object& row = Panel(panel, what + "Row", {{0.5f, 0}, {0, y}, {700, 140}}, look::kRow, 40).object();
+  Picture(row, "icon", icon, {{0, 0.5f}, {30, 0}, {80, 80}}, look::kMuted);
+  Text(row, "name", what, {{0, 0.5f}, {130, 0}, {300, 80}}, look::kBody, look::kText, true, platform::TextAlign::Left);
+  platform::Label& caption = Text(row, captionName, "ON", {{1, 0.5f}, {-200, 0}, {110, 70}}, look::kSmall,
+                                  look::kMuted, true, platform::TextAlign::Right);
+  platform::Toggle& toggle = Switch(row, toggleName, {{1, 0.5f}, {-30, 0}, {150, 84}});
+  return {&toggle, &caption};
+}
+
+}  // namespace
+
+Object& BuildSettings(platform::Scene& scene) {
+  Object& root = Screen(scene, "GameSettingMenu", 10, true);
+  auto& menu = root.AddComponent<GameSettingMenu>();
+  Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 0}, {840, 1100}}).object();
+  Text(panel, "title", "SETTINGS", {{0.5f, 0}, {0, 60}, {740, 120}}, look::kTitle, look::kText, true);
+  SwitchRow sound = SettingRow(panel, "SOUND", Icon::Play, "togSound", "soundStateTxt", 240);
+  SwitchRow music = SettingRow(panel, "MUSIC", Icon::Star, "togMusic", "musicStateTxt", 410);
+  SwitchRow vibration = SettingRow(panel, "VIBRATION", Icon::Ball, "togVibration", "vibrationStateTxt", 580);
+  menu.togSound = sound.toggle;
+  menu.soundStateTxt = sound.caption;
+  menu.togMusic = music.toggle;
+  menu.musicStateTxt = music.caption;
+  menu.togVibration = vibration.toggle;
+  menu.vibrationStateTxt = vibration.caption;
+  menu.btnAbout = &Button(panel, "btnAbout", "ABOUT", Icon::Star, {{0.5f, 1}, {0, -220}, {600, 140}});
+  menu.btnBack = &Button(panel, "btnBack", "BACK", Icon::Home, {{0.5f, 1}, {0, -50}, {600, 140}}, look::kPrimary);
+  return root;
+}
+
+Object& BuildRateUs(platform::Scene& scene) {
+  Object& root = Screen(scene, "RateUsMenu", 35, true);
+  auto& menu = root.AddComponent<RateUsMenu>();
+  Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 0}, {860, 760}}).object();
+  Text(panel, "title", "ENJOYING VELMO?", {{0.5f, 0}, {0, 60}, {760, 110}}, look::kHeading, look::kText, true);
+  Text(panel, "ask", "Tell us how it rolls", {{0.5f, 0}, {0, 180}, {760, 60}}, look::kBody, look::kMuted);
+  constexpr float kStep = 150;
+  for (int i = 0; i < kStars; ++i) {
+    const std::string index = "[" + std::to_string(i) + "]";
+    const float x = (static_cast<float>(i) - (kStars - 1) * 0.5f) * kStep;
+    Object& star = Group(panel, "btnStarts" + index, {{0.5f, 0}, {x, 300}, {140, 140}});
+    menu.btnStarts.emplace_back(&star.AddComponent<platform::Button>());
+    Picture(star, "empty", Icon::Star, {{0.5f, 0.5f}, {0, 0}, {130, 130}}, look::kRow).raycastTarget = true;
+    menu.starts.emplace_back(&Picture(star, "starts" + index, Icon::Star, {{0.5f, 0.5f}, {0, 0}, {130, 130}},
+                                      look::kGold)
+                                  .object());
+  }
+  menu.btnSubmit = &Button(panel, "btnSubmit", "SUBMIT", Icon::None, {{0.5f, 1}, {0, -60}, {520, 150}}, look::kPrimary);
+  menu.btnClose = &RoundButton(panel, "btnClose", Icon::Close, {{1, 0}, {-24, 24}, {110, 110}}, look::kDanger);
+  return root;
+}
+
+}  // namespace velmo::content::ui

@@ -1,0 +1,72 @@
+// The ball shop: the row of balls, the arrows, and the buy-or-pick button.
+
+#include <string>
+
+#include "content/ui/BallSkins.h"
+#include "content/ui/Screens.h"
+#include "content/ui/UiKit.h"
+#include "ui/DepthProjection.h"
+#include "ui/ShopBallItem.h"
+#include "ui/ShopMenu.h"
+#include "ui/SkinPreview.h"
+
+namespace velmo::content::ui {
+
+using platform::Icon;
+using platform::Object;
+
+namespace {
+
+ShopBallItem& ShopBall(Object& row, int id, const BallSkin& skin) {
+  Object& ball = Disc(row, "ball" + std::to_string(id), {{0.5f, 0.5f}, {0, 0}, {300, 300}}, skin.look.body).object();
+  Panel(ball, "stripe", {{0.5f, 0.5f}, {0, 0}, {276, 60}}, skin.look.stripe, 30).raycastTarget = false;
+  Disc(ball, "shine", {{0.3f, 0.3f}, {0, 0}, {66, 66}}, platform::Color::Hex(0xffffff, 0.55f));
+  auto& preview = ball.AddComponent<SkinPreview>();
+  preview.skins = BallSkinLooks();
+  preview.fixedSkin = id;
+  ball.AddComponent<velmo::ui::DepthProjection>();
+  auto& item = ball.AddComponent<ShopBallItem>();
+  item.ID = id;
+  item.price = skin.price;
+  return item;
+}
+
+platform::Button& ArrowButton(Object& parent, const std::string& name, const std::string& arrow, const Place& place) {
+  platform::Button& button = RoundButton(parent, name, Icon::None, place);
+  Text(button.object(), "arrow", arrow, {{0.5f, 0.5f}, {0, -6}, place.size}, place.size.y * 0.6f, look::kText, true);
+  return button;
+}
+
+}  // namespace
+
+Object& BuildShop(platform::Scene& scene) {
+  Object& root = Screen(scene, "ShopMenu", 10, true);
+  auto& menu = root.AddComponent<ShopMenu>();
+  Text(root, "title", "BALL SHOP", {{0.5f, 0}, {0, 230}, {900, 130}}, look::kTitle, look::kText, true);
+  Object& stage = Panel(root, "stage", {{0.5f, 0.5f}, {0, -160}, {1000, 640}}, look::kPanel, 60).object();
+  menu.ballLight = &Disc(stage, "ballLight", {{0.5f, 0.5f}, {0, 0}, {400, 400}}, look::kGold.WithAlpha(0.3f)).object();
+  Object& row = Group(stage, "ballContainer", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
+  menu.ballContainer = &row;
+  const auto& skins = BallSkins();
+  for (size_t i = 0; i < skins.size(); ++i) menu.balls.emplace_back(&ShopBall(row, static_cast<int>(i), skins[i]));
+  menu.lockedIcon = &Picture(stage, "lockedIcon", Icon::Close, {{0.5f, 0.5f}, {0, 0}, {120, 120}},
+                             platform::Color::Hex(0x0b1030, 0.8f))
+                         .object();
+  menu.btnLast = &ArrowButton(root, "btnLast", "<", {{0, 0.5f}, {30, -160}, {140, 140}});
+  menu.btnNext = &ArrowButton(root, "btnNext", ">", {{1, 0.5f}, {-30, -160}, {140, 140}});
+  Object& locked = Group(root, "lockedState", {{0.5f, 0.5f}, {0, 250}, {700, 90}});
+  menu.lockedState = &locked;
+  Text(locked, "caption", "UNLOCK FOR", {{0, 0.5f}, {40, 0}, {330, 80}}, look::kBody, look::kMuted, true,
+       platform::TextAlign::Right);
+  Picture(locked, "gem", Icon::Gem, {{0, 0.5f}, {400, 0}, {80, 80}}, look::kGem);
+  menu.priceTxt = &Text(locked, "priceTxt", "100", {{0, 0.5f}, {490, 0}, {200, 80}}, look::kHeading, look::kGem, true,
+                        platform::TextAlign::Left);
+  menu.selectedState = &Text(root, "selectedState", "UNLOCKED \xC2\xB7 TAP TO ROLL WITH IT",
+                             {{0.5f, 0.5f}, {0, 250}, {900, 80}}, look::kBody, look::kPrimary, true)
+                            .object();
+  menu.btnBuy = &Button(root, "btnBuy", "GET IT", Icon::Ball, {{0.5f, 1}, {0, -400}, {600, 170}}, look::kPrimary);
+  menu.btnBack = &Button(root, "btnBack", "BACK", Icon::Home, {{0.5f, 1}, {0, -190}, {460, 130}});
+  return root;
+}
+
+}  // namespace velmo::content::ui

@@ -1,0 +1,236 @@
+#include "ui/MenuManager.h"
+
+#include "audio/SoundManager.h"
+#include "core/Extentions.h"
+#include "core/GameManager.h"
+#include "core/GameStateData.h"
+#include "core/PlayerData.h"
+#include "host/AnalysisMgr.h"
+#include "host/CrossAndroidMgr.h"
+#include "platform/app/Engine.h"
+#include "platform/input/Input.h"
+#include "ui/Bind.h"
+#include "ui/GamingMenu.h"
+#include "ui/Hint.h"
+#include "ui/UiPop.h"
+
+namespace velmo {
+namespace {
+
+platform::Ref<MenuManager> g_instance;
+
+}  // namespace
+
+MenuManager* MenuManager::Instance() { return g_instance.get(); }
+
+void MenuManager::OnCreate() {
+  g_instance = this;
+  HideAll();
+  ui::SetShown(canvasMask, true);
+  ui::SetShown(GameStart, true);
+  ui::Bind(btnPaypal, *this, &MenuManager::ShowPaypal);
+  ui::Bind(btnClosePaypal, *this, &MenuManager::HidePaypal);
+  ui::Bind(btnCloseAbout, *this, &MenuManager::HideAbout);
+  ui::SetShown(cashRemind, !PlayerData::ClickedCash());
+  UpdateOrganicState();
+  afSubscription_ = GameStateData::OnAFStatusChanged.Add([self = platform::Ref<MenuManager>(this)] {
+    if (MenuManager* m = self.get()) m->UpdateOrganicState();
+  });
+  subscribed_ = true;
+}
+
+void MenuManager::OnDestroy() {
+  if (subscribed_) GameStateData::OnAFStatusChanged.Remove(afSubscription_);
+  subscribed_ = false;
+  if (g_instance.get() == this) g_instance.reset();
+}
+
+void MenuManager::HideAll() {
+  ui::SetShown(GameStart, false);
+  ui::SetShown(GamePause, false);
+  ui::SetShown(GameOver, false);
+  ui::SetShown(AskMenu, false);
+  ui::SetShown(cashMenu, false);
+  ui::SetShown(settingMenu, false);
+  ui::SetShown(paypal, false);
+  ui::SetShown(shopMenu, false);
+  ui::SetShown(gamingMenu, false);
+  ui::SetShown(timeRespawnTxt, false);
+  ui::SetShown(rateUs, false);
+  ui::SetShown(speedLine, false);
+  ui::SetShown(about, false);
+}
+
+void MenuManager::AutoShow() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  switch (gm->state()) {
+    case GameManager::State::GameOver:
+      ui::SetShown(GameOver, true);
+      break;
+    case GameManager::State::Pause:
+      ui::SetShown(GamePause, true);
+      break;
+    case GameManager::State::Menu:
+      ui::SetShown(GameStart, true);
+      break;
+    case GameManager::State::Playing:
+    case GameManager::State::Falling:
+    case GameManager::State::Finish:
+      break;
+  }
+}
+
+void MenuManager::UpdateOrganicState() {
+  const bool nonOrganic = GameStateData::IsNonOrganic();
+  ui::SetShown(top, nonOrganic);
+  ui::SetShown(top1, !nonOrganic);
+}
+
+void MenuManager::ShowGameStart() {
+  SoundManager::Click();
+  HideAll();
+  ui::SetShown(GameStart, true);
+}
+
+void MenuManager::ShowGamePlay() {
+  HideAll();
+  ui::SetShown(gamingMenu, true);
+}
+
+void MenuManager::ShowCash() {
+  SoundManager::Click();
+  HideAll();
+  ui::SetShown(cashMenu, true);
+}
+
+void MenuManager::ShowGameOver() {
+  SoundManager::Click();
+  HideAll();
+  ui::SetShown(GameOver, true);
+  AnalysisMgr::GameEnd();
+}
+
+void MenuManager::ShowSetting() {
+  SoundManager::Click();
+  HideAll();
+  ui::SetShown(settingMenu, true);
+}
+
+void MenuManager::HideSetting() {
+  SoundManager::Click();
+  ui::SetShown(settingMenu, false);
+  AutoShow();
+}
+
+void MenuManager::ShowShop() {
+  SoundManager::Click();
+  HideAll();
+  ui::SetShown(shopMenu, true);
+  PlayerData::ClickedShop(true);
+}
+
+void MenuManager::HideShop() {
+  SoundManager::Click();
+  HideAll();
+  AutoShow();
+}
+
+void MenuManager::ShowPaypal() {
+  PlayerData::ClickedCash(true);
+  ui::SetShown(cashRemind, !PlayerData::ClickedCash());
+  if (!GameStateData::IsNonOrganic()) return;
+  AnalysisMgr::LuckWallet();
+  SoundManager::Click();
+  ui::SetShown(paypal, true);
+}
+
+void MenuManager::HidePaypal() {
+  SoundManager::Click();
+  ui::SetShown(paypal, false);
+}
+
+void MenuManager::ShowAbout() {
+  HideAll();
+  ui::SetShown(about, true);
+}
+
+void MenuManager::HideAbout() {
+  HideAll();
+  ui::SetShown(settingMenu, true);
+}
+
+void MenuManager::ShowRateUs() { ui::SetShown(rateUs, true); }
+void MenuManager::ShowSpeedLine() { ui::SetShown(speedLine, true); }
+void MenuManager::HideSpeedLine() { ui::SetShown(speedLine, false); }
+void MenuManager::ShowVideoLoading() { ui::SetShown(videoLoading, true); }
+void MenuManager::HideVideoLoading() { ui::SetShown(videoLoading, false); }
+
+void MenuManager::ShowHint(const std::string& message) {
+  if (Hint* h = hint.get()) h->Show(message);
+}
+
+void MenuManager::ShowGamePause() {
+  HideAll();
+  ui::SetShown(GamePause, true);
+}
+
+void MenuManager::ShowAsk() {
+  HideAll();
+  ui::SetShown(AskMenu, true);
+}
+
+void MenuManager::IPlay() { ShowGamePlay(); }
+void MenuManager::IPause() { ShowGamePause(); }
+void MenuManager::IUnPause() { ShowGamePlay(); }
+void MenuManager::IOnRespawn() { StartRoutine(RespawnCo()); }
+
+void MenuManager::IGameOver() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  if (!gm->isUseRespawn) {
+    engine().log().Debug("IGameOver unused");
+    gm->isUseRespawn = true;
+    ShowAsk();
+  } else if (gm->CollectCashCount() >= 1) {
+    ShowCash();
+  } else {
+    ShowGameOver();
+  }
+}
+
+platform::Routine MenuManager::RespawnCo() {
+  HideAll();
+  ui::SetShown(gamingMenu, true);
+  ui::SetShown(timeRespawnTxt, true);
+  for (const char* count : {"3", "2", "1"}) {
+    ui::SetText(timeRespawnTxt, count);
+    co_await platform::Seconds(1);
+  }
+  ui::SetShown(timeRespawnTxt, false);
+}
+
+void MenuManager::ShowCount(const platform::Ref<platform::Label>& label, const std::string& text) {
+  platform::Label* l = label.get();
+  if (!l || l->text == text) return;
+  const bool first = l->text.empty();
+  l->text.assign(text);
+  if (auto* pop = l->object().GetComponent<ui::UiPop>(); pop && !first && l->object().activeInHierarchy())
+    pop->SetTrigger("pulse");
+}
+
+void MenuManager::OnFrame() {
+  scratch_ = Extentions::ToCashString(PlayerData::CashCount());
+  ShowCount(cashCountTxt, scratch_);
+  scratch_ = std::to_string(PlayerData::StoreDiamond());
+  ShowCount(diamondCountTxt, scratch_);
+  ShowCount(diamondCountTxt1, scratch_);
+  CheckHide();
+}
+
+void MenuManager::CheckHide() {
+  const platform::Input* input = engine().service<platform::Input>();
+  if (input && input->GetBackKeyDown()) CrossAndroidMgr::ReqHideLoadingRewardVideoWindow();
+}
+
+}  // namespace velmo
