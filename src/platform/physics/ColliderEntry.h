@@ -23,7 +23,8 @@ struct ColliderEntry {
   Collider* collider = nullptr;  // null once removed (its record may outlive it while contacts are delivered)
   uint32_t id = 0;               // stable while the collider stays added, across rebuilds
   BodyKind kind = BodyKind::Static;
-  int layer = 0;
+  int layer = 0;        // 0-31, as Bullet filters on it
+  int objectLayer = 0;  // the object's own, which may be out of range
   Rigidbody* attached = nullptr;  // the body on this object or the nearest parent
   Rigidbody* hosted = nullptr;    // the body whose shape this collider is
   std::unique_ptr<btCollisionShape> shape;

@@ -90,6 +90,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   bullet_ = std::make_unique<physics_detail::BulletWorld>(layerMasks_);
   bullet_->world.setGravity(ToBt(gravity_));
   changed_.reserve(256);
+  bodies_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -202,7 +203,7 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
   // meet in a groove where neither face holds the ball, so their edges are sharp.
   if (c.smoothSeams()) shape->setMargin(0);
   e.offset = Scale(c.center(), scale);
-  e.layer = o.layer();
+  e.objectLayer = e.layer = o.layer();
   if (e.layer < 0 || e.layer >= kLayerCount) {
     engine_.log().Error(c.Describe() + ": physics layer " + std::to_string(e.layer) + " is outside 0-31; using 0");
     e.layer = 0;
@@ -251,6 +252,8 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
   if (auto* body = btRigidBody::upcast(&obj)) {
     body->setInterpolationWorldTransform(pose);
     e.hosted->ApplySettings(*body, e.kind == BodyKind::Dynamic, gravity_);
+    e.hosted->dampedStep_ = 0;  // a new Bullet body: damping is set at its first step
+    bodies_.push_back(&e);
     world.addRigidBody(body, e.kind == BodyKind::Dynamic ? btBroadphaseProxy::DefaultFilter
                                                           : btBroadphaseProxy::KinematicFilter,
                        btBroadphaseProxy::AllFilter);
@@ -273,6 +276,7 @@ void PhysicsWorld::Detach(ColliderEntry& e) {
     if (auto* body = btRigidBody::upcast(e.object.get()); body && e.hosted) {
       e.hosted->velocity_ = FromBt(body->getLinearVelocity());
       e.hosted->angularVelocity_ = FromBt(body->getAngularVelocity());
+      std::erase(bodies_, &e);
     }
     bullet_->world.removeCollisionObject(e.object.get());
   }
@@ -286,18 +290,12 @@ void PhysicsWorld::Detach(ColliderEntry& e) {
 // --- stepping ---
 
 void PhysicsWorld::OnPhysicsStep(double dt) {
-  for (auto& e : entries_)
-    if (e->inBullet() && e->collider->object().layer() != e->layer) {
-      Detach(*e);
-      Queue(*e);
-    }
   RebuildChanged();
   PushTeleports();
   PushKinematicMoves();
   const float step = static_cast<float>(dt);
-  for (auto& e : entries_) {
+  for (ColliderEntry* e : bodies_) {
     auto* body = btRigidBody::upcast(e->object.get());
-    if (!body) continue;
     if (e->isDynamic()) e->hosted->PrepareStep(*body, step);
     e->velocityBeforeStep = FromBt(body->getLinearVelocity());
   }
@@ -310,7 +308,13 @@ void PhysicsWorld::OnPhysicsStep(double dt) {
 void PhysicsWorld::PushTeleports() {
   for (auto& e : entries_) {
     if (!e->inBullet()) continue;
-    const Transform& t = e->collider->object().transform();
+    const Object& o = e->collider->object();
+    if (o.layer() != e->objectLayer) {
+      Detach(*e);
+      Attach(*e);
+      continue;
+    }
+    const Transform& t = o.transform();
     const uint64_t version = t.version();
     if (version == e->version) continue;
     e->version = version;
@@ -331,7 +335,7 @@ void PhysicsWorld::PushTeleports() {
 }
 
 void PhysicsWorld::PushKinematicMoves() {
-  for (auto& e : entries_) {
+  for (ColliderEntry* e : bodies_) {
     Rigidbody* rb = e->hosted;
     if (!rb || (!rb->hasMovePosition_ && !rb->hasMoveRotation_)) continue;
     Transform& t = e->collider->object().transform();
@@ -353,7 +357,7 @@ void PhysicsWorld::PushKinematicMoves() {
 }
 
 void PhysicsWorld::PullPoses() {
-  for (auto& e : entries_) {
+  for (ColliderEntry* e : bodies_) {
     if (!e->isDynamic()) continue;
     auto* body = btRigidBody::upcast(e->object.get());
     if (!body->isActive()) continue;

@@ -4,8 +4,8 @@
 // callbacks, ray casts. PhysicsWorld::Of(engine) adds the service on first use.
 //
 // One step (OnPhysicsStep, after every component's own OnPhysicsStep):
-//   1. colliders and bodies added, changed or re-layered since the last step are (re)built;
-//   2. poses that game code wrote (teleports) and kinematic moves go into Bullet;
+//   1. colliders and bodies added or changed since the last step are (re)built;
+//   2. poses that game code wrote (teleports), new layers and kinematic moves go into Bullet;
 //   3. the world advances by dt, with no substeps;
 //   4. dynamic bodies write their pose back to their objects;
 //   5. this step's touching pairs are compared with the last step's: exits are
@@ -102,6 +102,7 @@ class PhysicsWorld : public EngineService {
   std::unique_ptr<physics_detail::PairTracker> pairs_;
   std::vector<std::unique_ptr<physics_detail::ColliderEntry>> entries_;
   std::vector<physics_detail::ColliderEntry*> changed_;
+  std::vector<physics_detail::ColliderEntry*> bodies_;  // the entries with a rigid body, dynamic or kinematic
   // Removed while contacts were being delivered; freed once delivery ends.
   std::vector<std::unique_ptr<physics_detail::ColliderEntry>> retired_;
   bool delivering_ = false;

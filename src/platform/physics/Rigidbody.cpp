@@ -64,11 +64,13 @@ void Rigidbody::mass(float m) {
 void Rigidbody::drag(float d) {
   CheckNotNegative("drag", d);
   drag_ = d;
+  dampedStep_ = 0;
 }
 
 void Rigidbody::angularDrag(float d) {
   CheckNotNegative("angularDrag", d);
   angularDrag_ = d;
+  dampedStep_ = 0;
 }
 
 void Rigidbody::maxAngularVelocity(float radPerSecond) {
@@ -182,7 +184,10 @@ void Rigidbody::ApplySettings(btRigidBody& b, bool dynamic, Vec3 gravity) const 
 }
 
 void Rigidbody::PrepareStep(btRigidBody& b, float dt) {
-  b.setDamping(DampingFor(drag_, dt), DampingFor(angularDrag_, dt));
+  if (dt != dampedStep_) {
+    dampedStep_ = dt;
+    b.setDamping(DampingFor(drag_, dt), DampingFor(angularDrag_, dt));
+  }
   ClampSpin(b);
   if (pendingForce_ != Vec3::Zero()) {
     b.applyCentralForce(ToBt(pendingForce_));

@@ -93,6 +93,7 @@ class Rigidbody : public ComponentOf<Rigidbody> {
   Vec3 velocity_{};
   Vec3 angularVelocity_{};
   Vec3 pendingForce_{};
+  float dampedStep_ = 0;  // the step length the body's damping was set for
   bool hasMovePosition_ = false;
   bool hasMoveRotation_ = false;
   Vec3 movePosition_{};

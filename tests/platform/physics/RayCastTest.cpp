@@ -68,7 +68,7 @@ TEST_F(RayCastTest, RayFromInsideABallDoesNotHitTheBall) {
   EXPECT_EQ(down->object->name(), "Ground");
 }
 
-TEST_F(RayCastTest, SeesCollidersAddedOrMovedSinceTheLastStep) {
+TEST_F(RayCastTest, SeesCollidersAddedMovedOrRelayeredSinceTheLastStep) {
   Object& late = Box("Late", {0, 0, 2}, {2, 2, 1});
   auto hit = world.RayCast({0, 0, 0}, {0, 0, 1}, 100);
   ASSERT_TRUE(hit.has_value());
@@ -77,6 +77,9 @@ TEST_F(RayCastTest, SeesCollidersAddedOrMovedSinceTheLastStep) {
   hit = world.RayCast({0, 0, 0}, {0, 0, 1}, 100);
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->object->name(), "Layer3");
+  scene().Find("Layer3")->layer(5);
+  EXPECT_FALSE(world.RayCast({0, 0, 0}, {0, 0, 1}, 12, 1u << 3).has_value());
+  EXPECT_TRUE(world.RayCast({0, 0, 0}, {0, 0, 1}, 12, 1u << 5).has_value());
 }
 
 }  // namespace
