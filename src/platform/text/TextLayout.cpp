@@ -97,8 +97,9 @@ TextMetrics LayoutText(const FontAtlas& font, const std::string& text, const Tex
     float penX = box.x + (box.width - line.width * scale) * hShare;
     float baseline = top + (row * font.lineHeight() + font.ascent()) * scale;
     for (size_t i = line.begin; i < line.end;) {
-      const FontAtlas::Glyph& g = font.Find(NextCodepoint(text, i));
-      if (g.x1 > g.x0)
+      uint32_t cp = NextCodepoint(text, i);
+      const FontAtlas::Glyph& g = font.Find(cp);
+      if (cp != ' ' && g.x1 > g.x0)
         out.push_back({penX + g.x0 * scale, baseline + g.y0 * scale, penX + g.x1 * scale, baseline + g.y1 * scale,
                        g.u0, g.v0, g.u1, g.v1});
       penX += g.advance * scale;
