@@ -94,8 +94,12 @@ BENCHMARK(BM_BuildFrameDrawList)->Unit(benchmark::kMicrosecond);
 // A whole frame drawn by Mesa offscreen (software GL here, so GPU time is CPU time).
 void BM_RenderFrameOffscreen(benchmark::State& state) {
   DrawingRun run(true);
-  run.Frame();
+  for (int i = 0; i < 3; ++i) run.Frame();
+  uint64_t allocations = AllocationCount();
   for (auto _ : state) run.Frame();
+  // C++ allocations only: what the engine and the renderer make, not the driver's malloc.
+  state.counters["allocs/frame"] =
+      static_cast<double>(AllocationCount() - allocations) / static_cast<double>(state.iterations());
   const Renderer::FrameStats& s = run.renderer->stats();
   state.counters["drawCalls"] = static_cast<double>(s.drawCalls);
   state.counters["worldBatches"] = static_cast<double>(s.worldBatches);
