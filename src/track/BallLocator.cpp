@@ -4,14 +4,20 @@
 #include "platform/scene/Scene.h"
 
 namespace velmo {
+namespace {
+
+platform::Tracked* Ball() {
+  GameManager* gm = GameManager::Instance();
+  return gm ? gm->object().scene().handles().Get(gm->Ball.handle()) : nullptr;
+}
+
+}  // namespace
 
 platform::Object* BallObject() {
-  GameManager* gm = GameManager::Instance();
-  if (!gm) return nullptr;
-  // Through the handle table, so the track does not depend on the ball's type.
-  platform::Tracked* target = gm->object().scene().handles().Get(gm->Ball.handle());
-  auto* ball = dynamic_cast<platform::Component*>(target);
+  auto* ball = dynamic_cast<platform::Component*>(Ball());
   return ball ? &ball->object() : nullptr;
 }
+
+const TrackBall* TrackBallOf() { return dynamic_cast<const TrackBall*>(Ball()); }
 
 }  // namespace velmo

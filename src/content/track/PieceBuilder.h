@@ -28,8 +28,8 @@ constexpr platform::Vec3 TrackSize(float width, float length, float height) { re
 
 class PieceBuilder {
  public:
-  // A template named `name`; `parent`, when given, holds the track frame
-  // instead of the root (the start piece, which is placed untilted).
+  // A template named `name`; `frame`, when given, is a template put under the
+  // root that holds the track frame instead of it (the start piece is placed untilted).
   PieceBuilder(platform::Scene& scene, std::string name, float length, platform::Object* frame = nullptr);
 
   platform::Object& root() const { return *root_; }
@@ -44,7 +44,8 @@ class PieceBuilder {
   // A slope rising `rise` over its length, ending in a lip the ball flies off.
   platform::Object& Kicker(float left, float right, float along0, float along1, float rise);
 
-  platform::Object& Gem(float across, float along, float height = 0.7f);
+  // A gem, under `under` when given (positions then count from it).
+  platform::Object& Gem(float across, float along, float height = 0.7f, platform::Object* under = nullptr);
   void GemLine(float across0, float across1, float along0, float along1, int count);
   // Gems over a jump: a hump `peak` high at the middle of along0..along1.
   void GemArc(float across, float along0, float along1, float peak, int count);
@@ -61,12 +62,14 @@ class PieceBuilder {
   platform::Object& BoostCashSlot(float across, float along);
   platform::Object& Guidepost(float along);
   platform::Object& LevelGate(float along);
-  // A post beside the track that may swing (chance of the wave), at a random side spot.
-  platform::Object& SwingingPost(float along, float side);
+  // A hazard hanging from a pivot `height` above the track at a random lateral
+  // spot; it swings by the wave's chance.
+  platform::Object& SwingingPost(float along, float height = 4);
   platform::Object& Spinner(float across, float along);
 
-  // Adds the net that ends a roll off the sides, and the "End" point; returns the root.
-  platform::Object& Finish();
+  // Adds the net that ends a roll off the sides, and the "End" point at the
+  // height of the last surface; returns the root.
+  platform::Object& Finish(float endHeight = 0);
 
  private:
   platform::Object& Part(const std::string& name, platform::Object& parent, platform::Vec3 at, platform::Vec3 size,

@@ -1,0 +1,69 @@
+#include "content/track/TrackScene.h"
+
+#include "content/track/TrackLook.h"
+#include "content/track/TrackPieces.h"
+#include "content/track/TrackWaves.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/render/ParticleSystem.h"
+#include "track/AutoDisableObject.h"
+#include "track/DestroyPath.h"
+#include "track/HandlePollObject.h"
+#include "track/HandleSpawnAndSpeed.h"
+#include "track/PlayOnEnable.h"
+#include "track/WorldSkin.h"
+
+namespace velmo::content::track {
+namespace {
+
+platform::Object& GemEffect(platform::Scene& scene) {
+  if (platform::Object* kept = scene.FindTemplate("GemEffect")) return *kept;
+  platform::Object& fx = scene.CreateTemplate("GemEffect");
+  platform::ParticleSettings burst = platform::particles::GemBurst();
+  // The pool switches a copy on before it is moved to the gem.
+  burst.worldSpace = false;
+  fx.AddComponent<platform::ParticleSystem>(burst);
+  fx.AddComponent<PlayOnEnable>();
+  fx.AddComponent<AutoDisableObject>().delay = 0.7f;
+  return fx;
+}
+
+void Spawner(platform::Scene& scene, const TrackPieces& pieces) {
+  platform::Object& first = scene.CreateObject("FirstPiecePoint");
+  first.transform().position(pieces.firstPieceAt);
+  platform::Object& track = scene.CreateObject("Track");
+  auto& spawner = track.AddComponent<HandleSpawnAndSpeed>();
+  spawner.pathStart = pieces.start;
+  spawner.building = pieces.building;
+  spawner.beginPointSpawn = &first;
+  spawner.nextLevelPath = pieces.marker;
+  spawner.pathGroup1 = pieces.easy;
+  spawner.pathGroup2 = pieces.medium;
+  spawner.pathGroup3 = pieces.hard;
+  spawner.cashMesh = TrackLook::Get().cashMesh;
+  spawner.updateWaves = Waves();
+}
+
+void EffectPool(platform::Scene& scene) {
+  auto& pool = scene.CreateObject("GemEffects").AddComponent<HandlePollObject>();
+  pool.diamondFX = &GemEffect(scene);
+}
+
+void Skin(platform::Scene& scene) {
+  const TrackLook& look = TrackLook::Get();
+  auto& skin = scene.CreateObject("WorldSkin").AddComponent<WorldSkin>();
+  skin.worldMaterial = look.world;
+  skin.defaultTexture = look.defaultSkin;
+  for (size_t i = 0; i < look.skins.size(); ++i) skin.skins.push_back({look.skins[i], i == 0 ? 2.0f : 1.0f});
+}
+
+}  // namespace
+
+void BuildTrack(platform::Scene& scene) {
+  const TrackPieces pieces = PieceTemplates(scene);
+  Spawner(scene, pieces);
+  EffectPool(scene);
+  Skin(scene);
+}
+
+}  // namespace velmo::content::track
