@@ -34,21 +34,23 @@ EGLDisplay SurfacelessDisplay() {
 
 }  // namespace
 
-OffscreenBackend::OffscreenBackend(int width, int height) : width_(width), height_(height) {
+OffscreenBackend::OffscreenBackend(int width, int height, Api api) : width_(width), height_(height) {
   if (width <= 0 || height <= 0)
     throw std::runtime_error("offscreen size must be positive, got " + std::to_string(width) + "x" +
                              std::to_string(height));
   EGLDisplay display = SurfacelessDisplay();
   display_ = display;
-  if (!eglBindAPI(EGL_OPENGL_API)) Fail("choosing desktop OpenGL");
-  const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+  const bool es = api == Api::GlEs3;
+  if (!eglBindAPI(es ? EGL_OPENGL_ES_API : EGL_OPENGL_API)) Fail(es ? "choosing OpenGL ES" : "choosing desktop OpenGL");
+  const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, es ? EGL_OPENGL_ES3_BIT : EGL_OPENGL_BIT, EGL_NONE};
   EGLConfig config = nullptr;
   EGLint count = 0;
   if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count < 1) config = nullptr;
-  const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+  const EGLint desktopAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
                                    EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
-  EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
-  if (context == EGL_NO_CONTEXT) Fail("creating an OpenGL 3.3 core context");
+  const EGLint esAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+  EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, es ? esAttribs : desktopAttribs);
+  if (context == EGL_NO_CONTEXT) Fail(es ? "creating an OpenGL ES 3.0 context" : "creating an OpenGL 3.3 core context");
   context_ = context;
   if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) Fail("making the context current");
 

@@ -10,8 +10,11 @@ namespace velmo::platform {
 
 class OffscreenBackend : public DrawingBackend {
  public:
+  // Desktop OpenGL 3.3 core, or OpenGL ES 3.0 as on a phone.
+  enum class Api { DesktopGl, GlEs3 };
+
   // Throws std::runtime_error saying which step failed.
-  explicit OffscreenBackend(int width = 540, int height = 960);
+  explicit OffscreenBackend(int width = 540, int height = 960, Api api = Api::DesktopGl);
   ~OffscreenBackend() override;
   OffscreenBackend(const OffscreenBackend&) = delete;
   OffscreenBackend& operator=(const OffscreenBackend&) = delete;

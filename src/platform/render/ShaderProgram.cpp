@@ -1,6 +1,7 @@
 #include "platform/render/ShaderProgram.h"
 
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/GlHeaders.h"
@@ -8,7 +9,13 @@
 namespace velmo::platform {
 namespace {
 
-constexpr const char* kVersionLine = "#version 330 core\nprecision highp float;\n";
+// The same sources build on desktop GL 3.3 and on OpenGL ES 3.0 (phones, and
+// the ES context the offscreen backend can make to prove it).
+const char* VersionLine() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  bool es = version && std::string_view(version).starts_with("OpenGL ES");
+  return es ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\nprecision highp float;\n";
+}
 
 std::string InfoLog(GLuint object, bool isProgram) {
   GLint length = 0;
@@ -25,7 +32,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
 }
 
 GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
-  std::string full = std::string(kVersionLine) + std::string(source);
+  std::string full = std::string(VersionLine()) + std::string(source);
   const char* text = full.c_str();
   GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);

@@ -18,7 +18,8 @@ RenderScene::RenderScene(BackendKind kind) {
   if (kind == BackendKind::Window)
     backend_ = std::make_unique<WindowBackend>(kWidth, kHeight, "render test");
   else
-    backend_ = std::make_unique<OffscreenBackend>(kWidth, kHeight);
+    backend_ = std::make_unique<OffscreenBackend>(
+        kWidth, kHeight, kind == BackendKind::OffscreenEs ? OffscreenBackend::Api::GlEs3 : OffscreenBackend::Api::DesktopGl);
   engine_ = std::make_unique<Engine>();
   engine_->AddService(std::make_unique<Input>());
   renderer_ = &backend_->AttachRenderer(*engine_);

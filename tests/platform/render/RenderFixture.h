@@ -17,7 +17,7 @@
 
 namespace velmo::platform::testing {
 
-enum class BackendKind { Window, Offscreen };
+enum class BackendKind { Window, Offscreen, OffscreenEs };
 
 struct Pixel {
   int r, g, b;

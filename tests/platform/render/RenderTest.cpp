@@ -10,6 +10,9 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
 #include "RenderFixture.h"
 #include "platform/render/CurvedWorld.h"
 
@@ -21,6 +24,11 @@ class RenderTest : public ::testing::TestWithParam<BackendKind> {
   void SetUp() override { scene_ = std::make_unique<RenderScene>(GetParam()); }
   std::unique_ptr<RenderScene> scene_;
 };
+
+TEST_P(RenderTest, ContextIsTheKindAsked) {
+  std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  EXPECT_EQ(version.starts_with("OpenGL ES 3"), GetParam() == BackendKind::OffscreenEs) << version;
+}
 
 TEST_P(RenderTest, BallShowsItsColourWhereItProjects) {
   scene_->Draw();
@@ -90,8 +98,16 @@ TEST_P(RenderTest, ScreenshotToAnUnwritablePathNamesTheFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, RenderTest, ::testing::Values(BackendKind::Window, BackendKind::Offscreen),
-                         [](const auto& info) { return info.param == BackendKind::Window ? "Window" : "Offscreen"; });
+// OpenGL ES 3.0 is what phones have: the same shaders and calls must draw the same picture there.
+INSTANTIATE_TEST_SUITE_P(Backends, RenderTest,
+                         ::testing::Values(BackendKind::Window, BackendKind::Offscreen, BackendKind::OffscreenEs),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case BackendKind::Window: return "Window";
+                             case BackendKind::Offscreen: return "Offscreen";
+                             default: return "OffscreenEs";
+                           }
+                         });
 
 }  // namespace
 }  // namespace velmo::platform::testing
