@@ -1,15 +1,30 @@
 #include "ui/DepthProjection.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/Object.h"
 #include "platform/widgets/Graphics.h"
 #include "platform/widgets/UiRect.h"
 
 namespace velmo::ui {
+namespace {
+
+// The object's own image, then its children's, in order; fn(image, index).
+template <class Fn>
+void ForEachImage(platform::Object& object, Fn fn) {
+  size_t index = 0;
+  if (auto* image = object.GetComponent<platform::Image>()) fn(*image, index++);
+  for (platform::Object* child : object.children())
+    if (auto* image = child->GetComponent<platform::Image>()) fn(*image, index++);
+}
+
+}  // namespace
 
 void DepthProjection::OnSetUp() {
   if (auto* rect = object().GetComponent<platform::UiRect>()) restSize_ = rect->size;
+  restAlpha_.clear();
+  ForEachImage(object(), [&](platform::Image& image, size_t) { restAlpha_.push_back(image.color.a); });
 }
 
 void DepthProjection::OnLateFrame() {
@@ -19,8 +34,11 @@ void DepthProjection::OnLateFrame() {
   const float depth = std::max(p.z, 0.0f);
   rect->position = {p.x * pixelsPerUnit, -p.y * pixelsPerUnit};
   rect->size = restSize_ * (1 / (1 + depth * shrinkPerUnit));
-  if (auto* image = object().GetComponent<platform::Image>())
-    image->color.a = std::max(minAlpha, 1 - depth * fadePerUnit);
+  const float edge = std::clamp((visibleHalfWidth - std::abs(rect->position.x)) / fadeWidth, 0.0f, 1.0f);
+  const float alpha = std::max(minAlpha, 1 - depth * fadePerUnit) * edge;
+  ForEachImage(object(), [&](platform::Image& image, size_t i) {
+    image.color.a = alpha * (i < restAlpha_.size() ? restAlpha_[i] : 1.0f);
+  });
 }
 
 }  // namespace velmo::ui

@@ -1,7 +1,10 @@
 #pragma once
 // Shows an object's local position, taken as a point in a small 3D row, on
 // the flat interface: x and y move its rect (y up), and depth z shrinks and
-// fades it, so the shop's row of balls reads as a row seen from the front.
+// fades it (with its children), so the shop's row of balls reads as a row
+// seen from the front; elements far to either side fade out.
+
+#include <vector>
 
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
@@ -14,12 +17,17 @@ class DepthProjection : public platform::ComponentOf<DepthProjection> {
   float shrinkPerUnit = 0.45f;
   float fadePerUnit = 0.3f;
   float minAlpha = 0.25f;
+  // Past this many pixels from the row's middle an element fades out over fadeWidth.
+  float visibleHalfWidth = 420;
+  float fadeWidth = 90;
 
   void OnSetUp() override;
   void OnLateFrame() override;
 
  private:
   platform::Vec2 restSize_{};
+  // The alpha each image (own first, then the children's) has at rest.
+  std::vector<float> restAlpha_;
 };
 
 }  // namespace velmo::ui

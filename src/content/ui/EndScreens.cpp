@@ -42,7 +42,7 @@ Object& BuildAskContinue(platform::Scene& scene) {
   menu.curDistanceTxt = &StatRow(panel, "curDistanceTxt", "DISTANCE", 650);
   Object& cashRow = Panel(panel, "cashObj", {{0.5f, 0}, {0, 760}, {680, 96}}, look::kGold.WithAlpha(0.25f), 30).object();
   menu.cashObj = &cashRow;
-  Picture(cashRow, "icon", Icon::Gem, {{0, 0.5f}, {30, 0}, {70, 70}}, look::kGold);
+  Coin(cashRow, "icon", {{0, 0.5f}, {30, 0}, {70, 70}});
   Text(cashRow, "caption", "OF THE CASH BOX", {{0, 0.5f}, {120, 0}, {380, 70}}, look::kSmall, look::kGold, true,
        platform::TextAlign::Left);
   menu.cashPencentTxt = &Text(cashRow, "cashPencentTxt", "0%", {{1, 0.5f}, {-36, 0}, {160, 76}}, look::kHeading * 0.8f,
@@ -86,12 +86,12 @@ Object& BuildCash(platform::Scene& scene) {
   auto& menu = root.AddComponent<CashMenu>();
   Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, -60}, {860, 1160}}).object();
   Text(panel, "title", "CASH BOX", {{0.5f, 0}, {0, 60}, {760, 120}}, look::kTitle, look::kGold, true);
-  Picture(panel, "icon", Icon::Gem, {{0.5f, 0}, {0, 210}, {220, 220}}, look::kGold);
+  Coin(panel, "icon", {{0.5f, 0}, {0, 210}, {220, 220}});
   menu.cashRewardPercentTxt =
       &Text(panel, "cashRewardPercentTxt", "", {{0.5f, 0}, {0, 460}, {760, 70}}, look::kBody, look::kMuted, true);
   menu.cashRewardTxt =
       &Text(panel, "cashRewardTxt", "$0.00", {{0.5f, 0}, {0, 550}, {760, 150}}, 130, look::kText, true);
-  Text(panel, "playMoney", kPlayMoneyNote, {{0.5f, 0}, {0, 710}, {760, 50}}, look::kNote, look::kMuted);
+  PlayMoneyNote(panel, {{0.5f, 0}, {0, 710}, {760, 50}});
   menu.remindTxt = &Text(panel, "remindTxt", "", {{0.5f, 0}, {0, 790}, {740, 160}}, look::kSmall, look::kText);
   menu.btnOpenBox =
       &Button(panel, "btnOpenBox", "OPEN THE BOX", Icon::Video, {{0.5f, 1}, {0, -50}, {640, 160}}, look::kVideo);

@@ -17,7 +17,11 @@ namespace {
 platform::Label& Counter(Object& bar, const std::string& name, const std::string& labelName, Icon icon,
                          platform::Color color, const Place& place) {
   Object& pill = Panel(bar, name, place, look::kPanel, place.size.y * 0.5f).object();
-  Picture(pill, "icon", icon, {{0, 0.5f}, {16, 0}, {place.size.y * 0.7f, place.size.y * 0.7f}}, color);
+  const Place iconPlace{{0, 0.5f}, {16, 0}, {place.size.y * 0.7f, place.size.y * 0.7f}};
+  if (icon == Icon::None)
+    Coin(pill, "icon", iconPlace);
+  else
+    Picture(pill, "icon", icon, iconPlace, color);
   platform::Label& count = Text(pill, labelName, "", {{1, 0.5f}, {-28, 0}, {place.size.x - place.size.y - 30, 70}},
                                 look::kBody, look::kText, true, platform::TextAlign::Right);
   count.object().AddComponent<velmo::ui::UiPop>();
@@ -27,13 +31,12 @@ platform::Label& Counter(Object& bar, const std::string& name, const std::string
 void BuildTopBars(platform::Scene& scene, MenuManager& menus) {
   Object& top = Screen(scene, "top", 20, false);
   menus.top = &top;
-  Object& cash = Group(top, "cash", {{0, 0}, {30, 40}, {520, 160}});
-  menus.cashCountTxt = &Counter(cash, "cashPill", "cashCountTxt", Icon::Gem, look::kGold, {{0, 0}, {0, 0}, {330, 96}});
+  Object& cash = Group(top, "cash", {{0, 0}, {30, 40}, {640, 160}});
+  menus.cashCountTxt = &Counter(cash, "cashPill", "cashCountTxt", Icon::None, look::kGold, {{0, 0}, {0, 0}, {330, 96}});
   platform::Button& wallet = RoundButton(cash, "btnPaypal", Icon::Shop, {{0, 0}, {350, 0}, {96, 96}}, look::kGold);
   menus.btnPaypal = &wallet;
   menus.cashRemind = &Reminder(wallet.object(), "cashRemind");
-  Text(cash, "playMoney", kPlayMoneyNote, {{0, 0}, {0, 104}, {620, 40}}, 24, look::kMuted, false,
-       platform::TextAlign::Left);
+  PlayMoneyNote(cash, {{0, 0}, {0, 108}, {640, 46}});
   menus.diamondCountTxt =
       &Counter(top, "gemPill", "diamondCountTxt", Icon::Gem, look::kGem, {{1, 0}, {-30, 40}, {300, 96}});
 
@@ -48,7 +51,7 @@ void BuildWallet(platform::Scene& scene, MenuManager& menus) {
   menus.paypal = &root;
   Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 0}, {860, 1060}}).object();
   Text(panel, "title", "WALLET", {{0.5f, 0}, {0, 60}, {760, 120}}, look::kTitle, look::kGold, true);
-  Picture(panel, "icon", Icon::Gem, {{0.5f, 0}, {0, 200}, {180, 180}}, look::kGold);
+  Coin(panel, "icon", {{0.5f, 0}, {0, 200}, {180, 180}});
   Text(panel, "playMoney",
        "Your balance is in-game play money for fun only.\n\n"
        "It has no cash value. It cannot be withdrawn, exchanged, transferred or paid out, "
@@ -133,9 +136,9 @@ void BuildCountdown(platform::Scene& scene, MenuManager& menus) {
 void BuildCanvasMask(platform::Scene& scene, MenuManager& menus) {
   Object& root = Screen(scene, "canvasMask", 1, false);
   menus.canvasMask = &root;
-  const platform::Color shade = platform::Color::Hex(0x0b1030, 0.35f);
-  Panel(root, "topShade", {{0.5f, 0}, {0, 0}, {1080, 90}}, shade, 0).raycastTarget = false;
-  Panel(root, "bottomShade", {{0.5f, 1}, {0, 0}, {1080, 90}}, shade, 0).raycastTarget = false;
+  // A soft shade under the phone's status bar, so the top bar reads on the bright sky.
+  Panel(root, "topShade", {{0.5f, 0}, {0, 0}, {1080, 220}}, platform::Color::Hex(0x0b1030, 0.12f), 0).raycastTarget =
+      false;
 }
 
 }  // namespace

@@ -16,16 +16,10 @@ using platform::Object;
 
 namespace {
 
-// A ball drawn flat: a disc in the body colour with a stripe across it.
-Object& BallPicture(Object& parent, const std::string& name, const Place& place, int fixedSkin) {
-  Object& ball = Disc(parent, name, place, look::kText).object();
-  Panel(ball, "stripe", {{0.5f, 0.5f}, {0, 0}, {place.size.x * 0.92f, place.size.y * 0.2f}}, look::kNeutral,
-        place.size.y * 0.1f)
-      .raycastTarget = false;
-  Disc(ball, "shine", {{0.3f, 0.3f}, {0, 0}, place.size * 0.22f}, platform::Color::Hex(0xffffff, 0.55f));
-  auto& preview = ball.AddComponent<SkinPreview>();
-  preview.skins = BallSkinLooks();
-  preview.fixedSkin = fixedSkin;
+// The ball the player rolls with, in its picked skin.
+Object& PickedBall(Object& parent, const std::string& name, const Place& place) {
+  Object& ball = BallFace(parent, name, place);
+  ball.AddComponent<SkinPreview>().skins = BallSkinLooks();
   return ball;
 }
 
@@ -35,11 +29,12 @@ Object& BuildGameStart(platform::Scene& scene) {
   Object& root = Screen(scene, "GameStartMenu", 10, false);
   auto& menu = root.AddComponent<GameStartMenu>();
   Text(root, "title", "VELMO", {{0.5f, 0}, {0, 250}, {900, 170}}, 150, look::kText, true);
-  Text(root, "subtitle", "roll the endless slope", {{0.5f, 0}, {0, 410}, {900, 70}}, look::kBody, look::kMuted);
-  menu.mainBall = &BallPicture(root, "mainBall", {{0.5f, 0.5f}, {0, -120}, {380, 380}}, -1);
-  Object& prompt = Text(root, "topToRun", "Drag to steer \xC2\xB7 grab the gems", {{0.5f, 0.5f}, {0, 170}, {900, 70}},
-                        look::kSmall, look::kGold)
-                       .object();
+  Text(root, "subtitle", "roll the endless slope", {{0.5f, 0}, {0, 410}, {900, 70}}, look::kBody, look::kPanel, true)
+      .shadow = false;
+  menu.mainBall = &PickedBall(root, "mainBall", {{0.5f, 0.5f}, {0, -120}, {380, 380}});
+  Object& prompt = Panel(root, "topToRun", {{0.5f, 0.5f}, {0, 170}, {700, 80}}, look::kPanel.WithAlpha(0.7f), 40).object();
+  Text(prompt, "text", "Drag to steer \xC2\xB7 grab the gems", {{0.5f, 0.5f}, {0, 0}, {660, 60}}, look::kSmall,
+       look::kGold, true);
   menu.topToRun = &prompt;
   menu.btnPlay = &Button(root, "btnPlay", "PLAY", Icon::Play, {{0.5f, 1}, {0, -470}, {600, 180}}, look::kPrimary);
   menu.btnGainBall =
@@ -61,7 +56,7 @@ Object& BuildGaming(platform::Scene& scene) {
   box.AddComponent<velmo::ui::UiPop>();
   menu.boxAni = box.GetComponent<velmo::ui::UiPop>();
   menu.boxObj = &Panel(box, "boxObj", {{0.5f, 0.5f}, {0, 0}, {300, 120}}, look::kGold.WithAlpha(0.35f), 60).object();
-  Picture(box, "icon", Icon::Gem, {{0, 0.5f}, {20, 0}, {80, 80}}, look::kGold);
+  Coin(box, "icon", {{0, 0.5f}, {20, 0}, {80, 80}});
   menu.gainCashPercentTxt =
       &Text(box, "gainCashPercentTxt", "0%", {{1, 0.5f}, {-24, 0}, {170, 90}}, look::kHeading, look::kGold, true);
   return root;

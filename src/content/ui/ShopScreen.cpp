@@ -18,13 +18,11 @@ using platform::Object;
 namespace {
 
 ShopBallItem& ShopBall(Object& row, int id, const BallSkin& skin) {
-  Object& ball = Disc(row, "ball" + std::to_string(id), {{0.5f, 0.5f}, {0, 0}, {300, 300}}, skin.look.body).object();
-  Panel(ball, "stripe", {{0.5f, 0.5f}, {0, 0}, {276, 60}}, skin.look.stripe, 30).raycastTarget = false;
-  Disc(ball, "shine", {{0.3f, 0.3f}, {0, 0}, {66, 66}}, platform::Color::Hex(0xffffff, 0.55f));
+  Object& ball = BallFace(row, "ball" + std::to_string(id), {{0.5f, 0.5f}, {0, 0}, {300, 300}});
   auto& preview = ball.AddComponent<SkinPreview>();
   preview.skins = BallSkinLooks();
   preview.fixedSkin = id;
-  ball.AddComponent<velmo::ui::DepthProjection>();
+  ball.AddComponent<velmo::ui::DepthProjection>().pixelsPerUnit = 180;
   auto& item = ball.AddComponent<ShopBallItem>();
   item.ID = id;
   item.price = skin.price;
@@ -44,26 +42,28 @@ Object& BuildShop(platform::Scene& scene) {
   auto& menu = root.AddComponent<ShopMenu>();
   Text(root, "title", "BALL SHOP", {{0.5f, 0}, {0, 230}, {900, 130}}, look::kTitle, look::kText, true);
   Object& stage = Panel(root, "stage", {{0.5f, 0.5f}, {0, -160}, {1000, 640}}, look::kPanel, 60).object();
-  menu.ballLight = &Disc(stage, "ballLight", {{0.5f, 0.5f}, {0, 0}, {400, 400}}, look::kGold.WithAlpha(0.3f)).object();
+  menu.ballLight = &Disc(stage, "ballLight", {{0.5f, 0.5f}, {0, 0}, {400, 400}}, look::kGold.WithAlpha(0.45f)).object();
   Object& row = Group(stage, "ballContainer", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
   menu.ballContainer = &row;
   const auto& skins = BallSkins();
   for (size_t i = 0; i < skins.size(); ++i) menu.balls.emplace_back(&ShopBall(row, static_cast<int>(i), skins[i]));
-  menu.lockedIcon = &Picture(stage, "lockedIcon", Icon::Close, {{0.5f, 0.5f}, {0, 0}, {120, 120}},
-                             platform::Color::Hex(0x0b1030, 0.8f))
-                         .object();
-  menu.btnLast = &ArrowButton(root, "btnLast", "<", {{0, 0.5f}, {30, -160}, {140, 140}});
-  menu.btnNext = &ArrowButton(root, "btnNext", ">", {{1, 0.5f}, {-30, -160}, {140, 140}});
-  Object& locked = Group(root, "lockedState", {{0.5f, 0.5f}, {0, 250}, {700, 90}});
+  Object& lock = Panel(stage, "lockedIcon", {{0.5f, 0.5f}, {0, 175}, {240, 70}}, platform::Color::Hex(0x0b1030, 0.85f), 35)
+                      .object();
+  Text(lock, "text", "LOCKED", {{0.5f, 0.5f}, {0, 0}, {220, 56}}, look::kSmall, look::kMuted, true);
+  menu.lockedIcon = &lock;
+  menu.btnLast = &ArrowButton(root, "btnLast", "<", {{0, 0.5f}, {24, -160}, {130, 130}});
+  menu.btnNext = &ArrowButton(root, "btnNext", ">", {{1, 0.5f}, {-24, -160}, {130, 130}});
+  Object& locked = Panel(root, "lockedState", {{0.5f, 0.5f}, {0, 250}, {760, 90}}, look::kPanel, 45).object();
   menu.lockedState = &locked;
   Text(locked, "caption", "UNLOCK FOR", {{0, 0.5f}, {40, 0}, {330, 80}}, look::kBody, look::kMuted, true,
        platform::TextAlign::Right);
   Picture(locked, "gem", Icon::Gem, {{0, 0.5f}, {400, 0}, {80, 80}}, look::kGem);
   menu.priceTxt = &Text(locked, "priceTxt", "100", {{0, 0.5f}, {490, 0}, {200, 80}}, look::kHeading, look::kGem, true,
                         platform::TextAlign::Left);
-  menu.selectedState = &Text(root, "selectedState", "UNLOCKED \xC2\xB7 TAP TO ROLL WITH IT",
-                             {{0.5f, 0.5f}, {0, 250}, {900, 80}}, look::kBody, look::kPrimary, true)
-                            .object();
+  Object& owned = Panel(root, "selectedState", {{0.5f, 0.5f}, {0, 250}, {760, 90}}, look::kPanel, 45).object();
+  Text(owned, "text", "UNLOCKED \xC2\xB7 TAP TO ROLL WITH IT", {{0.5f, 0.5f}, {0, 0}, {720, 64}}, look::kSmall,
+       look::kPrimary, true);
+  menu.selectedState = &owned;
   menu.btnBuy = &Button(root, "btnBuy", "GET IT", Icon::Ball, {{0.5f, 1}, {0, -400}, {600, 170}}, look::kPrimary);
   menu.btnBack = &Button(root, "btnBack", "BACK", Icon::Home, {{0.5f, 1}, {0, -190}, {460, 130}});
   return root;

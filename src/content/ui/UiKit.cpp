@@ -90,7 +90,7 @@ platform::Button& RoundButton(Object& parent, const std::string& name, platform:
   platform::Image& body = Disc(parent, name, place, face);
   body.raycastTarget = true;
   Object& o = body.object();
-  Picture(o, "icon", icon, {{0.5f, 0.5f}, {0, 0}, place.size * 0.55f});
+  if (icon != platform::Icon::None) Picture(o, "icon", icon, {{0.5f, 0.5f}, {0, 0}, place.size * 0.55f});
   return o.AddComponent<platform::Button>();
 }
 
@@ -102,6 +102,46 @@ platform::Slider& SliderBar(Object& parent, const std::string& name, const Place
   auto& slider = Element(parent, name, place).AddComponent<platform::Slider>();
   slider.SetRange(min, max);
   return slider;
+}
+
+Object& Span(Object& parent, const std::string& name, Vec2 min, Vec2 max) {
+  Object& o = parent.scene().CreateObject(name, &parent);
+  auto& rect = o.AddComponent<platform::UiRect>();
+  rect.anchorMin = min;
+  rect.anchorMax = max;
+  rect.size = {0, 0};
+  return o;
+}
+
+Object& PlayMoneyNote(Object& parent, const Place& place) {
+  platform::Image& pill = Panel(parent, "playMoney", place, platform::Color::Hex(0x0b1030, 0.6f), place.size.y * 0.5f);
+  pill.raycastTarget = false;
+  Text(pill.object(), "text", kPlayMoneyNote, {{0.5f, 0.5f}, {0, 0}, {place.size.x - 30, place.size.y * 0.8f}},
+       place.size.y * 0.55f, look::kText);
+  return pill.object();
+}
+
+Object& Coin(Object& parent, const std::string& name, const Place& place) {
+  Object& coin = Disc(parent, name, place, look::kGold).object();
+  Disc(coin, "rim", {{0.5f, 0.5f}, {0, 0}, place.size * 0.78f}, platform::Color::Hex(0xf0b52a));
+  Text(coin, "sign", "$", {{0.5f, 0.5f}, {0, -2}, place.size}, place.size.y * 0.62f, platform::Color::Hex(0x7a4a00),
+       true)
+      .shadow = false;
+  return coin;
+}
+
+Object& BallFace(Object& parent, const std::string& name, const Place& place) {
+  Object& ball = Disc(parent, name, place, look::kText).object();
+  auto& stripe = Span(ball, "stripe", {0.03f, 0.41f}, {0.97f, 0.59f}).AddComponent<platform::Image>();
+  stripe.color = look::kNeutral;
+  stripe.shape = platform::Image::Shape::Rounded;
+  stripe.cornerRadius = place.size.y * 0.09f;
+  stripe.raycastTarget = false;
+  auto& shine = Span(ball, "shine", {0.2f, 0.18f}, {0.4f, 0.38f}).AddComponent<platform::Image>();
+  shine.color = platform::Color::Hex(0xffffff, 0.55f);
+  shine.shape = platform::Image::Shape::Circle;
+  shine.raycastTarget = false;
+  return ball;
 }
 
 Object& Reminder(Object& parent, const std::string& name) {

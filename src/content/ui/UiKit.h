@@ -72,6 +72,16 @@ platform::Button& RoundButton(platform::Object& parent, const std::string& name,
 platform::Toggle& Switch(platform::Object& parent, const std::string& name, const Place& place);
 platform::Slider& SliderBar(platform::Object& parent, const std::string& name, const Place& place, float min,
                             float max);
+// An element spanning fractions of its parent (min and max corners, (0,0) top-left),
+// so it scales with the parent.
+platform::Object& Span(platform::Object& parent, const std::string& name, platform::Vec2 min, platform::Vec2 max);
+// The play-money line, on a dark pill so it reads over the sky.
+platform::Object& PlayMoneyNote(platform::Object& parent, const Place& place);
+// A gold coin: the sign of the in-game cash balance.
+platform::Object& Coin(platform::Object& parent, const std::string& name, const Place& place);
+// A ball drawn flat: a disc with a stripe across and a shine, all scaling with
+// the disc. A SkinPreview on it colours the disc and the stripe.
+platform::Object& BallFace(platform::Object& parent, const std::string& name, const Place& place);
 // A small red dot at the top-right corner of its parent: something new there.
 platform::Object& Reminder(platform::Object& parent, const std::string& name);
 
