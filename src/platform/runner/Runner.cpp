@@ -59,7 +59,13 @@ int RunSession(const RunOptions& options, const GameHooks& game) {
   Engine engine(EngineOptionsFor(options, seed));
   engine.AddService(std::make_unique<Input>());
   engine.AddService(std::make_unique<UiSystem>(engine));
-  if (auto* drawing = dynamic_cast<DrawingBackend*>(backend.get())) drawing->AttachRenderer(engine);
+  if (auto* drawing = dynamic_cast<DrawingBackend*>(backend.get())) {
+    try {
+      drawing->AttachRenderer(engine);
+    } catch (const std::exception& e) {
+      throw RunError(kExitRunFailed, std::string("the renderer cannot start: ") + e.what());
+    }
+  }
   PrefsStore& prefs = AddPrefs(engine, options);
   if (trace) trace->Listen(engine, &prefs);
   if (options.summary) summary.Listen(engine);
