@@ -1,0 +1,235 @@
+#include "ball/BallController.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "ball/CameraFollow.h"
+#include "ball/HitPoint.h"
+#include "core/GameManager.h"
+#include "core/GameStateData.h"
+#include "core/PlayerData.h"
+#include "platform/app/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/RefRemap.h"
+
+namespace velmo {
+
+using platform::RigidbodyConstraints;
+using platform::Vec3;
+
+namespace {
+
+constexpr float kNoSpin = 0.00001f;
+
+void Show(const platform::Ref<platform::Object>& o, bool on) {
+  if (platform::Object* obj = o.get()) obj->SetActive(on);
+}
+
+bool IsPlaying() {
+  GameManager* gm = GameManager::Instance();
+  return gm && gm->state() == GameManager::State::Playing;
+}
+
+}  // namespace
+
+platform::Rigidbody* BallController::Body() {
+  if (!rig) rig = object().GetComponent<platform::Rigidbody>();
+  return rig.get();
+}
+
+// --- start-up ---
+
+void BallController::OnSetUp() {
+  // The engine's input reads only the first touch as the pointer, so there is
+  // no multi-touch to switch off.
+  originalPos = transform().position();
+  sensitivity = PlayerData::sensitivity();
+  rig = object().GetComponent<platform::Rigidbody>();
+  if (platform::Rigidbody* body = rig.get()) {
+    body->maxAngularVelocity(kMaxSpin);
+    if (!GameStateData::restartAndStartGameImmediately) body->constraints(RigidbodyConstraints::FreezeAll);
+  }
+  RandomRotation();
+  SetBallSkin();
+}
+
+void BallController::RandomRotation() {
+  platform::Random& random = engine().random();
+  const float x = static_cast<float>(random.Range(0, 360));
+  const float y = static_cast<float>(random.Range(0, 360));
+  const float z = static_cast<float>(random.Range(0, 360));
+  transform().localEulerAngles({x, y, z});
+}
+
+void BallController::SetBallSkin() {
+  const int32_t id = PlayerData::ballPickedID();
+  if (id < 0 || static_cast<size_t>(id) >= ballSkinMaterials.size()) {
+    engine().log().Error(Describe() + ": no ball skin " + std::to_string(id) + " among " +
+                         std::to_string(ballSkinMaterials.size()));
+    return;
+  }
+  const std::shared_ptr<platform::Material>& skin = ballSkinMaterials[static_cast<size_t>(id)];
+  if (platform::MeshRenderer* r = ballMeshRender.get()) r->sharedMaterial(skin);
+  if (platform::MeshRenderer* r = mainBallMeshRender.get()) r->sharedMaterial(skin);
+}
+
+// --- every frame ---
+
+void BallController::OnFrame() {
+  platform::Rigidbody* body = Body();
+  if (!body) return;
+  speed = body->velocity().Length();
+  const Vec3 spin = body->angularVelocity();
+  const float rate = spin.Length();
+  body->angularVelocity(rate > kNoSpin ? spin / rate * speed : Vec3{});
+  Show(speedEffect, speed > showSpeedTime);
+  if (GameManager* gm = GameManager::Instance(); gm && gm->state() == GameManager::State::Playing) {
+    gm->PlayedTime(gm->PlayedTime() + engine().clock().deltaTime());
+    const float z = std::clamp(transform().position().z, 0.0f, FLT_MAX);
+    gm->ballDistance(z >= static_cast<float>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(z));
+  }
+  CheckPlayerFallTooLong();
+  CheckInvincible();
+  RefreshPropDisplay();
+}
+
+void BallController::CheckPlayerFallTooLong() {
+  if (!IsPlaying() || isFalling) return;
+  noTouchPathTime += engine().clock().deltaTime();
+  auto& world = platform::PhysicsWorld::Of(engine());
+  if (world.RayCast(transform().position(), {0, -1, 0}, kGroundRayLength)) noTouchPathTime = 0;
+  if (noTouchPathTime > noTouchPathLimitToFall) StartRoutine(FallingCo());
+}
+
+void BallController::CheckInvincible() {
+  GameManager* gm = GameManager::Instance();
+  if (gm && gm->isInvincible) isUsingShield = isUsingMagnet = isUsingX2Item = true;
+}
+
+void BallController::RefreshPropDisplay() {
+  Show(magnetObj, isUsingMagnet);
+  Show(shieldObj, isUsingShield);
+  Show(x2Obj, isUsingX2Item);
+}
+
+platform::Routine BallController::FallingCo() {
+  isFalling = true;
+  if (GameManager* gm = GameManager::Instance()) {
+    gm->state(GameManager::State::Falling);
+    gm->GameOverDelay(1);
+  }
+  co_await platform::Seconds(2);
+  object().SetActive(false);
+}
+
+// --- every physics step ---
+
+void BallController::OnPhysicsStep() {
+  UpdateBallPosX();
+  UpdateJump();
+  if (GameManager* gm = GameManager::Instance(); gm && gm->state() == GameManager::State::Playing)
+    if (CameraFollow* camera = gm->cameraFollow.get()) camera->FollowBall();
+}
+
+void BallController::UpdateBallPosX() {
+  if (!IsPlaying()) return;
+  const platform::Input* input = engine().service<platform::Input>();
+  const float ballX = transform().position().x;
+  // A press is seen only by a frame that takes a physics step; otherwise the
+  // previous press's anchor stays.
+  if (input && input->GetPointerDown()) {
+    originHitPosX = CalculateHitPointX();
+    originBallPosX = ballX;
+  }
+  float force = 0;
+  if (input && input->GetPointer()) {
+    const float target = originBallPosX + (CalculateHitPointX() - originHitPosX);
+    force = (target - ballX) * sensitivity * 100;
+  }
+  if (isPlaying && isMousePressed && std::fabs(ballX) < 5)
+    if (platform::Rigidbody* body = Body()) body->AddForce({force, 0, 0});
+}
+
+float BallController::CalculateHitPointX() {
+  const platform::Camera* camera = platform::Camera::main();
+  const platform::Input* input = engine().service<platform::Input>();
+  if (!camera || !input) return 0;
+  const platform::Ray ray = camera->ScreenPointToRay(input->pointerPosition());
+  auto hit = platform::PhysicsWorld::Of(engine()).RayCast(ray.origin, ray.direction, kHitRayLength,
+                                                          1u << kColliderFollowLayer);
+  if (hit && hit->collider && hit->object->CompareTag("ColliderFollow")) return RoundToFourDecimals(hit->point.x);
+  return 0;
+}
+
+void BallController::UpdateJump() {
+  if (isJump) jumpTime += engine().clock().fixedDeltaTime();
+  Show(lightingEffect, jumpTime > showLightingTime);
+}
+
+void BallController::ResetJump() {
+  jumpTime = 0;
+  isJump = false;
+}
+
+// --- phase broadcasts ---
+
+void BallController::IPlay() {
+  if (platform::MeshRenderer* r = ballMeshRender.get()) r->enabled(true);
+  isPlaying = true;
+  isFalling = false;
+  if (platform::Rigidbody* body = Body()) {
+    body->constraints(RigidbodyConstraints::None);
+    body->velocity({});
+  }
+}
+
+void BallController::IPause() {
+  if (platform::Rigidbody* body = Body()) {
+    pauseVelocity = body->velocity();
+    pauseAngularVelocity = body->angularVelocity();
+    body->constraints(RigidbodyConstraints::FreezeAll);
+  }
+}
+
+void BallController::IUnPause() {
+  if (platform::Rigidbody* body = Body()) {
+    body->constraints(RigidbodyConstraints::None);
+    body->velocity(pauseVelocity);
+    body->angularVelocity(pauseAngularVelocity);
+  }
+}
+
+void BallController::IGameOver() {
+  isUsingShield = isUsingMagnet = isUsingX2Item = false;
+  isPlaying = false;
+  StopAllRoutines();
+}
+
+void BallController::IOnRespawn() {
+  ResetJump();
+  const platform::Object* path = blockPath.get();
+  transform().position(path ? path->transform().position() + Vec3{0, 1, 1} : originalPos);
+  object().SetActive(true);
+  if (platform::Rigidbody* body = Body()) body->constraints(RigidbodyConstraints::FreezeAll);
+  Invoke("IPlay", 3);
+}
+
+void BallController::CallNamed(std::string_view name) {
+  if (name == "IPlay")
+    IPlay();
+  else
+    platform::Component::CallNamed(name);
+}
+
+void BallController::RemapRefs(platform::RefRemap& remap) {
+  for (auto* ref : {&magnetObj, &x2Obj, &shieldObj, &speedEffect, &lightingEffect, &blockPath}) remap(*ref);
+  remap(ballMeshRender);
+  remap(mainBallMeshRender);
+  remap(rig);
+}
+
+}  // namespace velmo

@@ -1,0 +1,90 @@
+#pragma once
+// The player's ball: start-up, per-frame bookkeeping (speed, spin, played time,
+// distance, power-up objects), the sideways steering force of every physics
+// step, the airborne timer, fall detection and the skin; and its answers to
+// the phase broadcasts.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/IListener.h"
+#include "platform/math/Vec.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Routine.h"
+#include "ui/BallSkinUser.h"
+
+namespace velmo {
+
+class BallController : public platform::ComponentOf<BallController>, public IListener, public BallSkinUser {
+ public:
+  // The drag plane's physics layer and tag.
+  static constexpr int kColliderFollowLayer = 8;
+  static constexpr float kHitRayLength = 10000;
+  static constexpr float kGroundRayLength = 2;
+  static constexpr float kMaxSpin = 200;
+
+  std::vector<std::shared_ptr<platform::Material>> ballSkinMaterials;
+  platform::Ref<platform::Object> magnetObj;
+  platform::Ref<platform::Object> x2Obj;
+  platform::Ref<platform::Object> shieldObj;
+  platform::Ref<platform::MeshRenderer> ballMeshRender;
+  platform::Ref<platform::MeshRenderer> mainBallMeshRender;
+  platform::Ref<platform::Object> speedEffect;
+  platform::Ref<platform::Object> lightingEffect;
+  float showSpeedTime = 20;     // a speed, units per second
+  float showLightingTime = 0.5f;  // seconds of flight
+  bool isUsingMagnet = false;
+  bool isUsingX2Item = false;
+  bool isUsingShield = false;
+  float speed = 0;
+  bool isFalling = false;
+  platform::Vec3 originalPos{};
+  platform::Ref<platform::Rigidbody> rig;
+  platform::Ref<platform::Object> blockPath;
+  float sensitivity = 1;
+  float noTouchPathTime = 0;
+  static constexpr float noTouchPathLimitToFall = 4;
+  bool isMousePressed = false;
+  float originHitPosX = 0;
+  float originBallPosX = 0;
+  bool isJump = false;
+  float jumpTime = 0;
+  bool isPlaying = false;
+  platform::Vec3 pauseVelocity{};
+  platform::Vec3 pauseAngularVelocity{};
+
+  void SetBallSkin() override;
+  platform::Routine FallingCo();
+
+  void IPlay() override;
+  void IPause() override;
+  void IUnPause() override;
+  void IOnRespawn() override;
+  void IGameOver() override;
+
+  void OnSetUp() override;
+  void OnFrame() override;
+  void OnPhysicsStep() override;
+  void CallNamed(std::string_view name) override;
+  void RemapRefs(platform::RefRemap& remap) override;
+
+ private:
+  void RandomRotation();
+  void CheckPlayerFallTooLong();
+  void CheckInvincible();
+  void RefreshPropDisplay();
+  void UpdateBallPosX();
+  float CalculateHitPointX();
+  void UpdateJump();
+  void ResetJump();
+  platform::Rigidbody* Body();
+};
+
+}  // namespace velmo
