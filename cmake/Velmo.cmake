@@ -2,6 +2,11 @@
 # src/, tests/ or bench/ is picked up by its parent's velmo_add_subfolders().
 
 set(VELMO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 at -O3 reports -Wrestrict inside std::string's own inlined copies
+# (GCC bug 105329); it stays a warning rather than failing release builds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND VELMO_WARNINGS -Wno-error=restrict)
+endif()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.
 function(velmo_add_subfolders)
