@@ -11,8 +11,11 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
@@ -23,6 +26,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/OffscreenBackend.h"
+#include "platform/render/WindowBackend.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteList.h"
 #include "platform/scene/Camera.h"
@@ -36,21 +40,30 @@ using namespace platform;
 constexpr int kWidth = 540, kHeight = 960;
 constexpr int kFramesPerMinute = 3600;
 
-// An engine as the runner makes it, drawing offscreen.
+enum class Target { Offscreen, Window };
+
+std::unique_ptr<DrawingBackend> MakeBackend(Target target) {
+  if (target == Target::Window) return std::make_unique<WindowBackend>(kWidth, kHeight, "render bench");
+  return std::make_unique<OffscreenBackend>(kWidth, kHeight);
+}
+
+// An engine as the runner makes it, drawing offscreen or into a window.
 struct DrawingRun {
-  explicit DrawingRun(bool withScene, ShowcaseScreen screen = ShowcaseScreen::Playing)
-      : backend(kWidth, kHeight) {
+  explicit DrawingRun(bool withScene, ShowcaseScreen screen = ShowcaseScreen::Playing,
+                      Target target = Target::Offscreen)
+      : backend(MakeBackend(target)) {
     engine.AddService(std::make_unique<Input>());
     engine.AddService(std::make_unique<UiSystem>(engine));
-    renderer = &backend.AttachRenderer(engine);
+    renderer = &backend->AttachRenderer(engine);
     if (withScene) BuildShowcase(engine.scene(), screen);
   }
   void Frame() {
+    backend->PumpEvents(engine);
     engine.RunFrame(1.0 / 60);
-    backend.Present();
+    backend->Present();
     glFinish();
   }
-  OffscreenBackend backend;
+  std::unique_ptr<DrawingBackend> backend;
   Engine engine;
   Renderer* renderer = nullptr;
 };
@@ -108,24 +121,23 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
 BENCHMARK(BM_RenderFrameOffscreen)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first finished frame: context, shaders, fonts, scene, one frame.
-void BM_StartupToFirstFrame(benchmark::State& state) {
+void BM_StartupToFirstFrame(benchmark::State& state, Target target) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     {
-      DrawingRun run(true, ShowcaseScreen::Start);
+      DrawingRun run(true, ShowcaseScreen::Start, target);
       run.Frame();
       auto end = std::chrono::steady_clock::now();
       state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
   }
 }
-BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A minute of frames with nothing but the clear, then a minute of the showcase:
 // the second figure is what the scene and the drawing of it keep resident above the first.
-void BM_ResidentAfterAMinute(benchmark::State& state) {
+void BM_ResidentAfterAMinute(benchmark::State& state, Target target) {
   for (auto _ : state) {
-    DrawingRun run(false);
+    DrawingRun run(false, ShowcaseScreen::Playing, target);
     for (int i = 0; i < kFramesPerMinute; ++i) run.Frame();
     double empty = ResidentMegabytes();
     BuildShowcase(run.engine.scene(), ShowcaseScreen::Playing);
@@ -136,7 +148,24 @@ void BM_ResidentAfterAMinute(benchmark::State& state) {
     state.counters["aboveEmptyMB"] = played - empty;
   }
 }
-BENCHMARK(BM_ResidentAfterAMinute)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Window variants need a display (run under xvfb-run -a); offscreen ones run anywhere.
+void RegisterTargetBenchmarks() {
+  // Windows first: in one process, Mesa's X11 connection fails to open once
+  // surfaceless EGL displays have come and gone (a real run only ever uses one).
+  std::vector<std::pair<const char*, Target>> targets;
+  if (std::getenv("DISPLAY")) targets.push_back({"Window", Target::Window});
+  targets.push_back({"Offscreen", Target::Offscreen});
+  for (auto [name, target] : targets) {
+    benchmark::RegisterBenchmark((std::string("BM_StartupToFirstFrame/") + name).c_str(), BM_StartupToFirstFrame, target)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_ResidentAfterAMinute/") + name).c_str(), BM_ResidentAfterAMinute, target)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+  }
+}
 
 int TakeScreenshot(const char* path, const char* which) {
   bool playing = std::strcmp(which, "playing") == 0;
@@ -160,6 +189,7 @@ int TakeScreenshot(const char* path, const char* which) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--screenshot") == 0) return velmo::bench::TakeScreenshot(argv[2], argv[3]);
+  velmo::bench::RegisterTargetBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
