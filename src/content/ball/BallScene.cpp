@@ -1,0 +1,130 @@
+#include "content/ball/BallScene.h"
+
+#include "ball/BallController.h"
+#include "ball/BallMove.h"
+#include "ball/CameraFollow.h"
+#include "ball/ColliderFollow.h"
+#include "ball/CurvedController.h"
+#include "core/SceneLookup.h"
+#include "platform/app/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/CurvedWorld.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshShapes.h"
+#include "platform/scene/Camera.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/UiRect.h"
+#include "platform/widgets/UiTree.h"
+
+namespace velmo::content {
+
+using platform::Color;
+using platform::Object;
+using platform::Quat;
+using platform::Scene;
+using platform::Vec3;
+
+namespace {
+
+constexpr float kSlopeDegrees = 8;
+constexpr Vec3 kPieceSize{6, 1, 10};
+constexpr Vec3 kCameraOffset{0, 3.4f, -5.5f};
+constexpr Vec3 kCameraAngles{22, 0, 0};
+
+}  // namespace
+
+void BuildTestSlope(Scene& scene, int pieces) {
+  const Quat tilt = Quat::Euler(kSlopeDegrees, 0, 0);
+  auto mesh = platform::shapes::Box(kPieceSize);
+  const auto light = platform::MakeMaterial(Color::Hex(0x7fd3e8));
+  const auto dark = platform::MakeMaterial(Color::Hex(0x58b4cf));
+  for (int i = 0; i < pieces; ++i) {
+    Object& piece = scene.CreateObject("Path " + std::to_string(i));
+    piece.tag("Path");
+    // Each piece's top face runs from its origin along +z, so the next one starts where it ends.
+    piece.transform().SetPositionAndRotation(tilt * Vec3{0, 0, kPieceSize.z * static_cast<float>(i)}, tilt);
+    auto& box = piece.AddComponent<platform::BoxCollider>();
+    box.size(kPieceSize);
+    box.center({0, -kPieceSize.y / 2, kPieceSize.z / 2});
+    box.smoothSeams(true);
+    Object& look = scene.CreateObject("Surface", &piece);
+    look.transform().localPosition(box.center());
+    look.AddComponent<platform::MeshRenderer>(mesh, i % 2 ? dark : light);
+  }
+}
+
+Object& BuildBall(Scene& scene) {
+  SceneLookup<BallController>::Install();
+  Object& ball = scene.CreateObject("Ball");
+  ball.tag("Player");
+  ball.transform().position(kBallStart);
+  ball.AddComponent<platform::SphereCollider>().radius(0.5f);
+  ball.AddComponent<platform::Rigidbody>();
+  auto& renderer = ball.AddComponent<platform::MeshRenderer>(platform::shapes::Sphere(0.5f),
+                                                              platform::MakeMaterial(Color::Hex(0xff6f61)));
+  auto& controller = ball.AddComponent<BallController>();
+  controller.ballMeshRender = &renderer;
+  controller.mainBallMeshRender = &renderer;
+  for (uint32_t rgb : {0xff6f61u, 0xffc145u, 0x6a8dffu, 0x5fd068u, 0xc86bffu})
+    controller.ballSkinMaterials.push_back(platform::MakeMaterial(Color::Hex(rgb)));
+  return ball;
+}
+
+Object& BuildDragPlane(Scene& scene, Object& camera) {
+  platform::PhysicsWorld& world = platform::PhysicsWorld::Of(scene.engine());
+  for (int layer = 0; layer < platform::PhysicsWorld::kLayerCount; ++layer)
+    world.IgnoreLayerCollision(BallController::kColliderFollowLayer, layer);
+  Object& plane = scene.CreateObject("ColliderFollow");
+  plane.tag("ColliderFollow");
+  plane.layer(BallController::kColliderFollowLayer);
+  plane.AddComponent<platform::BoxCollider>().size({400, 0.01f, 400});
+  auto& follow = plane.AddComponent<ColliderFollow>();
+  follow.targetTr = &camera;
+  follow.followdTr = &plane;
+  // The box's thin axis along the camera's view, so every pointer ray meets it.
+  follow.offsetRot = {90, 0, 0};
+  return plane;
+}
+
+Object& BuildPlayArea(Scene& scene) {
+  Object& area = scene.CreateObject("PlayArea");
+  area.AddComponent<platform::Canvas>().sortOrder = -100;  // under every screen
+  area.AddComponent<platform::UiRect>().Stretch();
+  area.AddComponent<platform::PointerEvents>();
+  area.AddComponent<BallMove>();
+  return area;
+}
+
+Object& BuildGameCamera(Scene& scene) {
+  SceneLookup<CameraFollow>::Install();
+  Object& camera = scene.CreateObject("Main Camera");
+  camera.tag("MainCamera");
+  camera.transform().SetPositionAndRotation(kBallStart + kCameraOffset, Quat::Euler(kCameraAngles));
+  camera.AddComponent<platform::Camera>();
+  auto& follow = camera.AddComponent<CameraFollow>();
+  follow.beginPos = kBallStart + kCameraOffset;
+  follow.beginRot = kCameraAngles;
+  follow.beginShakeTime = 0.5f;
+  follow.shakeTime = 1;
+  follow.endShakeTime = 0.5f;
+  return camera;
+}
+
+Object& BuildWorldBend(Scene& scene) {
+  Object& bend = scene.CreateObject("CurvedWorld");
+  auto& world = bend.AddComponent<platform::CurvedWorld>();
+  auto& controller = bend.AddComponent<CurvedController>();
+  controller.curvedWorld = &world;
+  // Gentle at first, then wider swings as the run goes on.
+  controller.curvedParameters = {
+      {.delay = 0, .XBendMin = -4, .XBendMax = 4, .YBendMin = 0, .YBendMax = 2, .XYBendWait = 3, .XYTimeChanging = 4},
+      {.delay = 30, .XBendMin = -8, .XBendMax = 8, .YBendMin = -2, .YBendMax = 4, .XYBendWait = 2, .XYTimeChanging = 3},
+      {.delay = 60, .XBendMin = -12, .XBendMax = 12, .YBendMin = -4, .YBendMax = 6, .XYBendWait = 1, .XYTimeChanging = 2},
+  };
+  return bend;
+}
+
+}  // namespace velmo::content
