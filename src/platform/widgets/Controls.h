@@ -51,6 +51,8 @@ class Button : public ComponentOf<Button, Control> {
   void Clicked() override { onClick.Invoke(); }
 };
 
+// Drawn as a switch in its on or off colour, unless its object has an Image,
+// which is then drawn instead (tinted like a button).
 class Toggle : public ComponentOf<Toggle, Control> {
  public:
   UiEvent<bool> onValueChanged;
