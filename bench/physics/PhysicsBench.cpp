@@ -178,11 +178,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
       }
     ConsoleReporter::ReportRuns(runs);
   }
+  // Each run against its bare step: the ball game's against its own, the rest against the course's.
   void PrintRatios() const {
-    auto bare = nanos_.find("BM_BareBulletStep");
-    if (bare == nanos_.end() || bare->second <= 0) return;
-    for (const auto& [name, nanos] : nanos_)
-      if (name != bare->first) std::printf("%-24s / bare Bullet step: %.2f\n", name.c_str(), nanos / bare->second);
+    for (const auto& [name, nanos] : nanos_) {
+      if (name.find("Bare") != std::string::npos) continue;
+      const char* bareName = name.rfind("BM_BallGame", 0) == 0 ? "BM_BallBareBulletStep" : "BM_BareBulletStep";
+      auto bare = nanos_.find(bareName);
+      if (bare != nanos_.end() && bare->second > 0)
+        std::printf("%-24s / %-22s %.2f\n", name.c_str(), bareName, nanos / bare->second);
+    }
   }
 
  private:
