@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bot/Autoplay.h"
 #include "content/Content.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/device/Vibration.h"
@@ -15,7 +16,10 @@
 int main(int argc, char** argv) {
   using namespace velmo;
   platform::runner::GameHooks game;
-  game.registerCommands = host::RegisterHostCommand;
+  game.registerCommands = [](platform::runner::CommandRegistry& commands) {
+    host::RegisterHostCommand(commands);
+    bot::RegisterAutoplayCommand(commands);
+  };
   game.setup = [](platform::Engine& engine, const platform::runner::RunOptions& options) {
     // Without a window nothing is heard or opened: sound renders to memory
     // and addresses are only recorded.
@@ -27,6 +31,7 @@ int main(int argc, char** argv) {
                                                             engine.telemetry(), engine.log()));
     engine.AddService(std::make_unique<platform::Tweens>(engine.clock()));
     host::InstallHost(engine, options);
+    bot::InstallAutoplay(engine, options);
     content::RegisterScenes(engine);
   };
   game.firstScene = content::kGameScene;

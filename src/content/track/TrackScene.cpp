@@ -1,9 +1,12 @@
 #include "content/track/TrackScene.h"
 
+#include "ball/TransformFollow.h"
+#include "content/track/PieceBuilder.h"
 #include "content/track/TrackLook.h"
 #include "content/track/TrackPieces.h"
 #include "content/track/TrackWaves.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
 #include "track/AutoDisableObject.h"
@@ -49,6 +52,24 @@ void EffectPool(platform::Scene& scene) {
   pool.diamondFX = &GemEffect(scene);
 }
 
+// A wall across the track far enough up the slope behind the ball that the
+// longest piece is wholly passed before the wall meets it.
+void CleanUp(platform::Scene& scene, platform::Object& ball) {
+  constexpr float kBehind = 36;
+  platform::Object& wall = scene.CreateObject("DestroyPath");
+  wall.transform().rotation(platform::Quat::Euler(HandleSpawnAndSpeed::kPieceTiltDegrees, 0, 0));
+  auto& box = wall.AddComponent<platform::BoxCollider>();
+  box.size(TrackSize(80, 2, 24));
+  box.isTrigger(true);
+  // A body makes the trigger meet the pieces' static surfaces.
+  wall.AddComponent<platform::Rigidbody>().isKinematic(true);
+  wall.AddComponent<DestroyPath>();
+  auto& follow = wall.AddComponent<TransformFollow>();
+  follow.targtTr = &ball;
+  follow.offsetPos = platform::Quat::Euler(HandleSpawnAndSpeed::kPieceTiltDegrees, 0, 0) * TrackPoint(0, -kBehind, 0);
+  wall.transform().position(ball.transform().position() + follow.offsetPos);
+}
+
 void Skin(platform::Scene& scene) {
   const TrackLook& look = TrackLook::Get();
   auto& skin = scene.CreateObject("WorldSkin").AddComponent<WorldSkin>();
@@ -59,10 +80,11 @@ void Skin(platform::Scene& scene) {
 
 }  // namespace
 
-void BuildTrack(platform::Scene& scene) {
+void BuildTrack(platform::Scene& scene, platform::Object& ball) {
   const TrackPieces pieces = PieceTemplates(scene);
   Spawner(scene, pieces);
   EffectPool(scene);
+  CleanUp(scene, ball);
   Skin(scene);
 }
 

@@ -2,10 +2,12 @@
 // The track's objects in the game scene: the spawner with its templates and
 // waves, the gem-effect pool, the clean-up trigger and the world skin.
 
+#include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
 namespace velmo::content::track {
 
-void BuildTrack(platform::Scene& scene);
+// `ball` is the object the clean-up trigger follows.
+void BuildTrack(platform::Scene& scene, platform::Object& ball);
 
 }  // namespace velmo::content::track

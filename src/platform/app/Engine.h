@@ -75,6 +75,8 @@ class Engine {
   void SetAppPaused(bool paused);
   bool appPaused() const { return appPaused_; }
   void Quit();
+  // Quit was asked for (by the game, a script or the bot): the runner stops after this frame.
+  bool quitRequested() const { return quit_; }
 
   // Runtime settings the game asks for.
   int targetFrameRate = -1;

@@ -93,16 +93,15 @@ const std::vector<FlagSpec>& FlagTable() {
       {"--offscreen", "", "draw frames with no display (EGL surfaceless), so screenshots work anywhere",
        [](RunOptions& o, std::string_view) { o.offscreen = true; }},
       {"--autoplay", "", "the bot plays, through the same pointer input a player uses",
-       [](RunOptions& o, std::string_view) { o.autoplay = true; }, false},
+       [](RunOptions& o, std::string_view) { o.autoplay = true; }},
       {"--runs", "N", "play N runs back to back and print a table of them",
        [](RunOptions& o, std::string_view v) {
          auto n = ParseInt(v);
          if (!n || *n <= 0) Expected("a whole number above 0");
          o.runs = *n;
-       },
-       false},
+       }},
       {"--max-run-seconds", "S", "end a run after S seconds of play (default 600)",
-       [](RunOptions& o, std::string_view v) { o.maxRunSeconds = PositiveSeconds(v); }, false},
+       [](RunOptions& o, std::string_view v) { o.maxRunSeconds = PositiveSeconds(v); }},
       {"--host", "desktop|java", "the host: the in-process desktop stand-in or the Java activity in a JVM (default desktop)",
        [](RunOptions& o, std::string_view v) { o.host = ReadHost(v); }},
       {"--java-classpath", "PATH", "where --host java looks for sdks.SdkActivity first",

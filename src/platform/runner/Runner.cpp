@@ -77,7 +77,8 @@ int RunSession(const RunOptions& options, const GameHooks& game) {
   Clock& clock = engine.clock();
   RunFrames(engine, *backend, [&] {
     return (options.frames && clock.frameCount() >= *options.frames) ||
-           (options.seconds && clock.time() + kStopSlack >= *options.seconds) || (player && player->finished());
+           (options.seconds && clock.time() + kStopSlack >= *options.seconds) || (player && player->finished()) ||
+           engine.quitRequested();
   });
   engine.Quit();
 

@@ -1,0 +1,48 @@
+#include "bot/AutoplayBot.h"
+
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "core/PlayerData.h"
+#include "platform/physics/Rigidbody.h"
+#include "track/BallLocator.h"
+
+namespace velmo::bot {
+
+AutoplayBot::AutoplayBot(platform::Engine& engine, Mode mode) : engine_(engine), mode_(mode), steer_(engine) {}
+
+void AutoplayBot::OnFrameStart() {
+  GameManager* gm = GameManager::Instance();
+  platform::Object* ball = BallObject();
+  platform::Rigidbody* body = ball ? ball->GetComponent<platform::Rigidbody>() : nullptr;
+  if (!enabled || !gm || !body || !ball->activeInHierarchy() || gm->state() != GameManager::State::Playing) {
+    steer_.Release();
+    return;
+  }
+  const platform::Vec3 p = ball->transform().position();
+  const platform::Vec3 v = body->velocity();
+  BallState state{ToTrack(p), platform::Dot(v, kDownSlope), v.x};
+  PickLane(state);
+  // Damp the spring: aim behind the motion by twice the square root of mass over stiffness.
+  const float stiffness = std::max(PlayerData::sensitivity(), 0.1f) * 100;
+  const float damping = 2 * std::sqrt(body->mass() / stiffness);
+  steer_.Steer(aim_ - damping * v.x, p.x);
+}
+
+void AutoplayBot::PickLane(const BallState& ball) {
+  if (mode_ == Mode::Random) {
+    const double now = engine_.clock().time();
+    if (now >= nextRandomLane_) {
+      nextRandomLane_ = now + kRandomLaneSeconds;
+      aim_ = std::uniform_real_distribution<float>(LanePlanner::kLaneMin, LanePlanner::kLaneMax)(laneDice_);
+    }
+    return;
+  }
+  if (framesToLook_-- > 0) return;
+  framesToLook_ = kFramesPerLook - 1;
+  view_.Look(ball.position.along - 2, ball.position.along + LanePlanner::Horizon(ball.speedAlong) + 2,
+             engine_.clock().time());
+  aim_ = planner_.Choose(view_, ball, aim_);
+}
+
+}  // namespace velmo::bot

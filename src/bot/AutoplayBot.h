@@ -1,0 +1,44 @@
+#pragma once
+// The autoplay player: while a run is played it looks at the track ahead,
+// picks a lane and steers there through the pointer, never touching the ball.
+// The random player steers to a random lane now and then instead, as a
+// yardstick for what looking ahead is worth.
+
+#include <random>
+
+#include "bot/LanePlanner.h"
+#include "bot/PointerSteer.h"
+#include "bot/TrackView.h"
+#include "platform/app/Engine.h"
+
+namespace velmo::bot {
+
+class AutoplayBot {
+ public:
+  enum class Mode { LookAhead, Random };
+  static constexpr int kFramesPerLook = 3;
+  static constexpr double kRandomLaneSeconds = 0.75;
+
+  AutoplayBot(platform::Engine& engine, Mode mode);
+
+  bool enabled = false;
+  float aim() const { return aim_; }
+
+  // At the start of every frame, before the input step.
+  void OnFrameStart();
+
+ private:
+  void PickLane(const BallState& ball);
+
+  platform::Engine& engine_;
+  Mode mode_;
+  TrackView view_;
+  LanePlanner planner_;
+  PointerSteer steer_;
+  std::mt19937 laneDice_{12345};
+  float aim_ = 0;
+  int framesToLook_ = 0;
+  double nextRandomLane_ = 0;
+};
+
+}  // namespace velmo::bot

@@ -1,0 +1,51 @@
+#include "bot/RunLog.h"
+
+namespace velmo::bot {
+namespace {
+
+using State = GameManager::State;
+
+// The run's box pays cash percent of its amount.
+int32_t CentsWon(const GameManager& gm) {
+  const int32_t box = gm.CashRewardCount();
+  return box > 0 ? static_cast<int32_t>(static_cast<int64_t>(box) * gm.CollectCashCount() / 100) : 0;
+}
+
+}  // namespace
+
+RunLog::RunLog(platform::Engine& engine, double maxRunSeconds) : engine_(engine), maxRunSeconds_(maxRunSeconds) {
+  ends_.reserve(64);
+}
+
+void RunLog::OnFrameEnd() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  if (watched_.get() != gm) {
+    // Every run has a scene load of its own; its continue stays in it.
+    watched_ = gm;
+    last_ = State::Menu;
+    started_ = false;
+    played_ = 0;
+  }
+  const State now = gm->state();
+  if (now == State::Playing && !started_) {
+    started_ = true;
+    ++run_;
+  }
+  if (now == State::Playing) played_ += engine_.clock().deltaTimeExact();
+  if (last_ == State::Playing && (now == State::Falling || now == State::Finish))
+    Record(*gm, now == State::Falling ? "Falling" : "Finish");
+  else if (now == State::Playing && played_ > maxRunSeconds_) {
+    Record(*gm, "Timeout");
+    gm->GameOver();
+  }
+  last_ = gm->state();
+}
+
+void RunLog::Record(const GameManager& gm, std::string_view end) {
+  RunEnd e{run_, gm.ballDistance(), gm.CollectDiamondCount(), CentsWon(gm), gm.PlayedTime(), end};
+  ends_.push_back(e);
+  engine_.telemetry().Record("run", e.TraceMembers());
+}
+
+}  // namespace velmo::bot

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "../TrackFixture.h"
+#include "ball/BallController.h"
+#include "content/ball/BallScene.h"
+#include "content/track/TrackLook.h"
+#include "content/track/TrackPieces.h"
+#include "content/track/TrackScene.h"
+#include "content/track/TrackWaves.h"
+#include "track/HandleSpawnAndSpeed.h"
+#include "track/NextLevelPath.h"
+
+namespace velmo::test {
+namespace {
+
+using platform::Object;
+
+class TrackSceneTest : public TrackFixture {
+ protected:
+  void Load() {
+    engine().RegisterScene(0, [](platform::Scene& s) {
+      Object& gm = s.CreateObject("GameManager");
+      gm.AddComponent<GameManager>();
+      Object& ball = content::BuildBall(s);
+      Object& camera = content::BuildGameCamera(s);
+      content::BuildDragPlane(s, camera);
+      content::BuildPlayArea(s);
+      content::track::BuildTrack(s, ball);
+    });
+    engine().LoadScene(0);
+    Frames(1);
+  }
+};
+
+// What the spawner and the clean-up trigger rely on, for every template.
+TEST_F(TrackSceneTest, EveryPieceHasAnEndAndItsPathPartsDirectlyUnderItsRoot) {
+  const content::track::TrackPieces pieces = content::track::PieceTemplates(scene());
+  std::vector<Object*> all{pieces.marker};
+  for (const auto* group : {&pieces.easy, &pieces.medium, &pieces.hard})
+    for (const WeightedObject& w : *group) all.push_back(w.gameObject.get());
+  EXPECT_GE(pieces.easy.size(), 5u);
+  EXPECT_GE(pieces.medium.size(), 5u);
+  EXPECT_GE(pieces.hard.size(), 5u);
+  for (Object* piece : all) {
+    ASSERT_NE(piece, nullptr);
+    EXPECT_NE(piece->FindChild("End"), nullptr) << piece->name();
+    std::vector<Object*> stack(piece->children().begin(), piece->children().end());
+    int paths = 0;
+    while (!stack.empty()) {
+      Object* o = stack.back();
+      stack.pop_back();
+      if (o->CompareTag("Path")) {
+        ++paths;
+        EXPECT_EQ(o->parent(), piece) << piece->name() << " has a Path part below a child";
+      }
+      stack.insert(stack.end(), o->children().begin(), o->children().end());
+    }
+    EXPECT_GT(paths, 0) << piece->name();
+  }
+  auto* marker = pieces.marker->GetComponent<NextLevelPath>();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_GE(marker->levelTxts.size(), content::track::Waves().size());
+  EXPECT_EQ(content::track::PieceTemplates(scene()).easy.size(), pieces.easy.size()) << "made once, found again";
+}
+
+TEST_F(TrackSceneTest, ARunKeepsTheTrackComingAndCleansUpBehindTheBall) {
+  Load();
+  GameManager& gm = *GameManager::Instance();
+  gm.StartGame();
+  HandleSpawnAndSpeed& spawner = *HandleSpawnAndSpeed::Instance();
+  Frames(31);
+  ASSERT_EQ(spawner.object().children().size(), 1u);
+  platform::Ref<Object> first(spawner.object().children()[0]);
+  EXPECT_EQ(first->name(), "LevelMarker");
+  size_t most = 0;
+  for (int i = 0; i < 20 * 60 && gm.state() == GameManager::State::Playing; ++i) {
+    Frames(1);
+    most = std::max(most, spawner.object().children().size());
+  }
+  EXPECT_LE(most, 12u);
+  EXPECT_GT(gm.ballDistance(), 60);
+  EXPECT_FALSE(first) << "the clean-up trigger removed the first piece once the ball was past it";
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace velmo::test
