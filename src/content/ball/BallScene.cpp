@@ -1,5 +1,7 @@
 #include "content/ball/BallScene.h"
 
+#include <string>
+
 #include "ball/BallController.h"
 #include "ball/BallMove.h"
 #include "ball/CameraFollow.h"
@@ -44,15 +46,13 @@ void BuildTestSlope(Scene& scene, int pieces) {
   for (int i = 0; i < pieces; ++i) {
     Object& piece = scene.CreateObject("Path " + std::to_string(i));
     piece.tag("Path");
-    // Each piece's top face runs from its origin along +z, so the next one starts where it ends.
-    piece.transform().SetPositionAndRotation(tilt * Vec3{0, 0, kPieceSize.z * static_cast<float>(i)}, tilt);
+    // Centred boxes end to end: piece i's top face runs from z = 10 i to 10 (i + 1) along the slope.
+    const Vec3 center{0, -kPieceSize.y / 2, kPieceSize.z * (static_cast<float>(i) + 0.5f)};
+    piece.transform().SetPositionAndRotation(tilt * center, tilt);
     auto& box = piece.AddComponent<platform::BoxCollider>();
     box.size(kPieceSize);
-    box.center({0, -kPieceSize.y / 2, kPieceSize.z / 2});
     box.smoothSeams(true);
-    Object& look = scene.CreateObject("Surface", &piece);
-    look.transform().localPosition(box.center());
-    look.AddComponent<platform::MeshRenderer>(mesh, i % 2 ? dark : light);
+    piece.AddComponent<platform::MeshRenderer>(mesh, i % 2 ? dark : light);
   }
 }
 
