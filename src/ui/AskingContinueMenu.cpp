@@ -16,7 +16,7 @@
 
 namespace velmo {
 
-void AskingContinueMenu::OnSetUp() {
+void AskingContinueMenu::OnCreate() {
   GameManager* gm = GameManager::Instance();
   ui::SetText(bestDistanceTxt, std::to_string(PlayerData::BestDistance()));
   ui::SetText(curDistanceTxt, std::to_string(gm ? gm->ballDistance() : 0));

@@ -40,7 +40,7 @@ class AskingContinueMenu : public platform::ComponentOf<AskingContinueMenu> {
   // out (or after the screen was left) grants nothing.
   void Continue();
 
-  void OnSetUp() override;
+  void OnCreate() override;
   void OnFrame() override;
   void CallNamed(std::string_view name) override;
 

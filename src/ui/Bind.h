@@ -3,6 +3,11 @@
 // a reference that may be unset, and binding a control's event to an operation
 // of a screen. A binding holds the screen weakly, so a control that outlives
 // its screen calls nothing.
+//
+// Screens are built hidden, so their OnCreate runs the moment they are first
+// shown; they set themselves up and bind their controls there rather than at
+// the next frame's set-up, so a tap in the very next frame (a script's, the
+// bot's) already reaches its handler.
 
 #include <string_view>
 #include <utility>

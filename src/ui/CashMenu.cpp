@@ -28,10 +28,6 @@ int32_t CappedReward(int32_t boxCash, int32_t percent) {
 void CashMenu::OnCreate() {
   GameManager* gm = GameManager::Instance();
   rewardCount = gm ? CappedReward(gm->CashRewardCount(), gm->CollectCashCount()) : 0;
-}
-
-void CashMenu::OnSetUp() {
-  GameManager* gm = GameManager::Instance();
   const int32_t percent = gm ? gm->CollectCashCount() : 0;
   const int32_t gems = gm ? gm->CollectDiamondCount() : 0;
   ui::Bind(btnOpenBox, *this, &CashMenu::OnClickOpenBox);

@@ -38,7 +38,6 @@ class CashMenu : public platform::ComponentOf<CashMenu> {
   bool paid() const { return paid_; }
 
   void OnCreate() override;
-  void OnSetUp() override;
   void OnFrame() override;
   void CallNamed(std::string_view name) override;
 

@@ -14,7 +14,7 @@
 
 namespace velmo {
 
-void GameOverMenu::OnSetUp() {
+void GameOverMenu::OnCreate() {
   GameManager* gm = GameManager::Instance();
   ui::SetText(bestDistanceTxt, std::to_string(PlayerData::BestDistance()));
   ui::SetText(curDistanceTxt, std::to_string(gm ? gm->ballDistance() : 0));

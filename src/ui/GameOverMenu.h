@@ -25,7 +25,7 @@ class GameOverMenu : public platform::ComponentOf<GameOverMenu> {
   platform::Ref<platform::Button> btnSetting;
   platform::Ref<platform::Slider> sliderSensitivity;
 
-  void OnSetUp() override;
+  void OnCreate() override;
 
   // The reward of the refill video.
   void GainBallCallback();

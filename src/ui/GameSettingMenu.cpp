@@ -19,7 +19,7 @@ void Preset(const platform::Ref<platform::Toggle>& toggle, const platform::Ref<p
 
 }  // namespace
 
-void GameSettingMenu::OnSetUp() {
+void GameSettingMenu::OnCreate() {
   Preset(togSound, soundStateTxt, PlayerData::isSoundOpen());
   Preset(togMusic, musicStateTxt, PlayerData::isMusicOpen());
   Preset(togVibration, vibrationStateTxt, PlayerData::isVibrationOpen());

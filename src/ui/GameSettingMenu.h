@@ -20,7 +20,7 @@ class GameSettingMenu : public platform::ComponentOf<GameSettingMenu> {
   platform::Ref<platform::Label> musicStateTxt;
   platform::Ref<platform::Label> vibrationStateTxt;
 
-  void OnSetUp() override;
+  void OnCreate() override;
 
  private:
   void OnClickSound(bool on);

@@ -11,7 +11,7 @@
 
 namespace velmo {
 
-void GameStartMenu::OnSetUp() {
+void GameStartMenu::OnCreate() {
   ui::Bind(btnPlay, *this, &GameStartMenu::OnClickPlay);
   if (MenuManager* menus = MenuManager::Instance()) {
     ui::Bind(btnShop, *menus, &MenuManager::ShowShop);

@@ -19,7 +19,7 @@ class GameStartMenu : public platform::ComponentOf<GameStartMenu> {
   platform::Ref<platform::Object> mainBall;
   platform::Ref<platform::Object> shopRemind;
 
-  void OnSetUp() override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -21,13 +21,13 @@ void NumberWithSuffix(std::string& out, int32_t n, char suffix) {
 
 GamingMenu* GamingMenu::Instance() { return g_instance.get(); }
 
-void GamingMenu::OnCreate() { g_instance = this; }
 
 void GamingMenu::OnDestroy() {
   if (g_instance.get() == this) g_instance.reset();
 }
 
-void GamingMenu::OnSetUp() {
+void GamingMenu::OnCreate() {
+  g_instance = this;
   ui::Bind(btnPause, *this, &GamingMenu::OnClickPause);
   ui::SetShown(boxObj, false);
   GameManager* gm = GameManager::Instance();

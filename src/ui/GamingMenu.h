@@ -29,7 +29,6 @@ class GamingMenu : public platform::ComponentOf<GamingMenu> {
   void CrashedBox();
 
   void OnCreate() override;
-  void OnSetUp() override;
   void OnFrame() override;
   void OnDisable() override;
   void OnAppPause(bool paused) override;

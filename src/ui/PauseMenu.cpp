@@ -8,7 +8,7 @@
 
 namespace velmo {
 
-void PauseMenu::OnSetUp() {
+void PauseMenu::OnCreate() {
   ui::Bind(btnResume, *this, &PauseMenu::OnClickResume);
   ui::Bind(btnRestart, *this, &PauseMenu::OnClickRestart);
   ui::Bind(btnHome, *this, &PauseMenu::OnClickHome);

@@ -14,7 +14,7 @@ class PauseMenu : public platform::ComponentOf<PauseMenu> {
   platform::Ref<platform::Button> btnHome;
   platform::Ref<platform::Button> btnSetting;
 
-  void OnSetUp() override;
+  void OnCreate() override;
 
  private:
   void OnClickResume();

@@ -8,7 +8,7 @@
 
 namespace velmo {
 
-void RateUsMenu::OnSetUp() {
+void RateUsMenu::OnCreate() {
   PlayerData::RatedCount(PlayerData::RatedCount() + 1);
   for (size_t i = 0; i < btnStarts.size(); ++i)
     if (platform::Button* star = btnStarts[i].get())

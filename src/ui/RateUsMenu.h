@@ -20,7 +20,7 @@ class RateUsMenu : public platform::ComponentOf<RateUsMenu> {
   platform::Ref<platform::Button> btnClose;
   int32_t selectStartCount = 0;
 
-  void OnSetUp() override;
+  void OnCreate() override;
 
  private:
   void OnClickStart(int32_t count);

@@ -24,7 +24,7 @@ ShopBallItem* ShopMenu::curBall() const {
   return balls[static_cast<size_t>(curBallID)].get();
 }
 
-void ShopMenu::OnSetUp() {
+void ShopMenu::OnCreate() {
   ui::Bind(btnBack, *this, &ShopMenu::OnClickBack);
   ui::Bind(btnLast, *this, &ShopMenu::OnClickLast);
   ui::Bind(btnNext, *this, &ShopMenu::OnClickNext);

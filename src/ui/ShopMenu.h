@@ -36,7 +36,7 @@ class ShopMenu : public platform::ComponentOf<ShopMenu> {
   // The ball at curBallID; null when the list has none there.
   ShopBallItem* curBall() const;
 
-  void OnSetUp() override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void CallNamed(std::string_view name) override;

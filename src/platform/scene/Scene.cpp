@@ -119,8 +119,10 @@ void Scene::ObjectDeactivated(Object& object) {
     // Hiding an object ends the routines of its components.
     if (c.created_) engine_->scheduler().StopAll(c);
   }
-  for (size_t i = 0; i < object.children_.size(); ++i)
-    if (object.children_[i]->activeSelf_) ObjectDeactivated(*object.children_[i]);
+  // Every child, not only those still switched on: an OnDisable above may just
+  // have switched one off, after the hierarchy was already marked inactive, so
+  // its own hiding saw no change. Deactivate only acts on enabled components.
+  for (size_t i = 0; i < object.children_.size(); ++i) ObjectDeactivated(*object.children_[i]);
 }
 
 void Scene::BeginBuild() { building_ = true; }

@@ -93,6 +93,27 @@ TEST_F(LifecycleTest, ComponentsAfterOneThatHidesItsObjectWaitUntilItIsShownAgai
   EXPECT_EQ(journal, (Journal{"after.OnCreate", "after.OnEnable", "child.OnCreate", "child.OnEnable"}));
 }
 
+class HidesChildWhenHidden : public ComponentOf<HidesChildWhenHidden> {
+ public:
+  void OnEnable() override { Show(true); }
+  void OnDisable() override { Show(false); }
+  void Show(bool on) {
+    if (!object().children().empty()) object().children()[0]->SetActive(on);
+  }
+};
+
+TEST_F(LifecycleTest, AChildHiddenFromItsParentsOnDisableIsDisabledAndEnabledAgainWithIt) {
+  Object& parent = scene.CreateObject("Screen");
+  parent.AddComponent<HidesChildWhenHidden>();
+  scene.CreateObject("Preview", &parent).AddComponent<Probe>(&journal, "preview");
+  journal.clear();
+  parent.SetActive(false);
+  EXPECT_EQ(journal, (Journal{"preview.OnDisable"}));
+  journal.clear();
+  parent.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"preview.OnEnable"}));
+}
+
 // Adds a crowd of components on its first frame, so the scene's component list
 // grows (and moves) while the frame loop walks it.
 class Spawner : public ComponentOf<Spawner> {
