@@ -45,20 +45,18 @@ void MenuManager::OnDestroy() {
   if (g_instance.get() == this) g_instance.reset();
 }
 
-void MenuManager::HideAll() {
-  ui::SetShown(GameStart, false);
-  ui::SetShown(GamePause, false);
-  ui::SetShown(GameOver, false);
-  ui::SetShown(AskMenu, false);
-  ui::SetShown(cashMenu, false);
-  ui::SetShown(settingMenu, false);
-  ui::SetShown(paypal, false);
-  ui::SetShown(shopMenu, false);
-  ui::SetShown(gamingMenu, false);
-  ui::SetShown(timeRespawnTxt, false);
-  ui::SetShown(rateUs, false);
-  ui::SetShown(speedLine, false);
-  ui::SetShown(about, false);
+void MenuManager::HideAll(const platform::Object* keep) {
+  platform::Object* gaming = gamingMenu ? &gamingMenu->object() : nullptr;
+  platform::Object* countdown = timeRespawnTxt ? &timeRespawnTxt->object() : nullptr;
+  for (platform::Object* screen : {GameStart.get(), GamePause.get(), GameOver.get(), AskMenu.get(), cashMenu.get(),
+                                   settingMenu.get(), paypal.get(), shopMenu.get(), gaming, countdown, rateUs.get(),
+                                   speedLine.get(), about.get()})
+    if (screen && screen != keep) screen->SetActive(false);
+}
+
+void MenuManager::ShowOnly(const platform::Ref<platform::Object>& screen) {
+  HideAll(screen.get());
+  ui::SetShown(screen, true);
 }
 
 void MenuManager::AutoShow() {
@@ -89,32 +87,28 @@ void MenuManager::UpdateOrganicState() {
 
 void MenuManager::ShowGameStart() {
   SoundManager::Click();
-  HideAll();
-  ui::SetShown(GameStart, true);
+  ShowOnly(GameStart);
 }
 
 void MenuManager::ShowGamePlay() {
-  HideAll();
+  HideAll(gamingMenu ? &gamingMenu->object() : nullptr);
   ui::SetShown(gamingMenu, true);
 }
 
 void MenuManager::ShowCash() {
   SoundManager::Click();
-  HideAll();
-  ui::SetShown(cashMenu, true);
+  ShowOnly(cashMenu);
 }
 
 void MenuManager::ShowGameOver() {
   SoundManager::Click();
-  HideAll();
-  ui::SetShown(GameOver, true);
+  ShowOnly(GameOver);
   AnalysisMgr::GameEnd();
 }
 
 void MenuManager::ShowSetting() {
   SoundManager::Click();
-  HideAll();
-  ui::SetShown(settingMenu, true);
+  ShowOnly(settingMenu);
 }
 
 void MenuManager::HideSetting() {
@@ -125,8 +119,7 @@ void MenuManager::HideSetting() {
 
 void MenuManager::ShowShop() {
   SoundManager::Click();
-  HideAll();
-  ui::SetShown(shopMenu, true);
+  ShowOnly(shopMenu);
   PlayerData::ClickedShop(true);
 }
 
@@ -151,13 +144,11 @@ void MenuManager::HidePaypal() {
 }
 
 void MenuManager::ShowAbout() {
-  HideAll();
-  ui::SetShown(about, true);
+  ShowOnly(about);
 }
 
 void MenuManager::HideAbout() {
-  HideAll();
-  ui::SetShown(settingMenu, true);
+  ShowOnly(settingMenu);
 }
 
 void MenuManager::ShowRateUs() { ui::SetShown(rateUs, true); }
@@ -171,13 +162,11 @@ void MenuManager::ShowHint(const std::string& message) {
 }
 
 void MenuManager::ShowGamePause() {
-  HideAll();
-  ui::SetShown(GamePause, true);
+  ShowOnly(GamePause);
 }
 
 void MenuManager::ShowAsk() {
-  HideAll();
-  ui::SetShown(AskMenu, true);
+  ShowOnly(AskMenu);
 }
 
 void MenuManager::IPlay() { ShowGamePlay(); }
@@ -200,8 +189,7 @@ void MenuManager::IGameOver() {
 }
 
 platform::Routine MenuManager::RespawnCo() {
-  HideAll();
-  ui::SetShown(gamingMenu, true);
+  ShowGamePlay();
   ui::SetShown(timeRespawnTxt, true);
   for (const char* count : {"3", "2", "1"}) {
     ui::SetText(timeRespawnTxt, count);

@@ -85,7 +85,11 @@ class MenuManager : public platform::ComponentOf<MenuManager>, public IListener,
   void OnDestroy() override;
 
  private:
-  void HideAll();
+  // Hides every screen but `keep`, which is about to be shown anyway: a shown
+  // screen shown again stays shown, so the trace hears no flicker.
+  void HideAll(const platform::Object* keep = nullptr);
+  // HideAll, then shows that one.
+  void ShowOnly(const platform::Ref<platform::Object>& screen);
   void AutoShow();
   void ShowGamePause();
   void ShowAsk();

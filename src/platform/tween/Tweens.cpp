@@ -5,6 +5,9 @@
 #include "platform/time/Clock.h"
 
 namespace velmo::platform {
+namespace {
+constexpr float kEndSlack = 1e-5f;
+}  // namespace
 
 Tweens::Tweens(Clock& clock) : clock_(clock) { moves_.reserve(16); }
 
@@ -40,6 +43,8 @@ void Tweens::Advance(float dt) {
     Object* object = m.object.get();
     if (!object) continue;
     m.elapsed = std::min(m.elapsed + dt, m.duration);
+    // Frame steps summed in floats fall a hair short of a duration they should reach.
+    if (m.duration - m.elapsed < kEndSlack) m.elapsed = m.duration;
     float k = Evaluate(m.ease, m.elapsed / m.duration);
     object->transform().localPosition(m.from + (m.to - m.from) * k);
   }
