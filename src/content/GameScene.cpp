@@ -1,14 +1,29 @@
 #include "content/GameScene.h"
 
+#include "content/ball/BallScene.h"
 #include "content/sounds/SoundManagerClips.h"
+#include "content/track/TrackScene.h"
 #include "content/ui/MenuScene.h"
 #include "core/GameManager.h"
 #include "core/GameMaster.h"
+#include "ball/CameraFollow.h"
 #include "host/CrossAndroidMgr.h"
 #include "platform/scene/Scene.h"
 
 namespace velmo::content {
 namespace {
+
+// The track runs 45 degrees downhill: the camera sits up the slope behind the
+// ball and looks down along it.
+constexpr platform::Vec3 kCameraFromBall{0, 6.4f, -2.6f};
+constexpr platform::Vec3 kCameraAngles{55, 0, 0};
+
+void AimDownTheSlope(platform::Object& camera) {
+  auto& follow = *camera.GetComponent<CameraFollow>();
+  follow.beginPos = kBallStart + kCameraFromBall;
+  follow.beginRot = kCameraAngles;
+  camera.transform().SetPositionAndRotation(follow.beginPos, platform::Quat::Euler(kCameraAngles));
+}
 
 // The master object's template is made once per process and kept with the
 // other templates across loads.
@@ -28,13 +43,22 @@ void BuildGameScene(platform::Scene& scene, const sounds::SoundBank& sounds) {
   gameManager.moveXMin = -4;
   gameManager.moveXMax = 4;
 
+  // The phase listeners, in the order they hear each change: the ball, the
+  // camera, the world bend, the spawner, and last the menus.
+  platform::Object& ball = BuildBall(scene);
+  platform::Object& camera = BuildGameCamera(scene);
+  AimDownTheSlope(camera);
+  BuildDragPlane(scene, camera);
+  BuildPlayArea(scene);
+  BuildWorldBend(scene);
+  track::BuildTrack(scene, ball);
+
   scene.CreateObject("SoundManager").AddComponent<SoundManager>(sounds::SoundManagerWithClips(sounds));
 
   // The host bridge keeps itself across loads; the copy each reload brings
   // removes itself again.
   scene.CreateObject("CrossAndroidMgr").AddComponent<CrossAndroidMgr>();
 
-  // Last: the menu manager hears each phase change after the game's other listeners.
   ui::BuildMenus(scene);
 }
 
