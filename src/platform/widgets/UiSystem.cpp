@@ -42,6 +42,11 @@ UiRect* UiSystem::HitTest(Vec2 point) {
   return top;
 }
 
+UiRect* UiSystem::HandlerAt(Vec2 point) {
+  UiRect* hit = HitTest(point);
+  return hit ? Handler(hit->object()) : nullptr;
+}
+
 bool UiSystem::RectOf(const UiRect& element, CanvasRect& out) {
   if (!element.isActiveAndEnabled()) return false;
   out = element.CanvasBounds();
@@ -60,8 +65,7 @@ void UiSystem::Press(Vec2 pos) {
   pressed_.reset();
   pressedEvents_.reset();
   pressedRect_.reset();
-  UiRect* hit = HitTest(pos);
-  UiRect* handler = hit ? Handler(hit->object()) : nullptr;
+  UiRect* handler = HandlerAt(pos);
   if (!handler) return;
   CanvasRect rect;
   RectOf(*handler, rect);

@@ -28,6 +28,8 @@ class UiSystem : public EngineService {
 
   // The element that takes the pointer at a canvas point, or null.
   UiRect* HitTest(Vec2 point);
+  // The control or pointer listener a press at this point would reach, or null.
+  UiRect* HandlerAt(Vec2 point);
   // Whether the pointer is on an interface element (the game ignores such touches for steering).
   bool pointerOverUi() const { return overUi_; }
 

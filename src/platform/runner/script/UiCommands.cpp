@@ -10,6 +10,7 @@
 #include "platform/runner/script/OnceStep.h"
 #include "platform/runner/script/ScriptArgs.h"
 #include "platform/widgets/ControlLookup.h"
+#include "platform/widgets/UiSystem.h"
 
 namespace velmo::platform::runner {
 namespace {
@@ -64,7 +65,16 @@ void RegisterUiCommands(CommandRegistry& registry) {
                        ExpectArgs(line, 1, 1, "tap NAME | tap SCREEN/NAME");
                        std::string query = line.args[0];
                        return std::unique_ptr<ScriptStep>(std::make_unique<OnceStep>([query](ScriptContext& c) {
-                         Vec2 at = RequireControl(c, query).rect.Center();
+                         ControlMatch match = RequireControl(c, query);
+                         Vec2 at = match.rect.Center();
+                         // A finger there would reach whatever lies on top; a tap that could not
+                         // reach the control must not pass for one that did.
+                         if (UiSystem* ui = c.engine.service<UiSystem>()) {
+                           UiRect* reached = ui->HandlerAt(at);
+                           if (!reached || &reached->object() != &match.control->object())
+                             throw ScriptFailure("control \"" + query + "\" is covered by " +
+                                                 (reached ? ObjectPath(reached->object()) : std::string("a panel")));
+                         }
                          c.input().QueuePointerDown(at);
                          c.input().QueuePointerUp(at);
                        }));

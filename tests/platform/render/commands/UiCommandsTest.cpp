@@ -73,6 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ScreenshotHeadless", "screenshot shot.png\n", "use --offscreen", 0, 3}),
     [](const auto& info) { return info.param.name; });
 
+TEST(UiCommandCoverTest, TapOnACoveredControlFailsNamingWhatCoversIt) {
+  HeadlessBackend backend;
+  CommandRun run("tap btnPlay\n", backend);
+  Object& overlay = run.ui.Screen("AdOverlay");
+  overlay.GetComponent<Canvas>()->sortOrder = 5;
+  run.ui.Child(overlay, "btnCloseAd", {300, 780}, {500, 200}).AddComponent<Button>();
+  run.RunToEnd();
+  EXPECT_NE(run.failure().find("covered by AdOverlay/btnCloseAd"), std::string::npos) << run.failure();
+  EXPECT_EQ(run.ui.clicks, 0);
+}
+
 TEST(UiCommandParseTest, BadLinesStopBeforeTheRun) {
   CommandRegistry commands;
   RegisterBuiltinCommands(commands);
