@@ -15,9 +15,17 @@
 namespace velmo::platform::runner {
 namespace {
 
-ControlMatch RequireControl(ScriptContext& c, const std::string& query) {
+// The one shown, enabled control of that name, which a finger at its centre
+// would reach: a control under another element cannot pass for a tapped one.
+ControlMatch RequireReachable(ScriptContext& c, const std::string& query) {
   ControlMatch match = FindControl(c.engine.scene(), query);
   if (!match) throw ScriptFailure(match.error);
+  if (UiSystem* ui = c.engine.service<UiSystem>()) {
+    UiRect* reached = ui->HandlerAt(match.rect.Center());
+    if (!reached || &reached->object() != &match.control->object())
+      throw ScriptFailure("control \"" + query + "\" is covered by " +
+                          (reached ? ObjectPath(reached->object()) : std::string("a panel")));
+  }
   return match;
 }
 
@@ -65,16 +73,7 @@ void RegisterUiCommands(CommandRegistry& registry) {
                        ExpectArgs(line, 1, 1, "tap NAME | tap SCREEN/NAME");
                        std::string query = line.args[0];
                        return std::unique_ptr<ScriptStep>(std::make_unique<OnceStep>([query](ScriptContext& c) {
-                         ControlMatch match = RequireControl(c, query);
-                         Vec2 at = match.rect.Center();
-                         // A finger there would reach whatever lies on top; a tap that could not
-                         // reach the control must not pass for one that did.
-                         if (UiSystem* ui = c.engine.service<UiSystem>()) {
-                           UiRect* reached = ui->HandlerAt(at);
-                           if (!reached || &reached->object() != &match.control->object())
-                             throw ScriptFailure("control \"" + query + "\" is covered by " +
-                                                 (reached ? ObjectPath(reached->object()) : std::string("a panel")));
-                         }
+                         Vec2 at = RequireReachable(c, query).rect.Center();
                          c.input().QueuePointerDown(at);
                          c.input().QueuePointerUp(at);
                        }));
@@ -85,7 +84,7 @@ void RegisterUiCommands(CommandRegistry& registry) {
                        std::string query = line.args[0];
                        float value = ReadNumber(line, 1);
                        return std::unique_ptr<ScriptStep>(std::make_unique<OnceStep>([query, value](ScriptContext& c) {
-                         auto* slider = dynamic_cast<Slider*>(RequireControl(c, query).control);
+                         auto* slider = dynamic_cast<Slider*>(RequireReachable(c, query).control);
                          if (!slider) throw ScriptFailure("control \"" + query + "\" is not a slider");
                          if (value < slider->minValue() || value > slider->maxValue())
                            throw ScriptFailure("set " + query + ": " + std::to_string(value) + " is outside " +
