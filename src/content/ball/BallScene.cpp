@@ -61,7 +61,11 @@ Object& BuildBall(Scene& scene) {
   Object& ball = scene.CreateObject("Ball");
   ball.tag("Player");
   ball.transform().position(kBallStart);
-  ball.AddComponent<platform::SphereCollider>().radius(0.5f);
+  auto& sphere = ball.AddComponent<platform::SphereCollider>();
+  sphere.radius(0.5f);
+  // Slick: the ball's spin is set from its speed every frame rather than rolled
+  // out by friction, so a grippy surface would only brake it.
+  sphere.friction(0.1f);
   ball.AddComponent<platform::Rigidbody>();
   auto& renderer = ball.AddComponent<platform::MeshRenderer>(platform::shapes::Sphere(0.5f),
                                                               platform::MakeMaterial(Color::Hex(0xff6f61)));

@@ -1,0 +1,130 @@
+#include "BallFixture.h"
+#include "core/PlayerData.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace velmo::test {
+namespace {
+
+using platform::RigidbodyConstraints;
+using platform::Vec3;
+
+class BallStateTest : public BallFixture {};
+
+TEST_F(BallStateTest, WaitsFrozenOnTheStartScreenAndPlayFreesIt) {
+  const Vec3 start = ball().transform().position();
+  Frames(30);
+  EXPECT_EQ(ball().transform().position(), start);
+  EXPECT_EQ(body().constraints(), RigidbodyConstraints::FreezeAll);
+  EXPECT_FLOAT_EQ(body().maxAngularVelocity(), 200);
+  gm().StartGame();
+  EXPECT_TRUE(ball().isPlaying);
+  Frames(60);
+  EXPECT_GT(ball().transform().position().z, start.z + 0.1f) << "rolling down the slope";
+}
+
+TEST_F(BallStateTest, DistanceAndPlayedTimeCountOnlyWhilePlaying) {
+  gm().StartGame();
+  struct Case {
+    float z;
+    int distance;
+  } cases[] = {{-3, 0}, {12.9f, 12}, {0.5f, 0}};
+  for (const Case& c : cases) {
+    ball().transform().position({0, 30, c.z});
+    Frames(1);
+    EXPECT_EQ(gm().ballDistance(), c.distance) << c.z;
+  }
+  const float played = gm().PlayedTime();
+  EXPECT_NEAR(played, 3 / 60.0f, 1e-5f);
+  gm().PauseGame();
+  Frames(10);
+  EXPECT_EQ(gm().PlayedTime(), played);
+}
+
+TEST_F(BallStateTest, SpinTakesTheSpeedAsItsRateAndNeverStartsFromNothing) {
+  gm().StartGame();
+  body().useGravity(false);
+  struct Case {
+    Vec3 velocity, spin, expectSpin;
+  } cases[] = {
+      {{0, 0, 6}, {2, 0, 0}, {6, 0, 0}},
+      {{3, 0, 4}, {0, -0.5f, 0}, {0, -5, 0}},
+      {{0, 0, 6}, {0, 0, 0}, {0, 0, 0}},  // no axis: none is made
+  };
+  for (const Case& c : cases) {
+    body().velocity(c.velocity);
+    body().angularVelocity(c.spin);
+    ball().OnFrame();
+    const Vec3 w = body().angularVelocity();
+    EXPECT_NEAR(w.x, c.expectSpin.x, 1e-4f);
+    EXPECT_NEAR(w.y, c.expectSpin.y, 1e-4f);
+    EXPECT_NEAR(w.z, c.expectSpin.z, 1e-4f);
+  }
+}
+
+TEST_F(BallStateTest, PauseKeepsTheMotionAndResumeGivesItBack) {
+  gm().StartGame();
+  Frames(120);
+  const Vec3 v = body().velocity(), w = body().angularVelocity();
+  ASSERT_GT(v.Length(), 0.2f);
+  gm().PauseGame();
+  const Vec3 held = ball().transform().position();
+  Frames(30);
+  EXPECT_EQ(ball().transform().position(), held);
+  gm().ResumeGame();
+  EXPECT_EQ(body().velocity(), v);
+  EXPECT_EQ(body().angularVelocity(), w);
+}
+
+TEST_F(BallStateTest, RespawnGoesToTheLastPieceOrTheStartAndPlaysThreeSecondsLater) {
+  gm().StartGame();
+  Frames(30);
+  gm().GameOver();
+  platform::Object* piece = engine().scene().Find("Path 3");
+  struct Case {
+    platform::Object* blockPath;
+    Vec3 expect;
+  } cases[] = {{nullptr, content::kBallStart}, {piece, piece->transform().position() + Vec3{0, 1, 1}}};
+  for (const Case& c : cases) {
+    ball().blockPath = c.blockPath;
+    ball().object().SetActive(false);
+    gm().Respawn();
+    EXPECT_TRUE(ball().object().activeSelf());
+    EXPECT_EQ(ball().transform().position(), c.expect);
+    EXPECT_EQ(body().constraints(), RigidbodyConstraints::FreezeAll);
+    Frames(179);
+    EXPECT_EQ(body().constraints(), RigidbodyConstraints::FreezeAll);
+    Frames(2);
+    EXPECT_EQ(body().constraints(), RigidbodyConstraints::None);
+    gm().GameOver();
+  }
+}
+
+TEST_F(BallStateTest, AirborneTimerCountsStepsAndShowsTheFlightEffect) {
+  platform::Object& effect = engine().scene().CreateObject("Lighting");
+  ball().lightingEffect = &effect;
+  ball().isJump = true;
+  Frames(29);
+  EXPECT_NEAR(ball().jumpTime, 29 / 60.0f, 1e-4f);
+  EXPECT_FALSE(effect.activeSelf()) << "shown only after more than 0.5 s";
+  Frames(2);
+  EXPECT_TRUE(effect.activeSelf());
+  ball().isJump = false;
+  ball().jumpTime = 0;
+  Frames(1);
+  EXPECT_FALSE(effect.activeSelf());
+}
+
+TEST_F(BallStateTest, SkinGoesToBothRenderersAndAnUnknownOneIsReported) {
+  auto* renderer = ball().object().GetComponent<platform::MeshRenderer>();
+  PlayerData::ballPickedID(2);
+  ball().SetBallSkin();
+  EXPECT_EQ(renderer->sharedMaterial(), ball().ballSkinMaterials[2]);
+  const size_t errors = engine().log().errorCount();
+  PlayerData::ballPickedID(99);
+  ball().SetBallSkin();
+  EXPECT_EQ(engine().log().errorCount(), errors + 1);
+  EXPECT_EQ(renderer->sharedMaterial(), ball().ballSkinMaterials[2]) << "left as it was";
+}
+
+}  // namespace
+}  // namespace velmo::test
