@@ -196,6 +196,11 @@ void BallController::IPause() {
 }
 
 void BallController::IUnPause() {
+  // Held after a continue: the hold, not the resume, frees the ball.
+  if (respawnHold_) {
+    if (holdOver_) EndRespawnHold();
+    return;
+  }
   if (platform::Rigidbody* body = Body()) {
     body->constraints(RigidbodyConstraints::None);
     body->velocity(pauseVelocity);
@@ -207,6 +212,8 @@ void BallController::IGameOver() {
   isUsingShield = isUsingMagnet = isUsingX2Item = false;
   isPlaying = false;
   StopAllRoutines();
+  CancelInvoke();
+  respawnHold_ = holdOver_ = false;
 }
 
 void BallController::IOnRespawn() {
@@ -215,18 +222,32 @@ void BallController::IOnRespawn() {
   transform().position(path ? path->transform().position() + Vec3{0, 1, 1} : originalPos);
   object().SetActive(true);
   if (platform::Rigidbody* body = Body()) body->constraints(RigidbodyConstraints::FreezeAll);
-  Invoke("IPlay", 3);
+  respawnHold_ = true;
+  holdOver_ = false;
+  Invoke("EndRespawnHold", kRespawnHoldSeconds);
+}
+
+void BallController::EndRespawnHold() {
+  // A hold that runs out during a pause frees the ball at the resume instead.
+  GameManager* gm = GameManager::Instance();
+  if (gm && gm->state() != GameManager::State::Playing) {
+    holdOver_ = true;
+    return;
+  }
+  respawnHold_ = holdOver_ = false;
+  IPlay();
 }
 
 void BallController::CallNamed(std::string_view name) {
-  if (name == "IPlay")
-    IPlay();
+  if (name == "EndRespawnHold")
+    EndRespawnHold();
   else
     platform::Component::CallNamed(name);
 }
 
 void BallController::RemapRefs(platform::RefRemap& remap) {
-  for (auto* ref : {&magnetObj, &x2Obj, &shieldObj, &speedEffect, &lightingEffect, &blockPath}) remap(*ref);
+  for (auto* ref : {&magnetObj, &x2Obj, &shieldObj, &speedEffect, &lightingEffect, &blockPath, &destroyFX}) remap(*ref);
+  remap(hitEffect);
   remap(ballMeshRender);
   remap(mainBallMeshRender);
   remap(rig);

@@ -18,24 +18,34 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 #include "platform/time/Routine.h"
+#include "track/BallLocator.h"
+#include "track/RotationFix.h"
 #include "ui/BallSkinUser.h"
 
 namespace velmo {
 
-class BallController : public platform::ComponentOf<BallController>, public IListener, public BallSkinUser {
+class BallController : public platform::ComponentOf<BallController>,
+                       public IListener,
+                       public BallSkinUser,
+                       public TrackBall {
  public:
   // The drag plane's physics layer and tag.
   static constexpr int kColliderFollowLayer = 8;
   static constexpr float kHitRayLength = 10000;
   static constexpr float kGroundRayLength = 2;
   static constexpr float kMaxSpin = 200;
+  // How long the ball is held after a continue (the screen counts 3, 2, 1).
+  static constexpr float kRespawnHoldSeconds = 3;
 
+  platform::Ref<platform::Object> destroyFX;  // template, copied where the ball crashes
   std::vector<std::shared_ptr<platform::Material>> ballSkinMaterials;
+  platform::Vec3 boostForceII{0, -6.1f, 12.2f};
   platform::Ref<platform::Object> magnetObj;
   platform::Ref<platform::Object> x2Obj;
   platform::Ref<platform::Object> shieldObj;
   platform::Ref<platform::MeshRenderer> ballMeshRender;
   platform::Ref<platform::MeshRenderer> mainBallMeshRender;
+  platform::Ref<RotationFix> hitEffect;
   platform::Ref<platform::Object> speedEffect;
   platform::Ref<platform::Object> lightingEffect;
   float showSpeedTime = 20;     // a speed, units per second
@@ -44,6 +54,7 @@ class BallController : public platform::ComponentOf<BallController>, public ILis
   bool isUsingX2Item = false;
   bool isUsingShield = false;
   float speed = 0;
+  static constexpr float boostForce = 100;
   bool isFalling = false;
   platform::Vec3 originalPos{};
   platform::Ref<platform::Rigidbody> rig;
@@ -60,6 +71,9 @@ class BallController : public platform::ComponentOf<BallController>, public ILis
   platform::Vec3 pauseVelocity{};
   platform::Vec3 pauseAngularVelocity{};
 
+  bool CrashCashBox() const override { return crashCashBox_; }
+  void CrashCashBox(bool value) { crashCashBox_ = value; }
+
   void SetBallSkin() override;
   platform::Routine FallingCo();
 
@@ -72,6 +86,10 @@ class BallController : public platform::ComponentOf<BallController>, public ILis
   void OnSetUp() override;
   void OnFrame() override;
   void OnPhysicsStep() override;
+  void OnTriggerEnter(platform::Collider& other) override;
+  void OnTriggerExit(platform::Collider& other) override;
+  void OnCollisionEnter(const platform::Collision& collision) override;
+  void OnCollisionExit(const platform::Collision& collision) override;
   void CallNamed(std::string_view name) override;
   void RemapRefs(platform::RefRemap& remap) override;
 
@@ -85,6 +103,29 @@ class BallController : public platform::ComponentOf<BallController>, public ILis
   void UpdateJump();
   void ResetJump();
   platform::Rigidbody* Body();
+
+  // Contacts (BallContacts.cpp): what entering a trigger of each tag does.
+  struct TriggerRule {
+    std::string_view tag;
+    void (BallController::*effect)(platform::Collider& other);
+    bool resetsTimer;  // the airborne timer stops after the effect
+  };
+  static const std::vector<TriggerRule>& TriggerRules();
+  void OnSpeedPad(platform::Collider& other);
+  void OnLaunchPad(platform::Collider& other);
+  void OnGem(platform::Collider& other);
+  void OnFallZone(platform::Collider& other);
+  void OnObstacle(platform::Collider& other);
+  void OnLevelGate(platform::Collider& other);
+  void OnCashBox(platform::Collider& other);
+  void OnGuidepost(platform::Collider& other);
+  void Crash();
+
+  // The hold after a continue: the ball stays frozen until it ends in Playing.
+  void EndRespawnHold();
+  bool respawnHold_ = false;
+  bool holdOver_ = false;  // the hold's time ran out while the game was paused
+  bool crashCashBox_ = false;
 };
 
 }  // namespace velmo

@@ -1,0 +1,151 @@
+// The ball's contacts: what each trigger it enters does, landings on the
+// track, and the exits that start the airborne timer.
+
+#include "audio/SoundManager.h"
+#include "ball/BallController.h"
+#include "ball/CameraFollow.h"
+#include "core/GameManager.h"
+#include "core/PlayerData.h"
+#include "platform/app/Engine.h"
+#include "platform/device/Vibration.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Scene.h"
+#include "track/HandlePollObject.h"
+#include "track/HandleSpawnAndSpeed.h"
+#include "ui/GamingMenu.h"
+#include "ui/MenuManager.h"
+
+namespace velmo {
+namespace {
+
+constexpr float kGemVolume = 0.35f;
+constexpr int32_t kFullCashPercent = 100;
+
+// Sounds need the scene's sound manager; without one the contact is silent.
+void Play(platform::ClipPtr SoundManager::*clip) {
+  if (SoundManager* sounds = SoundManager::Instance()) SoundManager::PlaySfx(sounds->*clip);
+}
+void Play(platform::ClipPtr SoundManager::*clip, float volume) {
+  if (SoundManager* sounds = SoundManager::Instance()) SoundManager::PlaySfx(sounds->*clip, volume);
+}
+
+void Hide(const platform::Ref<platform::Object>& o) {
+  if (platform::Object* obj = o.get()) obj->SetActive(false);
+}
+
+}  // namespace
+
+const std::vector<BallController::TriggerRule>& BallController::TriggerRules() {
+  // Tested in this order; the first match wins.
+  static const std::vector<TriggerRule> rules = {
+      {"Boost", &BallController::OnSpeedPad, true},     {"Boost II", &BallController::OnLaunchPad, false},
+      {"Dinamond", &BallController::OnGem, false},      {"Falling", &BallController::OnFallZone, true},
+      {"Finish", &BallController::OnObstacle, true},    {"NextLevel", &BallController::OnLevelGate, true},
+      {"CashBox", &BallController::OnCashBox, true},    {"Guidepost", &BallController::OnGuidepost, true},
+  };
+  return rules;
+}
+
+void BallController::OnTriggerEnter(platform::Collider& other) {
+  if (!enabled() || isFalling) return;
+  const platform::Object& touched = other.object();
+  for (const TriggerRule& rule : TriggerRules()) {
+    if (!touched.CompareTag(rule.tag)) continue;
+    (this->*rule.effect)(other);
+    if (rule.resetsTimer) ResetJump();
+    return;
+  }
+  ResetJump();
+}
+
+void BallController::OnTriggerExit(platform::Collider&) { isJump = true; }
+void BallController::OnCollisionExit(const platform::Collision&) { isJump = true; }
+
+void BallController::OnCollisionEnter(const platform::Collision& collision) {
+  if (!enabled()) return;
+  platform::Object& touched = collision.object();
+  if (touched.CompareTag("Path")) {
+    if (RotationFix* effect = hitEffect.get()) effect->FreezeRotation(touched.transform().rotation());
+    blockPath = &touched;
+    if (platform::Rigidbody* body = Body()) {
+      const platform::Vec3 v = body->velocity();
+      body->velocity({0, v.y, v.z});
+      GameManager* gm = GameManager::Instance();
+      if (gm && speed > gm->speedBallAllow) body->velocity(gm->vecBallHitPathVelocity);
+    }
+  }
+  ResetJump();
+}
+
+void BallController::OnSpeedPad(platform::Collider&) {
+  if (platform::Rigidbody* body = Body()) body->AddForce({0, 0, boostForce});
+}
+
+void BallController::OnLaunchPad(platform::Collider&) {
+  if (platform::Rigidbody* body = Body()) body->velocity(boostForceII);
+  isJump = true;
+  jumpTime = showLightingTime;
+}
+
+void BallController::OnGem(platform::Collider& other) {
+  platform::Object& gem = other.object();
+  Play(&SoundManager::soundCollectGem, kGemVolume);
+  if (HandlePollObject* pool = HandlePollObject::Instance())
+    pool->GetAvailableObj(true).transform().position(gem.transform().position());
+  gem.scene().Destroy(gem);
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  if (crashCashBox_) {
+    gm->CollectCashCount(gm->CollectCashCount() > kFullCashPercent - 1 ? kFullCashPercent : gm->CollectCashCount() + 1);
+    return;
+  }
+  gm->CollectDiamondCount(gm->CollectDiamondCount() + 1);
+  PlayerData::StoreDiamond(PlayerData::StoreDiamond() + (isUsingX2Item ? 2 : 1));
+}
+
+void BallController::OnFallZone(platform::Collider&) { StartRoutine(FallingCo()); }
+
+void BallController::OnObstacle(platform::Collider& other) {
+  if (PlayerData::isVibrationOpen())
+    if (auto* vibration = engine().service<platform::Vibration>()) vibration->Vibrate();
+  if (platform::Object* fx = destroyFX.get())
+    object().scene().Instantiate(*fx, transform().position(), platform::Quat::Identity());
+  if (isUsingShield) {
+    other.object().SetActive(false);
+    return;
+  }
+  Crash();
+}
+
+void BallController::Crash() {
+  if (GameManager* gm = GameManager::Instance()) {
+    gm->state(GameManager::State::Finish);
+    gm->GameOverDelay(1);
+  }
+  Play(&SoundManager::soundBallExplosion);
+  object().SetActive(false);
+  if (RotationFix* effect = hitEffect.get()) effect->object().SetActive(false);
+  Hide(speedEffect);
+  Hide(lightingEffect);
+}
+
+void BallController::OnLevelGate(platform::Collider&) {
+  Play(&SoundManager::soundNextLevel);
+  if (GameManager* gm = GameManager::Instance()) gm->currentLevel(gm->currentLevel() + 1);
+}
+
+void BallController::OnCashBox(platform::Collider& other) {
+  crashCashBox_ = true;
+  if (MenuManager* menus = MenuManager::Instance())
+    if (GamingMenu* gaming = menus->gamingMenu.get()) gaming->CrashedBox();
+  if (HandleSpawnAndSpeed* spawner = HandleSpawnAndSpeed::Instance()) spawner->TryConvertDiamondToCash();
+  Play(&SoundManager::soundCollectGem, kGemVolume);
+  if (platform::Object* box = other.object().parent()) box->scene().Destroy(*box);
+}
+
+void BallController::OnGuidepost(platform::Collider&) {
+  GameManager* gm = GameManager::Instance();
+  if (CameraFollow* camera = gm ? gm->cameraFollow.get() : nullptr) camera->StartRoutine(camera->ShakeCo());
+}
+
+}  // namespace velmo

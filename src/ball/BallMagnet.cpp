@@ -1,0 +1,14 @@
+#include "ball/BallMagnet.h"
+
+#include "ball/MoveToBall.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Object.h"
+
+namespace velmo {
+
+void BallMagnet::OnTriggerEnter(platform::Collider& other) {
+  platform::Object& gem = other.object();
+  if (gem.CompareTag("Dinamond") && !gem.GetComponent<MoveToBall>()) gem.AddComponent<MoveToBall>();
+}
+
+}  // namespace velmo
