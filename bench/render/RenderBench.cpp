@@ -102,7 +102,6 @@ void BM_BuildFrameDrawList(benchmark::State& state) {
   state.counters["allocs/frame"] =
       static_cast<double>(AllocationCount() - allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BuildFrameDrawList)->Unit(benchmark::kMicrosecond);
 
 // A whole frame drawn by Mesa offscreen (software GL here, so GPU time is CPU time).
 void BM_RenderFrameOffscreen(benchmark::State& state) {
@@ -118,7 +117,6 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
   state.counters["worldBatches"] = static_cast<double>(s.worldBatches);
   state.counters["instances"] = static_cast<double>(s.instances);
 }
-BENCHMARK(BM_RenderFrameOffscreen)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first finished frame: context, shaders, fonts, scene, one frame.
 void BM_StartupToFirstFrame(benchmark::State& state, Target target) {
@@ -150,9 +148,10 @@ void BM_ResidentAfterAMinute(benchmark::State& state, Target target) {
 }
 
 // Window variants need a display (run under xvfb-run -a); offscreen ones run anywhere.
-void RegisterTargetBenchmarks() {
-  // Windows first: in one process, Mesa's X11 connection fails to open once
-  // surfaceless EGL displays have come and gone (a real run only ever uses one).
+void RegisterBenchmarks() {
+  // Windows first: after a long stretch of surfaceless EGL frames in the same
+  // process, the X connection for a new window fails to open here (Mesa;
+  // a real run only ever has one backend).
   std::vector<std::pair<const char*, Target>> targets;
   if (std::getenv("DISPLAY")) targets.push_back({"Window", Target::Window});
   targets.push_back({"Offscreen", Target::Offscreen});
@@ -165,6 +164,8 @@ void RegisterTargetBenchmarks() {
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
   }
+  benchmark::RegisterBenchmark("BM_BuildFrameDrawList", BM_BuildFrameDrawList)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_RenderFrameOffscreen", BM_RenderFrameOffscreen)->Unit(benchmark::kMillisecond);
 }
 
 int TakeScreenshot(const char* path, const char* which) {
@@ -189,7 +190,7 @@ int TakeScreenshot(const char* path, const char* which) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--screenshot") == 0) return velmo::bench::TakeScreenshot(argv[2], argv[3]);
-  velmo::bench::RegisterTargetBenchmarks();
+  velmo::bench::RegisterBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
