@@ -112,6 +112,7 @@ void BM_BallBareBulletStep(benchmark::State& state) {
   btVector3 inertia;
   ballShape.calculateLocalInertia(1, inertia);
   btRigidBody ball(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &ballShape, inertia));
+  ball.setFriction(0.1f);  // the game's slick ball
   const btTransform start(btQuaternion::getIdentity(),
                           btVector3(content::kBallStart.x, content::kBallStart.y, content::kBallStart.z));
   ball.setWorldTransform(start);
