@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "BallFixture.h"
 #include "core/PlayerData.h"
 #include "platform/render/MeshRenderer.h"
@@ -27,14 +29,14 @@ TEST_F(BallStateTest, DistanceAndPlayedTimeCountOnlyWhilePlaying) {
   struct Case {
     float z;
     int distance;
-  } cases[] = {{-3, 0}, {12.9f, 12}, {0.5f, 0}};
+  } cases[] = {{-3, 0}, {12.9f, 12}, {0.5f, 0}, {3e9f, INT32_MAX}};  // far past any int: held at the top
   for (const Case& c : cases) {
     ball().transform().position({0, 30, c.z});
     Frames(1);
     EXPECT_EQ(gm().ballDistance(), c.distance) << c.z;
   }
   const float played = gm().PlayedTime();
-  EXPECT_NEAR(played, 3 / 60.0f, 1e-5f);
+  EXPECT_NEAR(played, 4 / 60.0f, 1e-5f);
   gm().PauseGame();
   Frames(10);
   EXPECT_EQ(gm().PlayedTime(), played);
