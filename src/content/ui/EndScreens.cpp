@@ -94,11 +94,12 @@ Object& BuildCash(platform::Scene& scene) {
   PlayMoneyNote(panel, {{0.5f, 0}, {0, 710}, {760, 50}});
   menu.remindTxt = &Text(panel, "remindTxt", "", {{0.5f, 0}, {0, 790}, {740, 160}}, look::kSmall, look::kText);
   menu.btnOpenBox =
-      &Button(panel, "btnOpenBox", "OPEN THE BOX", Icon::Video, {{0.5f, 1}, {0, -50}, {640, 160}}, look::kVideo);
+      &Button(panel, "btnOpenBox", "OPEN BOX", Icon::Video, {{0.5f, 1}, {0, -50}, {640, 160}}, look::kVideo);
   menu.btnOpenBox1 =
-      &Button(panel, "btnOpenBox1", "OPEN THE BOX", Icon::Video, {{0.5f, 1}, {0, -50}, {640, 160}}, look::kVideo);
-  Text(root, "backHint", "Back key: leave without opening", {{0.5f, 1}, {0, -160}, {800, 50}}, look::kNote,
-       look::kMuted);
+      &Button(panel, "btnOpenBox1", "OPEN BOX", Icon::Video, {{0.5f, 1}, {0, -50}, {640, 160}}, look::kVideo);
+  Text(root, "backHint", "Back key: leave without opening", {{0.5f, 1}, {0, -160}, {800, 50}}, look::kSmall,
+       look::kPanel, true)
+      .shadow = false;
   platform::ParticleSettings sparkle;
   sparkle.burst = 30;
   sparkle.rate = 40;

@@ -65,7 +65,7 @@ Object& BuildRateUs(platform::Scene& scene) {
     const float x = (static_cast<float>(i) - (kStars - 1) * 0.5f) * kStep;
     Object& star = Group(panel, "btnStarts" + index, {{0.5f, 0}, {x, 300}, {140, 140}});
     menu.btnStarts.emplace_back(&star.AddComponent<platform::Button>());
-    Picture(star, "empty", Icon::Star, {{0.5f, 0.5f}, {0, 0}, {130, 130}}, look::kRow).raycastTarget = true;
+    Picture(star, "empty", Icon::Star, {{0.5f, 0.5f}, {0, 0}, {130, 130}}, look::kNeutral).raycastTarget = true;
     menu.starts.emplace_back(&Picture(star, "starts" + index, Icon::Star, {{0.5f, 0.5f}, {0, 0}, {130, 130}},
                                       look::kGold)
                                   .object());

@@ -21,7 +21,7 @@ namespace velmo::content::ui {
 namespace look {
 using platform::Color;
 inline constexpr Color kBackdrop = Color::Hex(0x0b1030, 0.55f);
-inline constexpr Color kPanel = Color::Hex(0x1c2350, 0.94f);
+inline constexpr Color kPanel = Color::Hex(0x1c2350);
 inline constexpr Color kPanelEdge = Color::Hex(0x4a5bd4);
 inline constexpr Color kRow = Color::Hex(0x2a3370);
 inline constexpr Color kPrimary = Color::Hex(0x2fd27f);    // play, continue
