@@ -23,10 +23,10 @@ void AutoplayBot::OnFrameStart() {
   const platform::Vec3 v = body->velocity();
   BallState state{ToTrack(p), platform::Dot(v, kDownSlope), v.x};
   PickLane(state);
-  // Damp the spring: aim behind the motion by twice the square root of mass over stiffness.
-  const float stiffness = std::max(PlayerData::sensitivity(), 0.1f) * 100;
-  const float damping = 2 * std::sqrt(body->mass() / stiffness);
-  steer_.Steer(aim_ - damping * v.x, p.x);
+  // A critically damped approach to the aim, as the pull that gives that acceleration.
+  const float acceleration = kStiffness * (aim_ - p.x) - kDamping * v.x;
+  const float spring = std::max(PlayerData::sensitivity(), 0.1f) * 100;
+  steer_.Pull(acceleration * body->mass() / spring, p.x);
 }
 
 void AutoplayBot::PickLane(const BallState& ball) {

@@ -17,6 +17,9 @@ class AutoplayBot {
  public:
   enum class Mode { LookAhead, Random };
   static constexpr int kFramesPerLook = 3;
+  // The approach to the aimed lane: per second squared per unit off, per second per unit/s.
+  static constexpr float kStiffness = 150;
+  static constexpr float kDamping = 24;
   static constexpr double kRandomLaneSeconds = 0.75;
 
   AutoplayBot(platform::Engine& engine, Mode mode);

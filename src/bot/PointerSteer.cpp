@@ -13,6 +13,10 @@ namespace {
 constexpr int kDragPlaneLayer = 8;
 constexpr float kProbe = 60;  // pixels either side, to measure plane units per pixel
 constexpr float kEdge = 20;
+constexpr float kMiddle = platform::Input::kCanvasWidth / 2;
+// A press goes down this far to the side the pull points away from, leaving room to slide.
+constexpr float kPressOffset = 420;
+constexpr float kMinPull = 0.15f;  // plane units
 
 }  // namespace
 
@@ -26,13 +30,13 @@ std::optional<float> PointerSteer::PlaneX(platform::Vec2 screen) const {
   return hit->point.x;
 }
 
-void PointerSteer::Steer(float target, float ballX) {
+void PointerSteer::Pull(float pull, float ballX) {
   auto* input = engine_.service<platform::Input>();
   if (!input) return;
   if (!pressed_) {
-    const auto planeX = PlaneX(kPressAt);
+    pointer_ = {kMiddle - std::copysign(kPressOffset, pull), kPressHeight};
+    const auto planeX = PlaneX(pointer_);
     if (!planeX) return;
-    pointer_ = kPressAt;
     anchorBallX_ = ballX;
     anchorPlaneX_ = *planeX;
     input->QueuePointerDown(pointer_);
@@ -42,14 +46,19 @@ void PointerSteer::Steer(float target, float ballX) {
   const auto here = PlaneX(pointer_);
   const auto left = PlaneX({pointer_.x - kProbe, pointer_.y});
   const auto right = PlaneX({pointer_.x + kProbe, pointer_.y});
-  if (!here || !left || !right || std::fabs(*right - *left) < 1e-4f) return;
+  if (!here || !left || !right || std::fabs(*right - *left) < 1e-6f) return;
   const float unitsPerPixel = (*right - *left) / (2 * kProbe);
-  const float wantedPlaneX = anchorPlaneX_ + (target - anchorBallX_);
-  const float x = pointer_.x + (wantedPlaneX - *here) / unitsPerPixel;
-  if (x < kEdge || x > platform::Input::kCanvasWidth - kEdge) {
-    // Out of room on the screen: lift the finger and put it down again in the middle.
-    Release();
-    return;
+  const float wantedPlaneX = anchorPlaneX_ + (ballX + pull - anchorBallX_);
+  const float wanted = pointer_.x + (wantedPlaneX - *here) / unitsPerPixel;
+  const float x = std::clamp(wanted, kEdge, platform::Input::kCanvasWidth - kEdge);
+  if (x != wanted) {
+    // At the edge: the most this press can pull. When that is much less than
+    // asked, lift the finger; the next press anchors at the ball's new x.
+    const float reachable = pull - (wanted - x) * unitsPerPixel;
+    if (reachable * pull <= 0 || std::fabs(reachable) < kMinPull) {
+      Release();
+      return;
+    }
   }
   pointer_.x = x;
   input->QueuePointerMove(pointer_);

@@ -1,8 +1,10 @@
 #pragma once
-// Steers the ball the way a finger does: holds the pointer on the play area
-// and slides it so that the ball's spring pulls toward a wanted x. The ball
-// anchors at the press (its x and the drag-plane x under the finger), so the
-// finger must sit at anchor + (wanted - ball x at the press) on the plane.
+// Steers the ball the way a finger does. The ball is pulled toward its x at
+// the press plus how far the finger has moved since on the drag plane, which
+// is close to the camera: a sweep across the whole screen moves that point
+// only a little. So the finger asks for a pull (target minus ball x), and
+// when the pull it needs lies beyond the screen's edge it lifts and presses
+// again, which anchors the pull at the ball's new x.
 
 #include <optional>
 
@@ -13,14 +15,14 @@ namespace velmo::bot {
 
 class PointerSteer {
  public:
-  // Where the finger goes down: the middle of the lower screen, on the play area.
-  static constexpr platform::Vec2 kPressAt{540, 1350};
+  // The height on the screen where the finger goes down: on the play area.
+  static constexpr float kPressHeight = 1350;
 
   explicit PointerSteer(platform::Engine& engine) : engine_(engine) {}
 
   bool pressed() const { return pressed_; }
-  // Presses (anchoring at ballX) or slides toward the screen x that asks for `target`.
-  void Steer(float target, float ballX);
+  // Moves the finger so that the ball's target sits `pull` from ballX.
+  void Pull(float pull, float ballX);
   void Release();
 
  private:
@@ -29,7 +31,7 @@ class PointerSteer {
 
   platform::Engine& engine_;
   bool pressed_ = false;
-  platform::Vec2 pointer_ = kPressAt;
+  platform::Vec2 pointer_{};
   float anchorBallX_ = 0;
   float anchorPlaneX_ = 0;
 };

@@ -55,11 +55,15 @@ platform::Object& PieceBuilder::Volume(const std::string& name, const std::strin
 
 platform::Object& PieceBuilder::Surface(float left, float right, float along0, float along1, float height) {
   const Vec3 size = TrackSize(right - left, along1 - along0, kSurfaceThickness);
-  platform::Object& o = Part("Surface", *frame_, TrackPoint((left + right) / 2, (along0 + along1) / 2,
-                                                             height - kSurfaceThickness / 2),
-                             size, TrackLook::Get().world, nullptr);
+  // The part's origin is where the surface begins, so a ball put back on it
+  // after a continue starts before what lies on the piece.
+  platform::Object& o = scene_.CreateTemplate("Surface", frame_);
+  o.transform().localPosition(TrackPoint((left + right) / 2, along0, height));
   o.tag("Path");
+  const Vec3 middle = TrackPoint(0, (along1 - along0) / 2, -kSurfaceThickness / 2);
+  Part("Look", o, middle, size, TrackLook::Get().world, nullptr);
   auto& box = o.AddComponent<platform::BoxCollider>();
+  box.center(middle);
   box.size(size);
   box.smoothSeams(true);
   box.friction(0.6f);

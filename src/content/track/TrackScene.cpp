@@ -53,13 +53,15 @@ void EffectPool(platform::Scene& scene) {
 }
 
 // A wall across the track far enough up the slope behind the ball that the
-// longest piece is wholly passed before the wall meets it.
+// longest piece is wholly passed before the wall meets it. It is low, so a
+// ball that falls off the track takes it down under the pieces with it rather
+// than through the piece it is put back on.
 void CleanUp(platform::Scene& scene, platform::Object& ball) {
   constexpr float kBehind = 36;
   platform::Object& wall = scene.CreateObject("DestroyPath");
   wall.transform().rotation(platform::Quat::Euler(HandleSpawnAndSpeed::kPieceTiltDegrees, 0, 0));
   auto& box = wall.AddComponent<platform::BoxCollider>();
-  box.size(TrackSize(80, 2, 24));
+  box.size(TrackSize(80, 2, 6));
   box.isTrigger(true);
   // A body makes the trigger meet the pieces' static surfaces.
   wall.AddComponent<platform::Rigidbody>().isKinematic(true);
