@@ -130,14 +130,14 @@ void Engine::RunFrame(double realDelta) {
     int budget = static_cast<int>(std::ceil(0.25 / step));
     while (physicsDebt_ + kStepEpsilon >= step && budget-- > 0) {
       physicsDebt_ -= step;
-      scene_->ForEachActive("OnPhysicsStep", &Component::OnPhysicsStep);
+      scene_->ForEachActive("OnPhysicsStep", &Component::OnPhysicsStep, kHookPhysicsStep);
       ForEachService("OnPhysicsStep", [step](EngineService& s) { s.OnPhysicsStep(step); });
     }
     if (budget < 0) physicsDebt_ = 0;
 
-    scene_->ForEachActive("OnFrame", &Component::OnFrame);
+    scene_->ForEachActive("OnFrame", &Component::OnFrame, kHookFrame);
     scheduler_.ResumeDue();
-    scene_->ForEachActive("OnLateFrame", &Component::OnLateFrame);
+    scene_->ForEachActive("OnLateFrame", &Component::OnLateFrame, kHookLateFrame);
     RunHooks(Hook::BeforeRender);
     ForEachService("OnRender", [](EngineService& s) { s.OnRender(); });
     scheduler_.ResumeEndOfFrame();

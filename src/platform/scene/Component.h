@@ -2,7 +2,9 @@
 // A behaviour attached to one object. Every hook is optional; the frame loop
 // (platform/app/FrameLoop.cpp) documents when each one runs.
 
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,14 @@ class Routine;
 class RefRemap;
 struct Collider;
 struct Collision;
+
+// The per-frame hooks; the frame loop calls each only on types that override it.
+enum FrameHook : uint8_t {
+  kHookPhysicsStep = 1,
+  kHookFrame = 2,
+  kHookLateFrame = 4,
+  kEveryFrameHook = kHookPhysicsStep | kHookFrame | kHookLateFrame,
+};
 
 class Component : public Tracked {
  public:
@@ -61,6 +71,9 @@ class Component : public Tracked {
 
   // Copies for Instantiate; ComponentOf<> provides it.
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // Which of the per-frame hooks this type overrides; ComponentOf<> works it
+  // out at compile time, any other type is called for all of them.
+  virtual uint8_t FrameHooksOfType() const { return kEveryFrameHook; }
   // Points Ref fields that named parts of a template at the matching parts of the copy.
   virtual void RemapRefs(RefRemap&) {}
   // Runs the operation called `name` for delayed calls by name; unknown names throw.
@@ -91,6 +104,7 @@ class Component : public Tracked {
   bool destroyed_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool queuedSetUp_ = false;
+  uint8_t frameHooks_ = kEveryFrameHook;
   size_t sceneIndex_ = 0;
 };
 
@@ -101,6 +115,14 @@ class ComponentOf : public Base {
   using Base::Base;
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  // A hook the type overrides has a member pointer of a class below Component.
+  uint8_t FrameHooksOfType() const override {
+    uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&Derived::OnPhysicsStep), void (Component::*)()>) hooks |= kHookPhysicsStep;
+    if constexpr (!std::is_same_v<decltype(&Derived::OnFrame), void (Component::*)()>) hooks |= kHookFrame;
+    if constexpr (!std::is_same_v<decltype(&Derived::OnLateFrame), void (Component::*)()>) hooks |= kHookLateFrame;
+    return hooks;
   }
 };
 

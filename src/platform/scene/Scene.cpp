@@ -52,6 +52,7 @@ Object* Scene::FindTemplate(std::string_view name) const {
 
 void Scene::ComponentAttached(Component& c) {
   c.Track(handles_);
+  c.frameHooks_ = c.FrameHooksOfType();
   Object& o = c.object();
   if (o.isTemplate_) return;  // dormant until copied
   c.sceneIndex_ = components_.size();
@@ -242,11 +243,11 @@ void Scene::RunSetUps() {
   pendingSetUp_.clear();
 }
 
-void Scene::ForEachActive(const char* hook, void (Component::*fn)()) {
+void Scene::ForEachActive(const char* hook, void (Component::*fn)(), FrameHook which) {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (!c || !c->setUp_ || !c->isActiveAndEnabled() || c->object_->destroyPending_) continue;
+    if (!c || !(c->frameHooks_ & which) || !c->setUp_ || !c->isActiveAndEnabled() || c->object_->destroyPending_) continue;
     try {
       (c->*fn)();
     } catch (const std::exception& e) {

@@ -69,7 +69,8 @@ class Scene {
   // Calls fn on every live, set-up, active and enabled component, in creation order.
   // A throwing hook is logged and the loop goes on.
   void ForEachActive(const char* hook, const std::function<void(Component&)>& fn);
-  void ForEachActive(const char* hook, void (Component::*fn)());
+  // The per-frame hooks: only components whose type overrides `which` are called.
+  void ForEachActive(const char* hook, void (Component::*fn)(), FrameHook which);
   void FlushDestroyed();
   void UnloadAllButKept();
   // Destroys every object but the templates, running OnDestroy; for shutting down.

@@ -1,0 +1,41 @@
+#include "EngineFixture.h"
+
+namespace velmo::platform::testing {
+namespace {
+
+// Overrides OnFrame for the classes built on it.
+class Ticking : public Component {
+ public:
+  Journal* journal = nullptr;
+  void OnFrame() override { journal->push_back("Ticking.OnFrame"); }
+};
+// Overrides nothing itself: its OnFrame comes from the base in between.
+class InheritsTicking : public ComponentOf<InheritsTicking, Ticking> {};
+
+class LateOnly : public ComponentOf<LateOnly> {
+ public:
+  Journal* journal = nullptr;
+  void OnLateFrame() override { journal->push_back("LateOnly.OnLateFrame"); }
+};
+
+// Written without ComponentOf: the loop cannot tell what it overrides, so it calls every hook.
+class HandWritten : public Component {
+ public:
+  Journal* journal = nullptr;
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<HandWritten>(*this); }
+  void OnPhysicsStep() override { journal->push_back("HandWritten.OnPhysicsStep"); }
+};
+
+using FrameHookTest = EngineTest;
+
+TEST_F(FrameHookTest, EachOverriddenHookIsCalledWhereverItIsOverridden) {
+  Object& o = engine.scene().CreateObject("o");
+  o.AddComponent<InheritsTicking>().journal = &journal;
+  o.AddComponent<LateOnly>().journal = &journal;
+  o.AddComponent<HandWritten>().journal = &journal;
+  Frames(1);
+  EXPECT_EQ(journal, (Journal{"HandWritten.OnPhysicsStep", "Ticking.OnFrame", "LateOnly.OnLateFrame"}));
+}
+
+}  // namespace
+}  // namespace velmo::platform::testing
