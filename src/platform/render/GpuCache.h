@@ -29,7 +29,6 @@ class GpuCache {
   unsigned Texture(const platform::Texture& texture);
   // Call once a frame; frees what has not been used for a while.
   void EndFrame();
-  size_t meshCount() const { return meshes_.size(); }
 
  private:
   struct GpuTexture {

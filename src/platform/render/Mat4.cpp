@@ -45,10 +45,4 @@ Vec3 TransformPoint(const Mat4& m, Vec3 p) {
           m(2, 0) * p.x + m(2, 1) * p.y + m(2, 2) * p.z + m(2, 3)};
 }
 
-Projected ProjectPoint(const Mat4& m, Vec3 p) {
-  Vec3 v = TransformPoint(m, p);
-  float w = m(3, 0) * p.x + m(3, 1) * p.y + m(3, 2) * p.z + m(3, 3);
-  return {w != 0 ? v / w : v, w};
-}
-
 }  // namespace velmo::platform

@@ -19,11 +19,5 @@ Mat4 operator*(const Mat4& a, const Mat4& b);
 // Translation, rotation, scale, applied scale first.
 Mat4 Trs(Vec3 position, Quat rotation, Vec3 scale);
 Vec3 TransformPoint(const Mat4& m, Vec3 p);
-// x, y, z after the perspective divide, and w before it.
-struct Projected {
-  Vec3 ndc;
-  float w;
-};
-Projected ProjectPoint(const Mat4& m, Vec3 p);
 
 }  // namespace velmo::platform

@@ -15,19 +15,8 @@ TexturePtr Paint(int size, bool smooth, F colorAt) {
 }
 }  // namespace
 
-TexturePtr Checker(Color a, Color b, int cells, int size) {
-  return Paint(size, false, [&](float u, float v) {
-    int cx = static_cast<int>(u * cells), cy = static_cast<int>(v * cells);
-    return (cx + cy) % 2 ? b : a;
-  });
-}
-
 TexturePtr Stripes(Color a, Color b, int count, int size) {
   return Paint(size, true, [&](float u, float) { return static_cast<int>(u * count * 2) % 2 ? b : a; });
-}
-
-TexturePtr VerticalGradient(Color top, Color bottom, int size) {
-  return Paint(size, true, [&](float, float v) { return LerpColor(top, bottom, v); });
 }
 
 TexturePtr TrackTiles(Color base, Color border, Color centre, int size) {

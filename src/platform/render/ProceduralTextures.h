@@ -11,12 +11,8 @@ namespace velmo::platform::textures {
 
 using TexturePtr = std::shared_ptr<const Texture>;
 
-// Squares of two colours, `cells` across each side.
-TexturePtr Checker(Color a, Color b, int cells = 8, int size = 64);
 // Bands across u (scrolling the offset along u makes them run), `count` of each colour.
 TexturePtr Stripes(Color a, Color b, int count = 4, int size = 64);
-// Top to bottom in v.
-TexturePtr VerticalGradient(Color top, Color bottom, int size = 64);
 // A track tile: a base with a soft inner border and a lighter centre line, like
 // paving slabs; repeats along the track.
 TexturePtr TrackTiles(Color base, Color border, Color centre, int size = 128);

@@ -34,11 +34,4 @@ void Texture::SetPixel(int x, int y, Color c) {
   ++version_;
 }
 
-Color Texture::GetPixel(int x, int y) const {
-  x = std::clamp(x, 0, width_ - 1);
-  y = std::clamp(y, 0, height_ - 1);
-  const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
-  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-}
-
 }  // namespace velmo::platform

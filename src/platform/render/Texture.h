@@ -20,7 +20,6 @@ class Texture {
   uint64_t version() const { return version_; }
 
   void SetPixel(int x, int y, Color c);
-  Color GetPixel(int x, int y) const;
   // Whether lookups blend neighbours (smooth) or take the nearest texel (crisp patterns).
   bool smooth = true;
 

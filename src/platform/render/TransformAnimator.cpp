@@ -45,10 +45,6 @@ void TransformAnimator::StopAnimation() {
   Apply({});
 }
 
-std::string_view TransformAnimator::playingClip() const {
-  return isPlaying() ? std::string_view(clips[playing_].name) : std::string_view();
-}
-
 void TransformAnimator::Advance(float dt) {
   if (!isPlaying()) return;
   const TransformClip& clip = clips[playing_];

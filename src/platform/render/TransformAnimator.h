@@ -34,7 +34,6 @@ class TransformAnimator : public ComponentOf<TransformAnimator> {
   void SetTrigger(std::string_view name);
   void StopAnimation();
   bool isPlaying() const { return playing_ >= 0; }
-  std::string_view playingClip() const;
 
   void Advance(float dt);
   void OnFrame() override;

@@ -69,12 +69,6 @@ float VerticalShare(TextAlign a) {
 
 }  // namespace
 
-float MeasureLine(const FontAtlas& font, const std::string& text, float size) {
-  float width = 0;
-  for (size_t i = 0; i < text.size();) width += font.Find(NextCodepoint(text, i)).advance;
-  return width * size / font.pixelHeight();
-}
-
 TextMetrics LayoutText(const FontAtlas& font, const std::string& text, const TextStyle& style, TextBox box,
                        std::vector<GlyphQuad>& out) {
   if (text.empty()) return {};

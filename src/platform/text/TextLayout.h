@@ -40,7 +40,4 @@ struct TextMetrics {
 TextMetrics LayoutText(const FontAtlas& font, const std::string& text, const TextStyle& style, TextBox box,
                        std::vector<GlyphQuad>& out);
 
-// Width of one line of text at a size, with no box.
-float MeasureLine(const FontAtlas& font, const std::string& text, float size);
-
 }  // namespace velmo::platform
