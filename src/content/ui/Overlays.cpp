@@ -136,9 +136,14 @@ void BuildCountdown(platform::Scene& scene, MenuManager& menus) {
 void BuildCanvasMask(platform::Scene& scene, MenuManager& menus) {
   Object& root = Screen(scene, "canvasMask", 1, false);
   menus.canvasMask = &root;
-  // A soft shade under the phone's status bar, so the top bar reads on the bright sky.
-  Panel(root, "topShade", {{0.5f, 0}, {0, 0}, {1080, 220}}, platform::Color::Hex(0x0b1030, 0.12f), 0).raycastTarget =
-      false;
+  // A soft shade fading down from the top edge, so the top bar reads on the bright sky.
+  constexpr int kBands = 6;
+  for (int i = 0; i < kBands; ++i) {
+    const float alpha = 0.1f * static_cast<float>(kBands - i) / kBands;
+    Panel(root, "shade" + std::to_string(i), {{0.5f, 0}, {0, 0}, {1080, 40.0f * static_cast<float>(i + 1)}},
+          platform::Color::Hex(0x0b1030, alpha), 0)
+        .raycastTarget = false;
+  }
 }
 
 }  // namespace

@@ -31,14 +31,14 @@ Object& BuildGameStart(platform::Scene& scene) {
   Text(root, "title", "VELMO", {{0.5f, 0}, {0, 250}, {900, 170}}, 150, look::kText, true);
   Text(root, "subtitle", "roll the endless slope", {{0.5f, 0}, {0, 410}, {900, 70}}, look::kBody, look::kPanel, true)
       .shadow = false;
-  menu.mainBall = &PickedBall(root, "mainBall", {{0.5f, 0.5f}, {0, -120}, {380, 380}});
-  Object& prompt = Panel(root, "topToRun", {{0.5f, 0.5f}, {0, 170}, {700, 80}}, look::kPanel.WithAlpha(0.7f), 40).object();
+  menu.mainBall = &PickedBall(root, "mainBall", {{0.5f, 0.5f}, {0, -180}, {300, 300}});
+  Object& prompt = Panel(root, "topToRun", {{0.5f, 0.5f}, {0, 60}, {700, 80}}, look::kPanel.WithAlpha(0.7f), 40).object();
   Text(prompt, "text", "Drag to steer \xC2\xB7 grab the gems", {{0.5f, 0.5f}, {0, 0}, {660, 60}}, look::kSmall,
        look::kGold, true);
   menu.topToRun = &prompt;
-  menu.btnPlay = &Button(root, "btnPlay", "PLAY", Icon::Play, {{0.5f, 1}, {0, -470}, {600, 180}}, look::kPrimary);
+  menu.btnPlay = &Button(root, "btnPlay", "PLAY", Icon::Play, {{0.5f, 1}, {0, -290}, {600, 180}}, look::kPrimary);
   menu.btnGainBall =
-      &Button(root, "btnGainBall", "+20 BALLS", Icon::Video, {{0.5f, 1}, {0, -300}, {600, 140}}, look::kVideo);
+      &Button(root, "btnGainBall", "+20 BALLS", Icon::Video, {{0.5f, 1}, {0, -500}, {600, 140}}, look::kVideo);
   platform::Button& shop = RoundButton(root, "btnShop", Icon::Shop, {{0, 1}, {90, -90}, {170, 170}});
   menu.btnShop = &shop;
   menu.shopRemind = &Reminder(shop.object(), "shopRemind");
