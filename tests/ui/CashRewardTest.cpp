@@ -100,6 +100,20 @@ TEST_F(CashRewardTest, ThePayoutNeverLiftsTheBalancePastTheCeiling) {
   }
 }
 
+TEST_F(CashRewardTest, ManyWinningRunsInARowFillTheBalanceUpToTheCeilingAndNoFurther) {
+  const int32_t ceiling = PlayerData::MaxCashCount();
+  for (int run = 0; run < 10; ++run) {
+    WinShare(120, 100);
+    Tap("btnOpenBox");
+    RunFor(3.6);
+    EXPECT_LE(PlayerData::CashCount(), ceiling) << "run " << run;
+    gm().BackToMain();
+    RunFrames(2);
+  }
+  EXPECT_EQ(PlayerData::CashCount(), ceiling);
+  EXPECT_EQ(Count("event", "velmo_luck_balance"), 10);
+}
+
 TEST_F(CashRewardTest, TheBackKeyLeavesWithoutPaymentOnlyAfterThreeSeconds) {
   CashMenu& cash = WinShare(120, 100);
   input->QueueBackKey();

@@ -1,0 +1,83 @@
+// The in-game screen: its texts, the cash-box indicator, and pausing by
+// button, back key or the application going to the background.
+
+#include <memory>
+
+#include "MenuSceneFixture.h"
+#include "core/CashBoxInfo.h"
+#include "ui/GamingMenu.h"
+#include "ui/UiPop.h"
+
+namespace velmo::test {
+namespace {
+
+using State = GameManager::State;
+
+class GamingMenuTest : public MenuSceneFixture {
+ protected:
+  GamingMenu& screen() { return *GamingMenu::Instance(); }
+};
+
+TEST_F(GamingMenuTest, ShowsTheDistanceAndTheShareWonOnceThereIsOne) {
+  Launch();
+  Tap("GameStartMenu/btnPlay");
+  const std::string before = screen().gainCashPercentTxt->text;
+  gm().ballDistance(125);
+  RunFrames(1);
+  EXPECT_EQ(screen().distanceTxt->text, "125M");
+  EXPECT_EQ(screen().gainCashPercentTxt->text, before) << "nothing won yet: the text stays as it was";
+  gm().CollectCashCount(1);
+  RunFrames(1);
+  EXPECT_EQ(screen().gainCashPercentTxt->text, "1%");
+}
+
+TEST_F(GamingMenuTest, TheBoxIndicatorShowsOnlyInRunsWithABoxAndMarksTheCrash) {
+  struct Case {
+    int32_t boxIndex;
+    bool indicator;
+  };
+  Launch();
+  for (const Case c : {Case{-1, false}, Case{0, false}, Case{3, true}}) {
+    engine().LoadScene(0);  // each run is a scene load of its own
+    RunFrames(1);
+    gm().cashBox = std::make_shared<CashBoxInfo>(100, c.boxIndex);
+    menus().IPlay();  // as StartGame does, once it has rolled the box
+    RunFrames(1);
+    EXPECT_EQ(screen().boxAni->object().activeSelf(), c.indicator) << c.boxIndex;
+    EXPECT_EQ(screen().boxAni->isPlaying(), c.indicator) << "the show animation plays with it";
+    EXPECT_FALSE(screen().boxObj->activeSelf());
+    screen().CrashedBox();
+    EXPECT_TRUE(screen().boxObj->activeSelf());
+  }
+}
+
+TEST_F(GamingMenuTest, TheBackKeyAndTheBackgroundPauseOnlyARunBeingPlayed) {
+  struct Case {
+    State before;
+    bool backKey;  // else the application goes to the background
+    State after;
+  };
+  const Case cases[] = {{State::Playing, true, State::Pause},
+                        {State::Playing, false, State::Pause},
+                        {State::Falling, true, State::Falling},
+                        {State::Finish, false, State::Finish}};
+  Launch();
+  Tap("GameStartMenu/btnPlay");
+  for (const Case& c : cases) {
+    gm().ResumeGame();
+    gm().state(c.before);
+    RunFrames(1);
+    if (c.backKey) {
+      input->QueueBackKey();
+      RunFrames(1);
+    } else {
+      engine().SetAppPaused(true);
+      engine().SetAppPaused(false);
+    }
+    EXPECT_EQ(gm().state(), c.after) << GameManager::PhaseName(c.before) << (c.backKey ? " back key" : " background");
+    EXPECT_EQ(Shown("PauseMenu"), c.after == State::Pause);
+  }
+}
+
+}  // namespace
+}  // namespace velmo::test
