@@ -46,40 +46,40 @@ void FillLikeTheGame(PrefsStore& store) {
   store.Sync();
 }
 
-void BM_GetInt(benchmark::State& state) {
+// A store on a fresh file, already holding the game's keys.
+struct FilledStore {
   BenchFile file;
   Log log;
-  PrefsStore store(file.path(), log);
-  FillLikeTheGame(store);
+  PrefsStore store{file.path(), log};
+  FilledStore() { FillLikeTheGame(store); }
+};
+
+void BM_GetInt(benchmark::State& state) {
+  FilledStore filled;
+  PrefsStore& store = filled.store;
   for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("CashCount"));
 }
 BENCHMARK(BM_GetInt);
 
 void BM_EndFrameNothingChanged(benchmark::State& state) {
-  BenchFile file;
-  Log log;
-  PrefsStore store(file.path(), log);
-  FillLikeTheGame(store);
+  FilledStore filled;
+  PrefsStore& store = filled.store;
   for (auto _ : state) store.EndFrame();
 }
 BENCHMARK(BM_EndFrameNothingChanged);
 
 // SetInt alone, to subtract from the next one.
 void BM_SetIntOnly(benchmark::State& state) {
-  BenchFile file;
-  Log log;
-  PrefsStore store(file.path(), log);
-  FillLikeTheGame(store);
+  FilledStore filled;
+  PrefsStore& store = filled.store;
   int32_t v = 0;
   for (auto _ : state) store.SetInt("Diamond", ++v);
 }
 BENCHMARK(BM_SetIntOnly);
 
 void BM_SetIntThenEndFrame(benchmark::State& state) {
-  BenchFile file;
-  Log log;
-  PrefsStore store(file.path(), log);
-  FillLikeTheGame(store);
+  FilledStore filled;
+  PrefsStore& store = filled.store;
   int32_t v = 0;
   for (auto _ : state) {
     store.SetInt("Diamond", ++v);
