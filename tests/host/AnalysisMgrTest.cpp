@@ -50,7 +50,19 @@ TEST(AnalysisPayloads, VideoRewardAndBalance) {
   EXPECT_EQ(LuckBalancePayload(0), R"({"balance":"0.00"})");
 }
 
-class AnalysisMgrTest : public HostSceneFixture {};
+class AnalysisMgrTest : public HostSceneFixture {
+ protected:
+  // The desktop host, the bridge and the game manager the run events read.
+  void LoadSceneWithGameManager() {
+    host::InstallDesktopHost(engine(), *messages);
+    engine().RegisterScene(0, [](platform::Scene& s) {
+      s.CreateObject("CrossAndroidMgr").AddComponent<CrossAndroidMgr>();
+      s.CreateObject("GameManager").AddComponent<GameManager>();
+    });
+    engine().LoadScene(0);
+    engine().RunFrame();
+  }
+};
 
 TEST_F(AnalysisMgrTest, EachEventReachesTheHostAndTheTraceWithItsExactText) {
   auto activity = host::InstallDesktopHost(engine(), *messages);
@@ -89,13 +101,7 @@ TEST_F(AnalysisMgrTest, EachEventReachesTheHostAndTheTraceWithItsExactText) {
 }
 
 TEST_F(AnalysisMgrTest, GameEndReadsTheRunFromTheGameManager) {
-  host::InstallDesktopHost(engine(), *messages);
-  engine().RegisterScene(0, [](platform::Scene& s) {
-    s.CreateObject("CrossAndroidMgr").AddComponent<CrossAndroidMgr>();
-    s.CreateObject("GameManager").AddComponent<GameManager>();
-  });
-  engine().LoadScene(0);
-  engine().RunFrame();
+  LoadSceneWithGameManager();
   GameManager& game = *GameManager::Instance();
   game.ballDistance(412);
   game.CollectDiamondCount(9);
@@ -111,13 +117,7 @@ TEST_F(AnalysisMgrTest, GameEndReadsTheRunFromTheGameManager) {
 }
 
 TEST_F(AnalysisMgrTest, AStartedRunSendsItsStartEventAfterTheBallIsTaken) {
-  host::InstallDesktopHost(engine(), *messages);
-  engine().RegisterScene(0, [](platform::Scene& s) {
-    s.CreateObject("CrossAndroidMgr").AddComponent<CrossAndroidMgr>();
-    s.CreateObject("GameManager").AddComponent<GameManager>();
-  });
-  engine().LoadScene(0);
-  engine().RunFrame();
+  LoadSceneWithGameManager();
   const int32_t ballsBefore = PlayerData::BallCount();
   int32_t ballsAtEvent = -1;
   engine().telemetry().AddListener([&](std::string_view kind, std::string_view members) {
