@@ -4,68 +4,40 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "bot/Autoplay.h"
-#include "content/Content.h"
+#include "HeadlessGame.h"
 #include "core/ProcessState.h"
-#include "platform/device/UrlOpener.h"
-#include "platform/device/Vibration.h"
-#include "platform/input/Input.h"
-#include "platform/prefs/PrefsStore.h"
-#include "platform/sound/SoundService.h"
-#include "platform/tween/Tweens.h"
-#include "platform/widgets/UiSystem.h"
-#include "setup/HostSetup.h"
 
 namespace velmo::test {
 namespace {
 
-// The whole game headless, as `velmo run --headless --runs N --seed S` makes
-// it, with the bot of the given kind playing.
-struct Session {
-  std::vector<bot::RunEnd> Play(int runs, uint64_t seed, bot::AutoplayBot::Mode mode) {
-    const auto dir = std::filesystem::temp_directory_path() / ("velmo-bot-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    ProcessState::Reset();
-    platform::runner::RunOptions options;
-    options.headless = true;
-    options.autoplay = true;
-    options.runs = runs;
-    options.seed = seed;
-    std::vector<bot::RunEnd> ends;
-    {
-      platform::EngineOptions e;
-      e.seed = seed;
-      e.date = platform::LocalDateTime{2026, 7, 19, 10, 30, 0};
-      platform::Engine engine(e);
-      engine.AddService(std::make_unique<platform::Input>());
-      engine.AddService(std::make_unique<platform::UiSystem>(engine));
-      engine.AddService(std::make_unique<platform::PrefsStore>((dir / "prefs.db").string(), engine.log()));
-      engine.AddService(std::make_unique<platform::SoundService>(platform::SoundOptions{.headless = true},
-                                                                 engine.clock(), engine.log()));
-      engine.AddService(std::make_unique<platform::Vibration>(engine.telemetry()));
-      engine.AddService(std::make_unique<platform::UrlOpener>(platform::UrlOpenerOptions{.launch = false},
-                                                              engine.telemetry(), engine.log()));
-      engine.AddService(std::make_unique<platform::Tweens>(engine.clock()));
-      host::InstallHost(engine, options);
-      bot::Autoplay& autoplay = bot::InstallAutoplay(engine, options, mode);
-      content::RegisterScenes(engine);
-      engine.LoadScene(content::kGameScene);
-      // A bound far past what the runs can take, so a stuck game fails rather than hangs.
-      const uint64_t frameLimit = static_cast<uint64_t>(runs) * 2 * 700 * 60;
-      while (!engine.quitRequested() && engine.clock().frameCount() < frameLimit) engine.RunFrame();
-      ends = autoplay.log().ends();
-      engine.Quit();
-    }
-    ProcessState::Reset();
-    std::filesystem::remove_all(dir);
-    return ends;
+// `velmo run --headless --autoplay --runs N --seed S`, with the bot of the given kind.
+std::vector<bot::RunEnd> Play(int runs, uint64_t seed, bot::AutoplayBot::Mode mode) {
+  const auto dir = std::filesystem::temp_directory_path() / ("velmo-bot-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  ProcessState::Reset();
+  platform::runner::RunOptions options;
+  options.headless = true;
+  options.autoplay = true;
+  options.runs = runs;
+  options.seed = seed;
+  options.date = platform::LocalDateTime{2026, 7, 19, 10, 30, 0};
+  std::vector<bot::RunEnd> ends;
+  {
+    HeadlessGame game(options, (dir / "prefs.db").string(), mode);
+    platform::Engine& engine = game.engine();
+    // A bound far past what the runs can take, so a stuck game fails rather than hangs.
+    const uint64_t frameLimit = static_cast<uint64_t>(runs) * 2 * 700 * 60;
+    while (!engine.quitRequested() && engine.clock().frameCount() < frameLimit) engine.RunFrame();
+    ends = game.autoplay().log().ends();
   }
-};
+  ProcessState::Reset();
+  std::filesystem::remove_all(dir);
+  return ends;
+}
 
 // The distance of each run: the furthest of its ends.
 std::vector<int32_t> Distances(const std::vector<bot::RunEnd>& ends) {
@@ -84,13 +56,11 @@ int32_t Median(std::vector<int32_t> v) {
 
 TEST(BotRuns, LookingAheadGoesFarBeyondSteeringAtRandomAndNoRunRunsOut) {
   const int runs = std::getenv("VELMO_BOUNDED") ? 5 : 20;
-  Session session;
-  const auto bot = session.Play(runs, 7, bot::AutoplayBot::Mode::LookAhead);
-  const auto random = session.Play(runs, 7, bot::AutoplayBot::Mode::Random);
+  const auto bot = Play(runs, 7, bot::AutoplayBot::Mode::LookAhead);
+  const auto random = Play(runs, 7, bot::AutoplayBot::Mode::Random);
 
   for (const auto* ends : {&bot, &random}) {
-    const auto distances = Distances(*ends);
-    ASSERT_EQ(distances.size(), static_cast<size_t>(runs));
+    ASSERT_EQ(Distances(*ends).size(), static_cast<size_t>(runs));
     for (const bot::RunEnd& e : *ends) EXPECT_NE(e.end, "Timeout") << "run " << e.run;
     // Each run ends once, or twice when it was continued.
     for (int run = 1; run <= runs; ++run) {

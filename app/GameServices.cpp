@@ -1,0 +1,28 @@
+#include "GameServices.h"
+
+#include <memory>
+
+#include "content/Content.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/device/Vibration.h"
+#include "platform/sound/SoundService.h"
+#include "platform/tween/Tweens.h"
+#include "setup/HostSetup.h"
+
+namespace velmo {
+
+void AddGameServices(platform::Engine& engine, const platform::runner::RunOptions& options) {
+  // Without a window nothing is heard or opened: sound renders to memory
+  // and addresses are only recorded.
+  const bool windowed = !options.headless && !options.offscreen;
+  engine.AddService(std::make_unique<platform::SoundService>(platform::SoundOptions{.headless = !windowed},
+                                                             engine.clock(), engine.log()));
+  engine.AddService(std::make_unique<platform::Vibration>(engine.telemetry()));
+  engine.AddService(std::make_unique<platform::UrlOpener>(platform::UrlOpenerOptions{.launch = windowed},
+                                                          engine.telemetry(), engine.log()));
+  engine.AddService(std::make_unique<platform::Tweens>(engine.clock()));
+  host::InstallHost(engine, options);
+  content::RegisterScenes(engine);
+}
+
+}  // namespace velmo
