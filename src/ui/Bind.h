@@ -28,11 +28,6 @@ void SetShown(const platform::Ref<C>& component, bool shown) {
   if (C* c = component.get()) c->object().SetActive(shown);
 }
 
-inline bool IsShown(const platform::Ref<platform::Object>& object) {
-  platform::Object* o = object.get();
-  return o && o->activeSelf();
-}
-
 // Assigns in place, so a text of the same length or shorter reuses its buffer.
 inline void SetText(const platform::Ref<platform::Label>& label, std::string_view text) {
   if (platform::Label* l = label.get()) l->text.assign(text);

@@ -35,8 +35,6 @@ class CashMenu : public platform::ComponentOf<CashMenu> {
   int32_t displayCount = 0;
   float waitTime = 0.05f;
 
-  bool paid() const { return paid_; }
-
   void OnCreate() override;
   void OnFrame() override;
   void CallNamed(std::string_view name) override;

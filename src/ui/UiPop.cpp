@@ -32,7 +32,6 @@ void UiPop::CaptureRest() {
 }
 
 void UiPop::Apply(float scale) {
-  scale_ = scale;
   if (auto* rect = object().GetComponent<platform::UiRect>()) rect->size = restSize_ * scale;
   if (auto* label = object().GetComponent<platform::Label>(); label && restTextSize_ > 0)
     label->style.size = restTextSize_ * std::max(scale, 0.01f);

@@ -19,8 +19,6 @@ class UiPop : public platform::ComponentOf<UiPop> {
   // "show" or "pulse"; throws std::invalid_argument naming any other trigger.
   void SetTrigger(std::string_view name);
   bool isPlaying() const { return clip_ != Clip::None; }
-  // The scale the current frame applies (1 at rest).
-  float scale() const { return scale_; }
 
   void OnFrame() override;
   void OnDisable() override;
@@ -32,7 +30,6 @@ class UiPop : public platform::ComponentOf<UiPop> {
 
   Clip clip_ = Clip::None;
   float time_ = 0;
-  float scale_ = 1;
   bool captured_ = false;
   platform::Vec2 restSize_{};
   float restTextSize_ = 0;
