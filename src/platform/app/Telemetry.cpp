@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/log/Utf8.h"
+
 namespace velmo::platform {
 
 void Telemetry::SetPhase(std::string_view phase) {
@@ -26,7 +28,20 @@ void Telemetry::Record(std::string_view kind, std::string_view members) {
 
 std::string Telemetry::Quote(std::string_view text) {
   std::string out = "\"";
-  for (unsigned char c : text) {
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      // Trace lines stay valid JSON whatever bytes a file name or a script word brought in.
+      const size_t start = i;
+      if (DecodeUtf8(text, i)) {
+        out.append(text.substr(start, i - start));
+      } else {
+        out += "\\ufffd";
+        ++i;
+      }
+      continue;
+    }
+    ++i;
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;

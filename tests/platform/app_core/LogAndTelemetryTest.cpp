@@ -58,5 +58,19 @@ TEST(TelemetryQuoteTest, EscapesWhatJsonRequires) {
     EXPECT_EQ(Telemetry::Quote(c.in), c.out) << c.in;
 }
 
+TEST(TelemetryQuoteTest, EachByteOfABadUtf8SequenceBecomesAReplacementCharacter) {
+  struct Case {
+    const char* what;
+    std::string in, out;
+  };
+  for (const Case& c : {Case{"stray byte", "a\xff" "z", "\"a\\ufffdz\""},
+                        Case{"cut short at the end", "caf\xc3", "\"caf\\ufffd\""},
+                        Case{"lead before ASCII", "\xe2(", "\"\\ufffd(\""},
+                        Case{"overlong slash", "\xc0\xaf", "\"\\ufffd\\ufffd\""},
+                        Case{"encoded surrogate", "\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},
+                        Case{"four-byte character kept", "\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""}})
+    EXPECT_EQ(Telemetry::Quote(c.in), c.out) << c.what;
+}
+
 }  // namespace
 }  // namespace velmo::platform
