@@ -113,6 +113,24 @@ TEST(MenuScenario, WhenTheBallsRunOutPlayWaitsForAVideoThatAddsTwenty) {
   EXPECT_EQ(refused.status, 0) << "19 balls left in the store: Play works in the next process";
 }
 
+TEST(MenuScenario, ANonOrganicInstallGetsTheTopBarWithTheWallet) {
+  ScenarioFolder folder("menus-wallet");
+  VelmoResult r = Play(folder,
+                       "wait-until screen=top 2\n"
+                       "tap btnPaypal\n"
+                       "wait-until screen=paypal 1\n"
+                       "tap btnClosePaypal\n"
+                       "wait 0.1\n"
+                       "quit\n",
+                       {"--attribution", "non-organic"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string trace = folder.Read("trace.jsonl");
+  EXPECT_EQ(Lines(trace, "screen", Shown("top1")).size(), 1u) << "organic until the host answers";
+  EXPECT_EQ(Lines(trace, "event", "velmo_luck_wallet").size(), 1u);
+  EXPECT_EQ(Lines(trace, "screen", "\"name\":\"paypal\",\"shown\":false").size(), 1u);
+  EXPECT_EQ(Lines(trace, "prefs", "\"key\":\"ClickedCash\"").size(), 1u);
+}
+
 TEST(MenuScenario, SettingsLiveInTheStoreFileAcrossARestart) {
   ScenarioFolder folder("menus-settings");
   const std::string openSettings =
