@@ -66,13 +66,9 @@ void BallController::RandomRotation() {
 }
 
 void BallController::SetBallSkin() {
-  const int32_t id = PlayerData::ballPickedID();
-  if (id < 0 || static_cast<size_t>(id) >= ballSkinMaterials.size()) {
-    engine().log().Error(Describe() + ": no ball skin " + std::to_string(id) + " among " +
-                         std::to_string(ballSkinMaterials.size()));
-    return;
-  }
-  const std::shared_ptr<platform::Material>& skin = ballSkinMaterials[static_cast<size_t>(id)];
+  if (ballSkinMaterials.empty()) return;
+  const std::shared_ptr<platform::Material>& skin =
+      ballSkinMaterials[SkinIndex(PlayerData::ballPickedID(), ballSkinMaterials.size())];
   if (platform::MeshRenderer* r = ballMeshRender.get()) r->sharedMaterial(skin);
   if (platform::MeshRenderer* r = mainBallMeshRender.get()) r->sharedMaterial(skin);
 }

@@ -6,10 +6,6 @@
 
 namespace velmo {
 
-size_t SkinPreview::SkinIndex(int id, size_t count) {
-  return id >= 0 && static_cast<size_t>(id) < count ? static_cast<size_t>(id) : 0;
-}
-
 void SkinPreview::SetBallSkin() {
   if (skins.empty()) return;
   shown_ = SkinIndex(fixedSkin >= 0 ? fixedSkin : PlayerData::ballPickedID(), skins.size());

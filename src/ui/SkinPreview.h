@@ -22,9 +22,6 @@ class SkinPreview : public platform::ComponentOf<SkinPreview>, public BallSkinUs
   // -1: follow PlayerData::ballPickedID; otherwise this skin always.
   int fixedSkin = -1;
 
-  // The skin a stored identifier names: 0 for one outside the list.
-  static size_t SkinIndex(int id, size_t count);
-
   void SetBallSkin() override;
   // Shown again after a pick made while it was hidden, it catches up.
   void OnEnable() override { SetBallSkin(); }

@@ -116,16 +116,18 @@ TEST_F(BallStateTest, AirborneTimerCountsStepsAndShowsTheFlightEffect) {
   EXPECT_FALSE(effect.activeSelf());
 }
 
-TEST_F(BallStateTest, SkinGoesToBothRenderersAndAnUnknownOneIsReported) {
+TEST_F(BallStateTest, SkinGoesToBothRenderersAndAnUnknownOneIsSkinZero) {
   auto* renderer = ball().object().GetComponent<platform::MeshRenderer>();
   PlayerData::ballPickedID(2);
   ball().SetBallSkin();
   EXPECT_EQ(renderer->sharedMaterial(), ball().ballSkinMaterials[2]);
-  const size_t errors = engine().log().errorCount();
-  PlayerData::ballPickedID(99);
-  ball().SetBallSkin();
-  EXPECT_EQ(engine().log().errorCount(), errors + 1);
-  EXPECT_EQ(renderer->sharedMaterial(), ball().ballSkinMaterials[2]) << "left as it was";
+  for (int32_t unknown : {99, -1, static_cast<int32_t>(ball().ballSkinMaterials.size())}) {
+    PlayerData::ballPickedID(2);
+    ball().SetBallSkin();
+    PlayerData::ballPickedID(unknown);
+    ball().SetBallSkin();
+    EXPECT_EQ(renderer->sharedMaterial(), ball().ballSkinMaterials[0]) << "stored id " << unknown;
+  }
 }
 
 }  // namespace
