@@ -143,6 +143,7 @@ void PrefsStore::Sync() {
   impl_->ReportWriterErrors();
 }
 
+bool PrefsStore::allSaved() const { return impl_->changed.empty() && !impl_->writer->holdsUnsaved(); }
 uint64_t PrefsStore::committedBatches() const { return impl_->writer->committedBatches(); }
 const std::string& PrefsStore::setAsidePath() const { return impl_->setAside; }
 const std::string& PrefsStore::path() const { return impl_->path; }

@@ -54,6 +54,8 @@ class PrefsStore : public EngineService {
   void EndFrame();
   // Waits until everything handed over is committed, then checkpoints with a full sync.
   void Sync();
+  // Whether every change so far is on disk: true after a Sync whose commit went through.
+  bool allSaved() const;
   // Number of EndFrame batches the writer has committed so far.
   uint64_t committedBatches() const;
   // The file set aside at open, if the old one was unreadable; empty otherwise.

@@ -35,6 +35,11 @@ void PrefsWriter::Sync() {
   done_.wait(lock, [&] { return syncsDone_ >= ticket; });
 }
 
+bool PrefsWriter::holdsUnsaved() {
+  std::lock_guard lock(mutex_);
+  return !inbox_.empty();
+}
+
 std::vector<std::string> PrefsWriter::TakeErrors() {
   std::lock_guard lock(mutex_);
   hasErrors_.store(false, std::memory_order_relaxed);

@@ -29,6 +29,8 @@ class PrefsWriter {
   // Blocks until every batch handed over has had a commit attempt, then checkpoints.
   void Sync();
   uint64_t committedBatches() const { return committed_.load(std::memory_order_acquire); }
+  // Whether a batch handed over is still not committed (after a Sync: its commit failed).
+  bool holdsUnsaved();
 
   // Cheap check for the main thread; TakeErrors only when it says so.
   bool hasErrors() const { return hasErrors_.load(std::memory_order_relaxed); }

@@ -194,6 +194,27 @@ TEST_F(PrefsStoreTest, FailedCommitIsReportedAndRetried) {
   EXPECT_EQ(Open()->GetInt("blocked"), 2);
 }
 
+// Whoever ends the process asks this after the last Sync, to tell a lost write from a saved one.
+TEST_F(PrefsStoreTest, AllSavedOnlyOnceEveryChangeIsCommitted) {
+  auto store = Open();
+  EXPECT_TRUE(store->allSaved());
+  store->SetInt("first", 1);
+  EXPECT_FALSE(store->allSaved()) << "a change not yet handed to the writer";
+  store->Sync();
+  EXPECT_TRUE(store->allSaved());
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->SetInt("blocked", 2);
+  store->Sync();
+  EXPECT_FALSE(store->allSaved()) << "the commit failed";
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  store->Sync();
+  EXPECT_TRUE(store->allSaved()) << "the retry went through";
+}
+
 // A row whose value does not match its type code is skipped with a warning and
 // left in the file; the rest loads.
 TEST_F(PrefsStoreTest, MismatchedStoredRowIsSkippedAndKept) {
