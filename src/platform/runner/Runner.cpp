@@ -84,6 +84,9 @@ int RunSession(const RunOptions& options, const GameHooks& game) {
 
   if (trace) trace->Flush();
   if (options.summary) std::fputs(summary.Text(clock.frameCount(), clock.time(), seed).c_str(), stdout);
+  // The log already says why each commit failed; the exit status must not call the run a success.
+  if (!prefs.allSaved())
+    throw RunError(kExitRunFailed, "the settings store " + prefs.path() + " could not be written in full");
   // The player has already logged why (to stderr and the trace).
   return player && player->failed() ? kExitRunFailed : kExitOk;
 }
