@@ -40,8 +40,7 @@ void AutoplayBot::PickLane(const BallState& ball) {
   }
   if (framesToLook_-- > 0) return;
   framesToLook_ = kFramesPerLook - 1;
-  view_.Look(ball.position.along - 2, ball.position.along + LanePlanner::Horizon(ball.speedAlong) + 2,
-             engine_.clock().time());
+  view_.Look(ball.position.along - 2, engine_.clock().time());
   aim_ = planner_.Choose(view_, ball, aim_);
 }
 

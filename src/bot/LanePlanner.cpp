@@ -14,19 +14,18 @@ constexpr float kHazardMargin = 0.3f;  // clearance beyond the ball's radius
 using Kind = TrackView::Kind;
 
 bool Covers(const TrackView& view, Kind kind, float across, float along, float margin) {
-  for (const TrackView::Part& p : view.parts())
-    if (p.kind == kind && p.box.ContainsFootprint(across, along, margin)) return true;
+  for (const TrackView::Part* p : view.Near(kind, along))
+    if (p->box.ContainsFootprint(across, along, margin)) return true;
   return false;
 }
 
 // A fatal box where it will be when the ball gets there.
 bool HitsHazard(const TrackView& view, float across, float along, float seconds) {
   const float reach = LanePlanner::kBallRadius + kHazardMargin;
-  for (const TrackView::Part& p : view.parts()) {
-    if (p.kind != Kind::Hazard) continue;
-    const float da = p.velocity.across * seconds, ds = p.velocity.along * seconds;
-    if (across >= p.box.min.across + da - reach && across <= p.box.max.across + da + reach &&
-        along >= p.box.min.along + ds - reach && along <= p.box.max.along + ds + reach)
+  for (const TrackView::Part* p : view.Near(Kind::Hazard, along)) {
+    const float da = p->velocity.across * seconds, ds = p->velocity.along * seconds;
+    if (across >= p->box.min.across + da - reach && across <= p->box.max.across + da + reach &&
+        along >= p->box.min.along + ds - reach && along <= p->box.max.along + ds + reach)
       return true;
   }
   return false;
@@ -34,7 +33,9 @@ bool HitsHazard(const TrackView& view, float across, float along, float seconds)
 
 }  // namespace
 
-float LanePlanner::Horizon(float speedAlong) { return std::clamp(std::max(speedAlong, 0.0f) * 1.5f, 10.0f, 30.0f); }
+float LanePlanner::Horizon(float speedAlong) {
+  return std::clamp(std::max(speedAlong, 0.0f) * 1.5f, 10.0f, kMaxHorizon);
+}
 
 LanePlanner::Score LanePlanner::Try(const TrackView& view, const BallState& ball, float lane) const {
   const float speed = std::max(ball.speedAlong, 3.0f);

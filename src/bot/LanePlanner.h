@@ -20,6 +20,8 @@ class LanePlanner {
   static constexpr float kLaneMax = 4;
   static constexpr float kLaneStep = 0.5f;
   static constexpr float kBallRadius = 0.5f;
+  // The view holds boxes from just behind the ball to this far ahead, with room to spare.
+  static constexpr float kMaxHorizon = 30;
 
   // How far ahead a look reaches at this speed.
   static float Horizon(float speedAlong);

@@ -2,32 +2,44 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Camera.h"
 
 namespace velmo::bot {
 namespace {
 
-constexpr int kDragPlaneLayer = 8;
 constexpr float kProbe = 60;  // pixels either side, to measure plane units per pixel
 constexpr float kEdge = 20;
 constexpr float kMiddle = platform::Input::kCanvasWidth / 2;
 // A press goes down this far to the side the pull points away from, leaving room to slide.
 constexpr float kPressOffset = 420;
 constexpr float kMinPull = 0.15f;  // plane units
+constexpr float kStillPixels = 1;
+constexpr int kFramesPerMeasure = 30;
 
 }  // namespace
 
-std::optional<float> PointerSteer::PlaneX(platform::Vec2 screen) const {
+std::optional<float> PointerSteer::PlaneX(platform::Vec2 screen) {
   const platform::Camera* camera = platform::Camera::main();
   if (!camera) return std::nullopt;
+  if (!plane_) {
+    std::vector<platform::Object*> found;
+    engine_.scene().FindWithTag("ColliderFollow", found);
+    if (found.empty()) return std::nullopt;
+    plane_ = found.front();
+  }
+  // The drag plane is a wide, thin box: where the ray meets its middle
+  // sheet is where the ball's own cast meets it, to within half its thickness.
+  const platform::Transform& t = plane_->transform();
+  const platform::Vec3 normal = t.up();
   const platform::Ray ray = camera->ScreenPointToRay(screen);
-  const auto hit = platform::PhysicsWorld::Of(engine_).RayCast(ray.origin, ray.direction, 10000,
-                                                               1u << kDragPlaneLayer);
-  if (!hit || !hit->object || !hit->object->CompareTag("ColliderFollow")) return std::nullopt;
-  return hit->point.x;
+  const float facing = Dot(ray.direction, normal);
+  if (std::fabs(facing) < 1e-6f) return std::nullopt;
+  const float distance = Dot(t.position() - ray.origin, normal) / facing;
+  if (distance < 0) return std::nullopt;
+  return (ray.origin + ray.direction * distance).x;
 }
 
 void PointerSteer::Pull(float pull, float ballX) {
@@ -44,10 +56,16 @@ void PointerSteer::Pull(float pull, float ballX) {
     return;
   }
   const auto here = PlaneX(pointer_);
-  const auto left = PlaneX({pointer_.x - kProbe, pointer_.y});
-  const auto right = PlaneX({pointer_.x + kProbe, pointer_.y});
-  if (!here || !left || !right || std::fabs(*right - *left) < 1e-6f) return;
-  const float unitsPerPixel = (*right - *left) / (2 * kProbe);
+  if (!here) return;
+  // The plane keeps its place in front of the camera, so its scale on the screen changes slowly.
+  if (--framesToMeasure_ <= 0 || unitsPerPixel_ == 0) {
+    const auto left = PlaneX({pointer_.x - kProbe, pointer_.y});
+    const auto right = PlaneX({pointer_.x + kProbe, pointer_.y});
+    if (!left || !right || std::fabs(*right - *left) < 1e-6f) return;
+    unitsPerPixel_ = (*right - *left) / (2 * kProbe);
+    framesToMeasure_ = kFramesPerMeasure;
+  }
+  const float unitsPerPixel = unitsPerPixel_;
   const float wantedPlaneX = anchorPlaneX_ + (ballX + pull - anchorBallX_);
   const float wanted = pointer_.x + (wantedPlaneX - *here) / unitsPerPixel;
   const float x = std::clamp(wanted, kEdge, platform::Input::kCanvasWidth - kEdge);
@@ -60,6 +78,8 @@ void PointerSteer::Pull(float pull, float ballX) {
       return;
     }
   }
+  // A finger that holds still sends nothing.
+  if (std::fabs(x - pointer_.x) < kStillPixels) return;
   pointer_.x = x;
   input->QueuePointerMove(pointer_);
 }

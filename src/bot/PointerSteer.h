@@ -10,6 +10,8 @@
 
 #include "platform/app/Engine.h"
 #include "platform/math/Vec.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Ref.h"
 
 namespace velmo::bot {
 
@@ -27,13 +29,16 @@ class PointerSteer {
 
  private:
   // The drag plane's x under a screen point, as the ball measures it.
-  std::optional<float> PlaneX(platform::Vec2 screen) const;
+  std::optional<float> PlaneX(platform::Vec2 screen);
 
   platform::Engine& engine_;
   bool pressed_ = false;
   platform::Vec2 pointer_{};
   float anchorBallX_ = 0;
   float anchorPlaneX_ = 0;
+  platform::Ref<platform::Object> plane_;  // the drag plane, tagged "ColliderFollow"
+  float unitsPerPixel_ = 0;
+  int framesToMeasure_ = 0;
 };
 
 }  // namespace velmo::bot

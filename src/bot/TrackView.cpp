@@ -1,17 +1,21 @@
 #include "bot/TrackView.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "track/DepartBoxTrap.h"
 #include "track/HandleSpawnAndSpeed.h"
+#include "track/MovingBoxTrap.h"
+#include "track/SetupPosAndRotate.h"
 
 namespace velmo::bot {
 namespace {
 
 using platform::Vec3;
+
+constexpr size_t kMostParts = 1024;
 
 // The box of a collider's shape, in track coordinates.
 TrackBox BoxOf(const platform::Object& object, Vec3 localCenter, Vec3 size) {
@@ -33,83 +37,125 @@ TrackCoords Center(const TrackBox& b) {
   return {(b.min.across + b.max.across) / 2, (b.min.along + b.max.along) / 2, (b.min.height + b.max.height) / 2};
 }
 
+TrackBox Shifted(TrackBox b, TrackCoords d) {
+  b.min = {b.min.across + d.across, b.min.along + d.along, b.min.height + d.height};
+  b.max = {b.max.across + d.across, b.max.along + d.along, b.max.height + d.height};
+  return b;
+}
+
+bool KindOf(const platform::Object& o, TrackView::Kind& kind) {
+  const std::string& tag = o.tag();
+  if (tag == "Path") kind = TrackView::Kind::Ground;
+  else if (tag == "Finish") kind = TrackView::Kind::Hazard;
+  else if (tag == "Falling") kind = TrackView::Kind::Void;
+  else if (tag == "Boost II") kind = TrackView::Kind::Launch;
+  else if (tag == "Dinamond") kind = TrackView::Kind::Gem;
+  else return false;
+  return true;
+}
+
 }  // namespace
 
 TrackView::TrackView() {
-  parts_.reserve(512);
-  seen_.reserve(128);
-  seenNext_.reserve(128);
+  parts_.reserve(kMostParts);
+  pieces_.reserve(32);
+  for (auto& kind : bins_)
+    for (auto& bin : kind) bin.reserve(16);
 }
 
-void TrackView::Look(float fromAlong, float toAlong, double now) {
-  parts_.clear();
-  seenNext_.clear();
-  fromAlong_ = fromAlong;
-  toAlong_ = toAlong;
-  if (HandleSpawnAndSpeed* spawner = HandleSpawnAndSpeed::Instance())
-    for (platform::Object* piece : spawner->object().children())
-      if (piece->activeInHierarchy()) Read(*piece, now);
-  seen_.swap(seenNext_);
+TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
+  const platform::Ref<platform::Object> ref(&root);
+  for (Piece& p : pieces_)
+    if (p.root == ref) return p;
+  pieces_.push_back({ref, {}});
+  Piece& piece = pieces_.back();
+  for (platform::Object* child : root.children()) Read(piece, *child, false, nullptr);
+  return piece;
 }
 
-void TrackView::Read(platform::Object& object, double now) {
-  if (!object.activeInHierarchy()) return;
-  if (object.GetComponent<DepartBoxTrap>()) {
-    AddParting(object);
-    return;
-  }
-  const std::string& tag = object.tag();
-  if (tag == "Path") Add(Kind::Ground, object, now);
-  else if (tag == "Finish") Add(Kind::Hazard, object, now);
-  else if (tag == "Falling") Add(Kind::Void, object, now);
-  else if (tag == "Boost II") Add(Kind::Launch, object, now);
-  else if (tag == "Dinamond") Add(Kind::Gem, object, now);
-  for (platform::Object* child : object.children()) Read(*child, now);
-}
-
-void TrackView::Add(Kind kind, platform::Object& object, double now) {
-  TrackBox box;
-  if (auto* b = object.GetComponent<platform::BoxCollider>())
-    box = BoxOf(object, b->center(), b->size());
-  else if (auto* s = object.GetComponent<platform::SphereCollider>())
-    box = BoxOf(object, s->center(), Vec3::One() * (2 * s->radius()));
-  else
-    return;
-  if (box.max.along < fromAlong_ || box.min.along > toAlong_) return;
-  const TrackCoords velocity = kind == Kind::Hazard ? VelocityOf(object, Center(box), now) : TrackCoords{};
-  parts_.push_back({kind, box, velocity});
-}
-
-// A gate opens as the ball comes near: what matters is where its boxes end up.
-void TrackView::AddParting(platform::Object& gate) {
-  const auto& trap = *gate.GetComponent<DepartBoxTrap>();
-  const std::array<std::pair<platform::Object*, Vec3>, 2> boxes{
-      {{trap.boxLeft.get(), trap.localLeftPos}, {trap.boxRight.get(), trap.localRightPos}}};
-  for (const auto& [box, open] : boxes) {
-    if (!box) continue;
-    auto* collider = box->GetComponent<platform::BoxCollider>();
-    if (!collider) continue;
-    const Vec3 shift = gate.transform().TransformPoint(open) - box->transform().position();
-    TrackBox b = BoxOf(*box, collider->center(), collider->size());
-    const TrackCoords d = ToTrack(shift);
-    b.min = {b.min.across + d.across, b.min.along + d.along, b.min.height + d.height};
-    b.max = {b.max.across + d.across, b.max.along + d.along, b.max.height + d.height};
-    if (b.max.along >= fromAlong_ && b.min.along <= toAlong_) parts_.push_back({Kind::Hazard, b, {}});
-  }
-}
-
-TrackCoords TrackView::VelocityOf(platform::Object& object, TrackCoords center, double now) {
-  TrackCoords velocity{};
-  const platform::Ref<platform::Object> ref(&object);
-  for (const Seen& s : seen_)
-    if (s.object == ref && now > s.at) {
-      const float dt = static_cast<float>(now - s.at);
-      velocity = {(center.across - s.center.across) / dt, (center.along - s.center.along) / dt,
-                  (center.height - s.center.height) / dt};
-      break;
+void TrackView::Read(Piece& piece, platform::Object& object, bool moving, const platform::Object* gate) {
+  const auto* parting = object.GetComponent<DepartBoxTrap>();
+  if (parting) gate = &object;
+  moving = moving || parting || object.GetComponent<MovingBoxTrap>() || object.GetComponent<SetupPosAndRotate>();
+  Kind kind;
+  if (KindOf(object, kind)) {
+    Source s{&object, kind, {}, {}, moving && kind == Kind::Hazard, false, {}, {}, {}, -1};
+    bool shaped = true;
+    if (auto* b = object.GetComponent<platform::BoxCollider>()) {
+      s.center = b->center();
+      s.size = b->size();
+    } else if (auto* sphere = object.GetComponent<platform::SphereCollider>()) {
+      s.center = sphere->center();
+      s.size = Vec3::One() * (2 * sphere->radius());
+    } else {
+      shaped = false;
     }
-  if (seenNext_.size() < seenNext_.capacity()) seenNext_.push_back({ref, center, now});
-  return velocity;
+    if (shaped) {
+      if (gate && kind == Kind::Hazard) {
+        // A gate opens as the ball comes near: what matters is where its boxes end up.
+        const auto& trap = *gate->GetComponent<DepartBoxTrap>();
+        s.parting = trap.boxLeft.get() == &object || trap.boxRight.get() == &object;
+        s.openLocal = trap.boxLeft.get() == &object ? trap.localLeftPos : trap.localRightPos;
+      }
+      if (!s.moves) s.box = BoxOf(object, s.center, s.size);
+      piece.sources.push_back(s);
+    }
+  }
+  for (platform::Object* child : object.children()) Read(piece, *child, moving, gate);
+}
+
+void TrackView::Look(float fromAlong, double now) {
+  parts_.clear();
+  for (auto& kind : bins_)
+    for (auto& bin : kind) bin.clear();
+  fromAlong_ = fromAlong;
+  std::erase_if(pieces_, [](const Piece& p) { return !p.root; });
+  HandleSpawnAndSpeed* spawner = HandleSpawnAndSpeed::Instance();
+  if (!spawner) return;
+  for (platform::Object* root : spawner->object().children()) {
+    if (!root->activeInHierarchy()) continue;
+    for (Source& s : PieceFor(*root).sources) Add(s, now);
+  }
+}
+
+void TrackView::Add(Source& s, double now) {
+  platform::Object* object = s.object.get();
+  if (!object || !object->activeInHierarchy() || parts_.size() == parts_.capacity()) return;
+  Part part{s.box, {}};
+  if (s.moves) {
+    part.box = BoxOf(*object, s.center, s.size);
+    const TrackCoords center = Center(part.box);
+    if (s.lastSeen >= 0 && now > s.lastSeen) {
+      const float dt = static_cast<float>(now - s.lastSeen);
+      part.velocity = {(center.across - s.lastCenter.across) / dt, (center.along - s.lastCenter.along) / dt,
+                       (center.height - s.lastCenter.height) / dt};
+    }
+    s.lastCenter = center;
+    s.lastSeen = now;
+    if (const platform::Transform* gate = object->transform().parent(); s.parting && gate) {
+      part.box = Shifted(part.box, ToTrack(gate->TransformPoint(s.openLocal) - object->transform().position()));
+      part.velocity = {};
+    }
+  }
+  if (part.box.max.along < fromAlong_ || part.box.min.along > fromAlong_ + kBins * kBinLength) return;
+  parts_.push_back(part);
+  File(parts_.back(), s.kind);
+}
+
+void TrackView::File(const Part& part, Kind kind) {
+  // Moving boxes are filed a little wider: the planner looks for them a moment ahead.
+  const float spread = part.velocity.along != 0 || part.velocity.across != 0 ? 1.5f : 1.0f;
+  const int first = std::max(0, static_cast<int>(std::floor((part.box.min.along - spread - fromAlong_) / kBinLength)));
+  const int last =
+      std::min(kBins - 1, static_cast<int>(std::floor((part.box.max.along + spread - fromAlong_) / kBinLength)));
+  auto& bins = bins_[static_cast<size_t>(kind)];
+  for (int b = first; b <= last; ++b) bins[static_cast<size_t>(b)].push_back(&part);
+}
+
+const std::vector<const TrackView::Part*>& TrackView::Near(Kind kind, float along) const {
+  const int b = static_cast<int>(std::floor((along - fromAlong_) / kBinLength));
+  if (b < 0 || b >= kBins) return none_;
+  return bins_[static_cast<size_t>(kind)][static_cast<size_t>(b)];
 }
 
 }  // namespace velmo::bot

@@ -2,11 +2,15 @@
 // What the bot reads of the live pieces ahead of the ball: the running
 // surfaces, the fatal boxes (moving ones with their speed, parting gates at
 // their open positions), the fall volumes, launch pads and gems, as boxes in
-// track coordinates. Rebuilt from the spawner's pieces at each look.
+// track coordinates, filed by kind and by stretch of track so a look up is a
+// few boxes. Pieces do not move once placed, so each is read once; only the
+// boxes that move are measured again at each look.
 
+#include <array>
 #include <vector>
 
 #include "bot/TrackFrame.h"
+#include "platform/math/Vec.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 
@@ -15,31 +19,50 @@ namespace velmo::bot {
 class TrackView {
  public:
   enum class Kind { Ground, Hazard, Void, Launch, Gem };
+  static constexpr int kKinds = 5;
+  static constexpr float kBinLength = 1;  // along, per bin
+  static constexpr int kBins = 48;
+
   struct Part {
-    Kind kind;
     TrackBox box;
     TrackCoords velocity;  // per second, from the last look
   };
 
   TrackView();
-  // Reads every piece under the spawner that reaches from `fromAlong` to `toAlong`.
-  void Look(float fromAlong, float toAlong, double now);
-  const std::vector<Part>& parts() const { return parts_; }
+  // Reads every piece under the spawner between `fromAlong` and `fromAlong` + kBins.
+  void Look(float fromAlong, double now);
+  // The parts of a kind that may reach the stretch of track holding `along`.
+  const std::vector<const Part*>& Near(Kind kind, float along) const;
+  size_t partCount() const { return parts_.size(); }
 
  private:
-  void Read(platform::Object& object, double now);
-  void Add(Kind kind, platform::Object& object, double now);
-  void AddParting(platform::Object& gate);
-  TrackCoords VelocityOf(platform::Object& object, TrackCoords center, double now);
-
-  struct Seen {
+  // One collider of a piece, as read when the piece first came into view.
+  struct Source {
     platform::Ref<platform::Object> object;
-    TrackCoords center;
-    double at;
+    Kind kind;
+    platform::Vec3 center, size;  // the collider's, in its object's axes
+    bool moves;
+    bool parting;             // a parting gate's box: planned for where it opens to
+    platform::Vec3 openLocal;  // that place, in the gate's axes
+    TrackBox box;              // for one that does not move
+    TrackCoords lastCenter;
+    double lastSeen = -1;
   };
+  struct Piece {
+    platform::Ref<platform::Object> root;
+    std::vector<Source> sources;
+  };
+
+  Piece& PieceFor(platform::Object& root);
+  void Read(Piece& piece, platform::Object& object, bool moving, const platform::Object* gate);
+  void Add(Source& source, double now);
+  void File(const Part& part, Kind kind);
+
+  std::vector<Piece> pieces_;
   std::vector<Part> parts_;
-  std::vector<Seen> seen_, seenNext_;
-  float fromAlong_ = 0, toAlong_ = 0;
+  std::array<std::array<std::vector<const Part*>, kBins>, kKinds> bins_;
+  std::vector<const Part*> none_;
+  float fromAlong_ = 0;
 };
 
 }  // namespace velmo::bot

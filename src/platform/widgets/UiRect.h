@@ -16,7 +16,7 @@ struct CanvasRect {
   Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
-class UiRect : public ComponentOf<UiRect> {
+class UiRect final : public ComponentOf<UiRect> {
  public:
   static constexpr float kCanvasWidth = 1080;
   static constexpr float kCanvasHeight = 1920;

@@ -1,5 +1,6 @@
 #include "platform/widgets/UiTree.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "platform/scene/Object.h"
@@ -15,9 +16,12 @@ int SortOrder(const UiRect& r) {
 
 void UiTree::CollectRoots(const Scene& scene) {
   roots_.clear();
+  // Walked at every pointer frame over every component of the scene: an exact
+  // type test (UiRect is final) costs far less than a cast search.
   for (Component* c : scene.components()) {
-    auto* r = dynamic_cast<UiRect*>(c);
-    if (r && r->isActiveAndEnabled() && !r->ParentRect()) roots_.push_back(r);
+    if (!c || typeid(*c) != typeid(UiRect)) continue;
+    auto* r = static_cast<UiRect*>(c);
+    if (r->isActiveAndEnabled() && !r->ParentRect()) roots_.push_back(r);
   }
   // Insertion sort keeps equal orders in scene order without the buffer std::stable_sort allocates;
   // there are only a handful of roots.
