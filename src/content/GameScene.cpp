@@ -1,5 +1,7 @@
 #include "content/GameScene.h"
 
+#include "ball/BallController.h"
+#include "content/BallLooks.h"
 #include "content/ball/BallScene.h"
 #include "content/sounds/SoundManagerClips.h"
 #include "content/track/TrackScene.h"
@@ -46,12 +48,14 @@ void BuildGameScene(platform::Scene& scene, const sounds::SoundBank& sounds) {
   // The phase listeners, in the order they hear each change: the ball, the
   // camera, the world bend, the spawner, and last the menus.
   platform::Object& ball = BuildBall(scene);
+  ball.GetComponent<BallController>()->ballSkinMaterials = BallSkinMaterials();
   platform::Object& camera = BuildGameCamera(scene);
   AimDownTheSlope(camera);
   BuildDragPlane(scene, camera);
   BuildPlayArea(scene);
   BuildWorldBend(scene);
   track::BuildTrack(scene, ball);
+  track::BuildBallEffects(scene, ball);
 
   scene.CreateObject("SoundManager").AddComponent<SoundManager>(sounds::SoundManagerWithClips(sounds));
 

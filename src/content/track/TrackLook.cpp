@@ -77,7 +77,8 @@ std::shared_ptr<platform::Texture> NumberTexture(int number) {
         if (rows[static_cast<size_t>(row)] & (4 >> col))
           for (int y = 0; y < kCell; ++y)
             for (int x = 0; x < kCell; ++x)
-              t->SetPixel(left + col * kCell + x, kCell + row * kCell + y, Color::Hex(0xffffff));
+              // Texture rows count up from the bottom (v = 0); the digit's rows from the top.
+              t->SetPixel(left + col * kCell + x, height - 1 - (kCell + row * kCell + y), Color::Hex(0xffffff));
   }
   t->smooth = false;
   return t;
