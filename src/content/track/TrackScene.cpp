@@ -1,5 +1,7 @@
 #include "content/track/TrackScene.h"
 
+#include "ball/BallController.h"
+#include "ball/BallMagnet.h"
 #include "ball/TransformFollow.h"
 #include "content/track/PieceBuilder.h"
 #include "content/track/TrackLook.h"
@@ -7,6 +9,7 @@
 #include "content/track/TrackWaves.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
 #include "track/AutoDisableObject.h"
@@ -14,6 +17,7 @@
 #include "track/HandlePollObject.h"
 #include "track/HandleSpawnAndSpeed.h"
 #include "track/PlayOnEnable.h"
+#include "track/RotationFix.h"
 #include "track/WorldSkin.h"
 
 namespace velmo::content::track {
@@ -72,6 +76,20 @@ void CleanUp(platform::Scene& scene, platform::Object& ball) {
   wall.transform().position(ball.transform().position() + follow.offsetPos);
 }
 
+platform::Object& Explosion(platform::Scene& scene) {
+  if (platform::Object* kept = scene.FindTemplate("BallExplosion")) return *kept;
+  platform::Object& fx = scene.CreateTemplate("BallExplosion");
+  platform::ParticleSettings burst = platform::particles::GemBurst(platform::Color::Hex(0xff6f3c));
+  burst.burst = 60;
+  burst.speedMax = 9;
+  fx.AddComponent<platform::ParticleSystem>(burst);
+  fx.AddComponent<PlayOnEnable>();
+  auto& gone = fx.AddComponent<AutoDisableObject>();
+  gone.destroy = true;
+  gone.delay = 1.5f;
+  return fx;
+}
+
 void Skin(platform::Scene& scene) {
   const TrackLook& look = TrackLook::Get();
   auto& skin = scene.CreateObject("WorldSkin").AddComponent<WorldSkin>();
@@ -88,6 +106,24 @@ void BuildTrack(platform::Scene& scene, platform::Object& ball) {
   EffectPool(scene);
   CleanUp(scene, ball);
   Skin(scene);
+}
+
+void BuildBallEffects(platform::Scene& scene, platform::Object& ball) {
+  auto* controller = ball.GetComponent<BallController>();
+  if (!controller) return;
+  platform::Object& landing = scene.CreateObject("LandingPuff", &ball);
+  landing.AddComponent<platform::ParticleSystem>(platform::particles::LandingPuff());
+  landing.AddComponent<PlayOnEnable>();
+  controller->hitEffect = &landing.AddComponent<RotationFix>();
+  landing.SetActive(false);
+  controller->destroyFX = &Explosion(scene);
+  platform::Object& magnet = scene.CreateObject("Magnet", &ball);
+  auto& reach = magnet.AddComponent<platform::SphereCollider>();
+  reach.radius(4);
+  reach.isTrigger(true);
+  magnet.AddComponent<BallMagnet>();
+  magnet.SetActive(false);
+  controller->magnetObj = &magnet;
 }
 
 }  // namespace velmo::content::track

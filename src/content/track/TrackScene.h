@@ -9,5 +9,7 @@ namespace velmo::content::track {
 
 // `ball` is the object the clean-up trigger follows.
 void BuildTrack(platform::Scene& scene, platform::Object& ball);
+// The ball's landing puff, crash explosion and magnet reach, set on its controller.
+void BuildBallEffects(platform::Scene& scene, platform::Object& ball);
 
 }  // namespace velmo::content::track
