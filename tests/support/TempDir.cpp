@@ -1,14 +1,14 @@
-#include "platform/prefs/harness/TempDir.h"
+#include "support/TempDir.h"
 
 #include <stdlib.h>
 
 #include <filesystem>
 #include <stdexcept>
 
-namespace velmo::prefs_test {
+namespace velmo::test {
 
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmo-prefs-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmo-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder from " + pattern);
   path_ = pattern;
 }
@@ -18,4 +18,4 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-}  // namespace velmo::prefs_test
+}  // namespace velmo::test

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace velmo::prefs_test {
+namespace velmo::test {
 
 class TempDir {
  public:
@@ -19,4 +19,4 @@ class TempDir {
   std::string path_;
 };
 
-}  // namespace velmo::prefs_test
+}  // namespace velmo::test

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs/harness/TempDir.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/TempDir.h"
 
 namespace velmo::platform {
 namespace {
 
-using prefs_test::TempDir;
+using test::TempDir;
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

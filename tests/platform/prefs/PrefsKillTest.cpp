@@ -3,10 +3,12 @@
 #include <random>
 
 #include "platform/prefs/harness/KillRun.h"
-#include "platform/prefs/harness/TempDir.h"
+#include "support/TempDir.h"
 
 namespace velmo::prefs_test {
 namespace {
+
+using test::TempDir;
 
 // A writer process killed at a random moment leaves a sound file holding every
 // frame it reported committed, each frame whole; the next process carries on.

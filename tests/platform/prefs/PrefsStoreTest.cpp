@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/prefs/harness/TempDir.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/TempDir.h"
 
 namespace velmo::platform {
 namespace {
 
-using prefs_test::TempDir;
+using test::TempDir;
 
 class PrefsStoreTest : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include "platform/runner/RunError.h"
 #include "platform/runner/Runner.h"
 #include "platform/runner/script/OnceStep.h"
+#include "support/TempDir.h"
 
 namespace velmo::platform::runner {
 namespace {
@@ -14,16 +15,9 @@ namespace fs = std::filesystem;
 
 class RunnerSession : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("velmo-runner-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    prefs = (dir / "prefs.db").string();
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  fs::path dir;
-  std::string prefs;
+  velmo::test::TempDir tmp;
+  fs::path dir = tmp.path();
+  std::string prefs = tmp.File("prefs.db");
 };
 
 TEST_F(RunnerSession, GameCommandsAndSetUpComeInBeforeTheScriptAndTheFirstScene) {

@@ -12,6 +12,7 @@
 #include "platform/runner/trace/RunSummary.h"
 #include "platform/runner/trace/TraceFormat.h"
 #include "platform/runner/trace/TraceWriter.h"
+#include "support/TempDir.h"
 
 namespace velmo::platform::runner {
 namespace {
@@ -43,19 +44,14 @@ TEST(TraceFormat, ALineStartsWithFrameTimeAndKind) {
 
 class TraceFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("velmo-trace-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   std::string Read(const fs::path& p) {
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  fs::path dir;
+  velmo::test::TempDir tmp;
+  fs::path dir = tmp.path();
 };
 
 TEST_F(TraceFile, RecordsTelemetryStoredValuesAndWarningsAsTheyHappen) {

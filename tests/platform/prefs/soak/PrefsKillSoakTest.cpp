@@ -5,10 +5,12 @@
 #include <random>
 
 #include "platform/prefs/harness/KillRun.h"
-#include "platform/prefs/harness/TempDir.h"
+#include "support/TempDir.h"
 
 namespace velmo::prefs_test {
 namespace {
+
+using test::TempDir;
 
 // Many kills in a row on one file; VELMO_BOUNDED=1 keeps the run short for CI.
 TEST(PrefsKillSoakTest, ManyKillsOnOneFile) {
