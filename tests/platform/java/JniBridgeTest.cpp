@@ -116,8 +116,9 @@ TEST(JniBridge, HostCallbacksArriveThroughGameBridgeBetweenFrames) {
   JvmFixture f;
   auto has = [&](const std::string& m) { return Contains(f.seen, m); };
   // The activity reports the attribution by itself, half a second after it is made.
-  ASSERT_TRUE(f.RunFramesUntil([&] { return has("OnAppsFlyerReturnStatus:1"); }));
-  EXPECT_TRUE(has("OnAppsFlyerReturnAdSet:desktop"));
+  // Status and ad set are two sends: a frame may drain the inbox between them.
+  ASSERT_TRUE(f.RunFramesUntil([&] { return has("OnAppsFlyerReturnAdSet:desktop"); }));
+  EXPECT_TRUE(has("OnAppsFlyerReturnStatus:1"));
   f.seen.clear();
   f.bridge->CallVoid(f.activity, "showRewardBasedVideo");
   ASSERT_TRUE(f.RunFramesUntil([&] { return has("WatchRewardVideoComplete:0"); }));
