@@ -65,12 +65,17 @@ TrackView::TrackView() {
 
 TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
   const platform::Ref<platform::Object> ref(&root);
-  for (Piece& p : pieces_)
+  Piece* slot = nullptr;
+  for (Piece& p : pieces_) {
     if (p.root == ref) return p;
-  pieces_.push_back({ref, {}});
-  Piece& piece = pieces_.back();
-  for (platform::Object* child : root.children()) Read(piece, *child, false, nullptr);
-  return piece;
+    if (!slot && !p.root) slot = &p;
+  }
+  // A removed piece's slot is taken again, its list kept, so a look makes nothing new.
+  if (!slot) slot = &pieces_.emplace_back();
+  slot->root = ref;
+  slot->sources.clear();
+  for (platform::Object* child : root.children()) Read(*slot, *child, false, nullptr);
+  return *slot;
 }
 
 void TrackView::Read(Piece& piece, platform::Object& object, bool moving, const platform::Object* gate) {
@@ -109,7 +114,6 @@ void TrackView::Look(float fromAlong, double now) {
   for (auto& kind : bins_)
     for (auto& bin : kind) bin.clear();
   fromAlong_ = fromAlong;
-  std::erase_if(pieces_, [](const Piece& p) { return !p.root; });
   HandleSpawnAndSpeed* spawner = HandleSpawnAndSpeed::Instance();
   if (!spawner) return;
   for (platform::Object* root : spawner->object().children()) {
