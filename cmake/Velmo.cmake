@@ -36,6 +36,8 @@ endfunction()
 
 # velmo_test(NAME LABEL label [DEPS target...] [PROPERTIES ...])
 # One GoogleTest executable of every .cpp in the current folder, registered with CTest.
+# A `java` test embeds a JVM, whose own SIGSEGV handling AddressSanitizer must
+# leave alone and whose memory at exit is not ours to call leaked.
 function(velmo_test name)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "DEPS;PROPERTIES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -48,6 +50,9 @@ function(velmo_test name)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(ARG_LABEL STREQUAL "java")
+    list(APPEND ARG_PROPERTIES ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
