@@ -174,3 +174,31 @@ TEST_F(BallContactTest, LandingRemovesSidewaysMotionAndCapsSpeedAboveTheAllowanc
 
 }  // namespace
 }  // namespace velmo::test
+
+namespace velmo::test {
+namespace {
+
+TEST_F(BallContactFixture, GemsOnPiecesPlacedAfterTheCashBoxTakeTheCashLook) {
+  platform::Object& piece = scene().CreateTemplate("GemPiece");
+  scene().CreateTemplate("End", &piece).transform().localPosition({0, -10, 0});
+  platform::Object& gem = scene().CreateTemplate("Gem", &piece);
+  gem.tag("Dinamond");
+  gem.AddComponent<platform::MeshRenderer>(gemMesh, platform::MakeMaterial({1, 1, 1}));
+  HandleSpawnAndSpeed& spawner = *HandleSpawnAndSpeed::Instance();
+  spawner.nextLevelPath = &piece;
+  spawner.pathGroup1 = {{&piece, 1}};
+  spawner.UpdatePathAndWeight();
+  Frames(31);
+  ASSERT_EQ(spawner.object().children().size(), 1u);
+  EXPECT_EQ(spawner.object().children()[0]->FindChild("Gem")->GetComponent<platform::MeshRenderer>()->mesh(), gemMesh);
+  platform::Object& box = scene().CreateObject("CashBox");
+  Thing("CashBox", {0, 50, 5}).SetParent(&box);
+  Enter(*box.children()[0]);
+  Frames(30);
+  ASSERT_EQ(spawner.object().children().size(), 2u);
+  for (platform::Object* placed : spawner.object().children())
+    EXPECT_EQ(placed->FindChild("Gem")->GetComponent<platform::MeshRenderer>()->mesh(), cashMesh);
+}
+
+}  // namespace
+}  // namespace velmo::test
