@@ -52,11 +52,6 @@ RunOptions ParseCommandLine(const std::vector<std::string_view>& args) {
       Usage(std::string(name) + ": " + e.what() + ", got \"" + std::string(value) + "\"");
     }
   }
-  if (options.help) return options;
-  for (const FlagSpec& flag : FlagTable()) {
-    if (!flag.available && options.given.contains(flag.name))
-      throw RunError(kExitUsage, std::string(flag.name) + " is not available yet");
-  }
   return options;
 }
 

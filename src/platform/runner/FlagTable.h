@@ -17,9 +17,6 @@ struct FlagSpec {
   // Reads the value (empty for a switch) into the options; throws
   // std::invalid_argument saying what was expected.
   void (*read)(RunOptions&, std::string_view value);
-  // False while the flag is understood but its feature has not arrived:
-  // using it stops the run with "<flag> is not available yet".
-  bool available = true;
 };
 
 const std::vector<FlagSpec>& FlagTable();

@@ -76,34 +76,13 @@ TEST(CommandLine, RefusesBadFlagsWithUsageStatusAndANamedReason) {
   }
 }
 
-TEST(CommandLine, AFlagWhoseFeatureHasNotArrivedSaysSoInsteadOfBeingIgnored) {
-  for (const FlagSpec& flag : FlagTable()) {
-    if (flag.available) continue;
-    std::vector<std::string_view> args = {flag.name};
-    std::string value;
-    if (flag.name == "--size") value = "540x960";
-    else if (flag.name == "--host") value = "java";
-    else if (flag.name == "--attribution") value = "organic";
-    else if (flag.name == "--java-classpath") value = "/tmp/classes";
-    else if (!flag.argument.empty()) value = "3";
-    if (!value.empty()) args.push_back(value);
-    try {
-      Parse(args);
-      ADD_FAILURE() << flag.name << " was accepted";
-    } catch (const RunError& e) {
-      EXPECT_EQ(e.status(), kExitUsage);
-      EXPECT_EQ(std::string(e.what()), std::string(flag.name) + " is not available yet");
-    }
-  }
-}
-
 TEST(CommandLine, HelpListsEveryFlagWithItsHelpLine) {
   std::string help = HelpText();
   for (const FlagSpec& flag : FlagTable()) {
     EXPECT_NE(help.find("  " + std::string(flag.name)), std::string::npos) << flag.name;
     EXPECT_NE(help.find(std::string(flag.help)), std::string::npos) << flag.name;
   }
-  EXPECT_TRUE(Parse({"--help", "--offscreen"}).help) << "--help answers even beside a flag not there yet";
+  EXPECT_TRUE(Parse({"--help", "--offscreen"}).help) << "--help answers even beside other flags";
 }
 
 TEST(CommandLine, TheRunnerPageShowsTheCurrentHelpText) {
