@@ -19,9 +19,7 @@ class Autoplay : public platform::EngineService {
 
   // The bot plays: it steers, and starts and continues runs.
   void Enable(bool on);
-  bool enabled() const { return player_.enabled; }
   const RunLog& log() const { return log_; }
-  const RunDriver& driver() const { return driver_; }
 
  private:
   RunLog& log_;

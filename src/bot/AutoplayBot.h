@@ -25,7 +25,6 @@ class AutoplayBot {
   AutoplayBot(platform::Engine& engine, Mode mode);
 
   bool enabled = false;
-  float aim() const { return aim_; }
 
   // At the start of every frame, before the input step.
   void OnFrameStart();

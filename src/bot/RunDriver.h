@@ -18,7 +18,6 @@ class RunDriver {
   RunDriver(platform::Engine& engine, const RunLog& log, std::optional<int> runs);
 
   bool active = false;
-  int finishedRuns() const { return finished_; }
 
   // At the start of every frame, before the input step.
   void OnFrameStart();

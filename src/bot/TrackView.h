@@ -33,7 +33,6 @@ class TrackView {
   void Look(float fromAlong, double now);
   // The parts of a kind that may reach the stretch of track holding `along`.
   const std::vector<const Part*>& Near(Kind kind, float along) const;
-  size_t partCount() const { return parts_.size(); }
 
  private:
   // One collider of a piece, as read when the piece first came into view.

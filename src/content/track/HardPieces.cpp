@@ -36,6 +36,7 @@ std::vector<WeightedObject> HardPieces(platform::Scene& scene) {
   {
     PieceBuilder p(scene, "LaunchNarrow", kLaunchLength);
     p.Floor(0, 5);
+    p.Kicker(-1.5f, 1.5f, 1.5f, 3.5f, 0.3f);
     p.LaunchPad(0, 3.5f, 3);
     p.FallZone(-kTrackHalfWidth, -1.5f, 2.5f, 5);
     p.FallZone(1.5f, kTrackHalfWidth, 2.5f, 5);

@@ -30,6 +30,7 @@ std::vector<WeightedObject> MediumPieces(platform::Scene& scene) {
   {
     PieceBuilder p(scene, "LaunchWide", kLaunchLength);
     p.Floor(0, 5);
+    p.Kicker(-kTrackHalfWidth, kTrackHalfWidth, 1.5f, 3.5f, 0.3f);
     p.LaunchPad(0, 3.5f, 2 * kTrackHalfWidth);
     p.FallZone(-kTrackHalfWidth, kTrackHalfWidth, 5, 17);
     p.Floor(17, kLaunchLength);

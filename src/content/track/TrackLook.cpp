@@ -54,7 +54,6 @@ TrackLook Make() {
   look.sign = Unlit(Color::Hex(0xffffff));
   look.building = platform::MakeMaterial(Color::Hex(0x8d99ae));
   look.decor = platform::MakeMaterial(Color::Hex(0x2ec4b6));
-  look.invisible = platform::MakeMaterial(Color::Hex(0xffffff, 0));
   look.gemMesh = platform::shapes::Sphere(0.35f, 6, 4);
   look.cashMesh = platform::shapes::Box({0.7f, 0.7f, 0.2f});
   for (int level = 1; level <= static_cast<int>(Waves().size()); ++level)

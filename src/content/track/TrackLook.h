@@ -23,7 +23,6 @@ struct TrackLook {
   std::shared_ptr<platform::Material> sign;
   std::shared_ptr<platform::Material> building;
   std::shared_ptr<platform::Material> decor;
-  std::shared_ptr<platform::Material> invisible;  // trigger volumes
 
   platform::MeshPtr gemMesh;
   platform::MeshPtr cashMesh;
