@@ -8,7 +8,7 @@
 namespace velmo::bot {
 
 Autoplay::Autoplay(platform::Engine& engine, RunLog& log, std::optional<int> runs, AutoplayBot::Mode mode)
-    : log_(log), driver_(engine, log, runs), player_(engine, mode) {
+    : log_(log), driver_(engine, log, runs), player_(engine, mode), playsRuns_(runs.has_value()) {
   engine.AddHook(platform::Engine::Hook::FrameStart, [this] {
     driver_.OnFrameStart();
     player_.OnFrameStart();
@@ -17,7 +17,8 @@ Autoplay::Autoplay(platform::Engine& engine, RunLog& log, std::optional<int> run
 
 void Autoplay::Enable(bool on) {
   player_.enabled = on;
-  driver_.active = on;
+  // Runs asked for on the command line go on back to back whoever steers.
+  driver_.active = on || playsRuns_;
 }
 
 Autoplay& InstallAutoplay(platform::Engine& engine, const platform::runner::RunOptions& options,

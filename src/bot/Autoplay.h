@@ -17,7 +17,8 @@ class Autoplay : public platform::EngineService {
  public:
   Autoplay(platform::Engine& engine, RunLog& log, std::optional<int> runs, AutoplayBot::Mode mode);
 
-  // The bot plays: it steers, and starts and continues runs.
+  // The bot plays: it steers, and starts and continues runs (with --runs the
+  // runs are started and continued in any case).
   void Enable(bool on);
   const RunLog& log() const { return log_; }
 
@@ -25,6 +26,7 @@ class Autoplay : public platform::EngineService {
   RunLog& log_;
   RunDriver driver_;
   AutoplayBot player_;
+  bool playsRuns_;
 };
 
 // Adds the run log and the bot to the engine; the bot plays at once with

@@ -21,19 +21,22 @@ int TableRows(const std::string& out) {
   return rows;
 }
 
+// With the bot or with nobody steering, runs asked for are played back to back.
 TEST(AutoplayScenario, ARunThatGoesOnTooLongEndsAsATimeoutAndIsNotContinued) {
-  ScenarioFolder folder("autoplay-timeout");
-  const VelmoResult r = folder.Run({"--headless", "--autoplay", "--runs", "2", "--seed", "3", "--max-run-seconds",
-                                    "2", "--trace", "t.jsonl"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  const auto runs = Lines(folder.Read("t.jsonl"), "run");
-  ASSERT_EQ(runs.size(), 2u);
-  for (const TraceLine& line : runs) {
-    EXPECT_TRUE(std::regex_search(line.text, kRunRecord)) << line.text;
-    EXPECT_NE(line.text.find("\"end\":\"Timeout\""), std::string::npos) << line.text;
+  for (const char* steering : {"--autoplay", "--summary"}) {
+    ScenarioFolder folder("autoplay-timeout");
+    const VelmoResult r = folder.Run({"--headless", steering, "--runs", "2", "--seed", "3", "--max-run-seconds", "2",
+                                      "--trace", "t.jsonl"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto runs = Lines(folder.Read("t.jsonl"), "run");
+    ASSERT_EQ(runs.size(), 2u) << steering;
+    for (const TraceLine& line : runs) {
+      EXPECT_TRUE(std::regex_search(line.text, kRunRecord)) << line.text;
+      EXPECT_NE(line.text.find("\"end\":\"Timeout\""), std::string::npos) << line.text;
+    }
+    EXPECT_NE(r.out.find("run  distance   gems    time  end"), std::string::npos) << r.out;
+    EXPECT_EQ(TableRows(r.out), 2) << r.out;
   }
-  EXPECT_NE(r.out.find("run  distance   gems    time  end"), std::string::npos) << r.out;
-  EXPECT_EQ(TableRows(r.out), 2) << r.out;
 }
 
 TEST(AutoplayScenario, AContinuedRunEndsTwiceAndTheTableShowsBothEnds) {
