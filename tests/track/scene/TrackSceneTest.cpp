@@ -78,6 +78,14 @@ TEST_F(TrackSceneTest, ARunKeepsTheTrackComingAndCleansUpBehindTheBall) {
     most = std::max(most, spawner.object().children().size());
   }
   EXPECT_LE(most, 12u);
+  // The ball has passed the first building's end: that copy went on ahead of the other.
+  std::vector<Object*> untagged;
+  scene().FindWithTag("Untagged", untagged);
+  std::vector<float> buildingZ;
+  for (Object* o : untagged)
+    if (o->name() == "Buildings") buildingZ.push_back(o->transform().position().z);
+  ASSERT_EQ(buildingZ.size(), 2u);
+  EXPECT_GT(std::max(buildingZ[0], buildingZ[1]), 210.0f);
   EXPECT_GT(gm.ballDistance(), 60);
   EXPECT_FALSE(first) << "the clean-up trigger removed the first piece once the ball was past it";
   EXPECT_TRUE(errors.empty()) << errors.front();
