@@ -68,3 +68,22 @@ TEST(AutoplayScenario, ScriptTurnsTheBotOnAndOffAndRejectsOtherWords) {
 
 }  // namespace
 }  // namespace velmo::scenario
+
+namespace velmo::scenario {
+namespace {
+
+TEST(AutoplayScenario, TheBotPlaysTheSameWayForTheSameSeed) {
+  std::string traces[2];
+  for (std::string& trace : traces) {
+    ScenarioFolder folder("autoplay-replay");
+    const VelmoResult r = folder.Run({"--headless", "--autoplay", "--runs", "1", "--seed", "4", "--date",
+                                      "2026-07-19 10:30:00", "--max-run-seconds", "20", "--trace", "t.jsonl"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    trace = folder.Read("t.jsonl");
+  }
+  EXPECT_FALSE(Lines(traces[0], "run").empty());
+  EXPECT_EQ(traces[0], traces[1]);
+}
+
+}  // namespace
+}  // namespace velmo::scenario
