@@ -57,15 +57,17 @@ std::vector<WeightedObject> HardPieces(platform::Scene& scene) {
     group.push_back({&p.Finish(-2 * kDrop), 0.8f});
   }
   {
+    // A gate in the middle, then the way round on the left: every opening is
+    // three units wide and four and a half units apart.
     PieceBuilder p(scene, "BlockField", kPieceLength);
     p.Floor(0, kPieceLength);
-    p.Obstacle(-3.25f, 3, 2.5f);
-    p.Obstacle(1.5f, 3, 2);
-    p.Obstacle(-0.75f, 7, 3.5f);
-    p.Obstacle(3.5f, 7, 2);
-    p.Obstacle(1.5f, 11, 3);
+    p.Obstacle(-3, 3, 3);
+    p.Obstacle(3, 3, 3);
+    p.Obstacle(1.5f, 7.5f, 6);
+    p.Obstacle(3, 11, 3);
     p.Gem(0, 3);
-    p.Gem(2, 7);
+    p.Gem(-3, 7.5f);
+    p.Gem(-1.5f, 11);
     group.push_back({&p.Finish(), 0.9f});
   }
   {
