@@ -5,14 +5,13 @@
 // same store file, as a restart of the application would.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ProcessState.h"
+#include "support/TempDir.h"
 #include "platform/app/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -24,20 +23,12 @@ inline platform::LocalDateTime Day200() { return {2026, 7, 19, 10, 30, 0}; }
 class CoreTestProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
-    dir_ = std::filesystem::temp_directory_path() / ("velmo-core-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     Start({});
   }
 
   void TearDown() override {
     engine_.reset();
     ProcessState::Reset();
-    std::filesystem::remove_all(dir_);
   }
 
   // Ends the current process (the store syncs) and starts a new one.
@@ -62,7 +53,7 @@ class CoreTestProcess : public ::testing::Test {
 
   platform::Engine& engine() { return *engine_; }
   platform::PrefsStore& store() { return *store_; }
-  std::string storePath() const { return (dir_ / "prefs.db").string(); }
+  std::string storePath() const { return dir_.File("prefs.db"); }
   void RunFrames(int n) {
     for (int i = 0; i < n; ++i) engine_->RunFrame();
   }
@@ -71,7 +62,7 @@ class CoreTestProcess : public ::testing::Test {
   std::vector<std::string> writes;
 
  private:
-  std::filesystem::path dir_;
+  TempDir dir_;
   std::unique_ptr<platform::Engine> engine_;
   platform::PrefsStore* store_ = nullptr;
 };

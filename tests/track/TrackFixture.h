@@ -4,15 +4,14 @@
 // game manager in the scene.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "core/ProcessState.h"
+#include "support/TempDir.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -25,18 +24,11 @@ namespace velmo::test {
 class TrackFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
-    dir_ = std::filesystem::temp_directory_path() / ("velmo-track-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
     Start(options);
   }
   void TearDown() override {
     engine_.reset();
     ProcessState::Reset();
-    std::filesystem::remove_all(dir_);
   }
 
   // Options of the process; a case may change them and call Restart().
@@ -87,14 +79,14 @@ class TrackFixture : public ::testing::Test {
   void Start(platform::EngineOptions o) {
     ProcessState::Reset();
     engine_ = std::make_unique<platform::Engine>(o);
-    engine_->AddService(std::make_unique<platform::PrefsStore>((dir_ / "prefs.db").string(), engine_->log()));
+    engine_->AddService(std::make_unique<platform::PrefsStore>(dir_.File("prefs.db"), engine_->log()));
     errors.clear();
     engine_->log().AddSink([this](platform::LogLevel level, std::string_view text) {
       if (level == platform::LogLevel::Error) errors.emplace_back(text);
     });
   }
 
-  std::filesystem::path dir_;
+  TempDir dir_;
   std::unique_ptr<platform::Engine> engine_;
 };
 
