@@ -10,8 +10,9 @@ namespace velmo::bot {
 Autoplay::Autoplay(platform::Engine& engine, RunLog& log, std::optional<int> runs, AutoplayBot::Mode mode)
     : log_(log), driver_(engine, log, runs), player_(engine, mode), playsRuns_(runs.has_value()) {
   engine.AddHook(platform::Engine::Hook::FrameStart, [this] {
-    driver_.OnFrameStart();
+    // The finger leaves the track before it taps a menu.
     player_.OnFrameStart();
+    driver_.OnFrameStart();
   });
 }
 

@@ -17,8 +17,8 @@ class Autoplay : public platform::EngineService {
  public:
   Autoplay(platform::Engine& engine, RunLog& log, std::optional<int> runs, AutoplayBot::Mode mode);
 
-  // The bot plays: it steers, and starts and continues runs (with --runs the
-  // runs are started and continued in any case).
+  // The bot plays: it steers, and taps through the menus between runs (with
+  // --runs the menus are tapped through in any case).
   void Enable(bool on);
   const RunLog& log() const { return log_; }
 

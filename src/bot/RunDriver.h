@@ -1,20 +1,22 @@
 #pragma once
-// Plays runs one after another as a player would through the menus, using
-// the game's own calls: start, one continue per run, a new run after the
-// game over; after the last of `runs` it prints the table and quits.
+// Plays runs one after another as a player does, by tapping through the
+// menus: Play, one continue by video per run, the cash box by video, a refill
+// by video when the balls run out, Play again. A run that was ended for going
+// on too long is not continued (its time is up whatever happens). After the
+// last of `runs` has reached its game-over screen it prints the table and the
+// screens passed, and quits.
 
 #include <optional>
 
+#include "bot/MenuRoute.h"
 #include "bot/RunLog.h"
 #include "platform/app/Engine.h"
+#include "ui/MenuPilot.h"
 
 namespace velmo::bot {
 
 class RunDriver {
  public:
-  // How long a player looks at a game-over before choosing.
-  static constexpr double kThinkSeconds = 0.5;
-
   RunDriver(platform::Engine& engine, const RunLog& log, std::optional<int> runs);
 
   bool active = false;
@@ -22,14 +24,21 @@ class RunDriver {
   // At the start of every frame, before the input step.
   void OnFrameStart();
 
+  const MenuRoute& route() const { return route_; }
+
  private:
-  void Finish(GameManager& gm);
+  // The run the menus now shown belong to: the start screen's belongs to the first.
+  int MenuRun() const;
+  void Finish();
 
   platform::Engine& engine_;
   const RunLog& log_;
   std::optional<int> runs_;
-  int finished_ = 0;
-  double gameOverSince_ = -1;
+  // Both see every frame of the menus, so each knows how long a screen has been up.
+  MenuPilot goingOn_;
+  MenuPilot timedOut_{MenuPilot::Options{.continueByVideo = false}};
+  MenuRoute route_;
+  int finished_ = 0;  // the last run that reached its game-over screen
   bool done_ = false;
 };
 
