@@ -21,6 +21,7 @@ class Autoplay : public platform::EngineService {
   // --runs the menus are tapped through in any case).
   void Enable(bool on);
   const RunLog& log() const { return log_; }
+  const MenuRoute& route() const { return driver_.route(); }
 
  private:
   RunLog& log_;

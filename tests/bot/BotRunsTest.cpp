@@ -9,34 +9,49 @@
 
 #include "HeadlessGame.h"
 #include "core/ProcessState.h"
+#include "host/CrossAndroidMgr.h"
 
 namespace velmo::test {
 namespace {
 
 // `velmo run --headless --autoplay --runs N --seed S`, with the bot of the given kind.
-std::vector<bot::RunEnd> Play(int runs, uint64_t seed, bot::AutoplayBot::Mode mode) {
+struct Played {
+  std::vector<bot::RunEnd> ends;
+  std::string route;  // the screens passed, a line per run
+};
+
+Played Play(int runs, uint64_t seed, bot::AutoplayBot::Mode mode) {
   const auto dir = std::filesystem::temp_directory_path() / ("velmo-bot-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  // The host bridge's state is the process's: the last game's activity must not receive this one's calls.
   ProcessState::Reset();
+  CrossAndroidMgr::ResetForTests();
   platform::runner::RunOptions options;
   options.headless = true;
   options.autoplay = true;
   options.runs = runs;
   options.seed = seed;
   options.date = platform::LocalDateTime{2026, 7, 19, 10, 30, 0};
-  std::vector<bot::RunEnd> ends;
+  Played played;
   {
     HeadlessGame game(options, (dir / "prefs.db").string(), mode);
     platform::Engine& engine = game.engine();
     // A bound far past what the runs can take, so a stuck game fails rather than hangs.
     const uint64_t frameLimit = static_cast<uint64_t>(runs) * 2 * 700 * 60;
     while (!engine.quitRequested() && engine.clock().frameCount() < frameLimit) engine.RunFrame();
-    ends = game.autoplay().log().ends();
+    played = {game.autoplay().log().ends(), game.autoplay().route().Text()};
   }
   ProcessState::Reset();
+  CrossAndroidMgr::ResetForTests();
   std::filesystem::remove_all(dir);
-  return ends;
+  return played;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
 }
 
 // The distance of each run: the furthest of its ends.
@@ -59,17 +74,21 @@ TEST(BotRuns, LookingAheadGoesFarBeyondSteeringAtRandomAndNoRunRunsOut) {
   const auto bot = Play(runs, 7, bot::AutoplayBot::Mode::LookAhead);
   const auto random = Play(runs, 7, bot::AutoplayBot::Mode::Random);
 
-  for (const auto* ends : {&bot, &random}) {
-    ASSERT_EQ(Distances(*ends).size(), static_cast<size_t>(runs));
-    for (const bot::RunEnd& e : *ends) EXPECT_NE(e.end, "Timeout") << "run " << e.run;
-    // Each run ends once, or twice when it was continued.
+  for (const Played* played : {&bot, &random}) {
+    const auto& ends = played->ends;
+    ASSERT_EQ(Distances(ends).size(), static_cast<size_t>(runs));
+    for (const bot::RunEnd& e : ends) EXPECT_NE(e.end, "Timeout") << "run " << e.run;
+    // Every run is continued once by video, through the menus, and ends on the game-over screen.
     for (int run = 1; run <= runs; ++run) {
-      const auto count = std::count_if(ends->begin(), ends->end(), [run](const bot::RunEnd& e) { return e.run == run; });
-      EXPECT_TRUE(count == 1 || count == 2) << "run " << run << " ended " << count << " times";
+      const auto count = std::count_if(ends.begin(), ends.end(), [run](const bot::RunEnd& e) { return e.run == run; });
+      EXPECT_EQ(count, 2) << "run " << run << "\n" << played->route;
     }
+    EXPECT_EQ(Occurrences(played->route, "continue offer: continue by video; game over"), static_cast<size_t>(runs))
+        << played->route;
+    EXPECT_EQ(Occurrences(played->route, "play again"), static_cast<size_t>(runs - 1)) << played->route;
   }
-  const int32_t botMedian = Median(Distances(bot));
-  const int32_t randomMedian = Median(Distances(random));
+  const int32_t botMedian = Median(Distances(bot.ends));
+  const int32_t randomMedian = Median(Distances(random.ends));
   RecordProperty("bot_median", botMedian);
   RecordProperty("random_median", randomMedian);
   EXPECT_GE(botMedian, 2.5 * std::max(randomMedian, 1)) << "bot " << botMedian << ", random " << randomMedian;

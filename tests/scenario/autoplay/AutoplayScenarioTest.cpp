@@ -3,6 +3,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "scenario/harness/VelmoProcess.h"
 #include "scenario/menus/TraceLines.h"
@@ -39,17 +40,59 @@ TEST(AutoplayScenario, ARunThatGoesOnTooLongEndsAsATimeoutAndIsNotContinued) {
   }
 }
 
-TEST(AutoplayScenario, AContinuedRunEndsTwiceAndTheTableShowsBothEnds) {
-  ScenarioFolder folder("autoplay-continue");
-  const VelmoResult r = folder.Run({"--headless", "--autoplay", "--runs", "1", "--seed", "1", "--trace", "t.jsonl"});
+// The first line of `trace` at or after `from` that holds `part`; npos when none does.
+size_t FindRecord(const std::vector<std::string>& trace, size_t from, const std::string& part) {
+  for (size_t i = from; i < trace.size(); ++i)
+    if (trace[i].find(part) != std::string::npos) return i;
+  return std::string::npos;
+}
+
+std::vector<std::string> TraceRecords(const std::string& trace) {
+  std::vector<std::string> lines;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Two runs, each continued once: every step between them is a screen's own
+// handler answering a tap, as the host calls and screen records show in order.
+TEST(AutoplayScenario, TheBotTapsThroughTheMenusBetweenAndWithinRuns) {
+  ScenarioFolder folder("autoplay-menus");
+  const VelmoResult r = folder.Run({"--headless", "--autoplay", "--runs", "2", "--seed", "1", "--trace", "t.jsonl"});
   ASSERT_EQ(r.status, 0) << r.err;
-  const auto runs = Lines(folder.Read("t.jsonl"), "run");
-  ASSERT_EQ(runs.size(), 2u) << "the game offers one continue per run";
-  for (const TraceLine& line : runs) EXPECT_TRUE(std::regex_search(line.text, kRunRecord)) << line.text;
-  EXPECT_LT(runs[0].t, runs[1].t);
-  EXPECT_EQ(TableRows(r.out), 2) << r.out;
-  // The continue comes through the game's own respawn.
-  EXPECT_EQ(Lines(folder.Read("t.jsonl"), "state", "\"state\":\"Playing\"").size(), 2u);
+  const std::string text = folder.Read("t.jsonl");
+  const auto trace = TraceRecords(text);
+
+  const std::string playing = "\"state\":\"Playing\"";
+  const std::string runEnd = "\"kind\":\"run\"";
+  const std::string video = "\"method\":\"showRewardBasedVideo\"";
+  const std::vector<std::string> road = {
+      Shown("GameStartMenu"), playing, runEnd,
+      Shown("AskingContinueMenu"), video, Shown("AdOverlay"), playing, "\"name\":\"velmo_video_reward\"", runEnd,
+      Shown("GameOverMenu"), "\"method\":\"showInterstitial\"", playing, runEnd,
+      Shown("AskingContinueMenu"), video, playing, runEnd,
+      Shown("GameOverMenu"),
+  };
+  size_t at = 0;
+  for (size_t step = 0; step < road.size(); ++step) {
+    at = FindRecord(trace, at, road[step]);
+    ASSERT_NE(at, std::string::npos) << "step " << step << " (" << road[step] << ") is missing after the one before:\n"
+                                     << text;
+    ++at;
+  }
+  // Nothing but these taps moved the game on: no more runs, continues or new runs than asked for.
+  EXPECT_EQ(Lines(text, "run").size(), 4u);
+  EXPECT_EQ(Lines(text, "state", playing).size(), 4u);
+  EXPECT_EQ(Lines(text, "host", "showRewardBasedVideo").size(), 2u);
+  EXPECT_EQ(Lines(text, "host", "showInterstitial").size(), 1u);
+  EXPECT_EQ(FindRecord(trace, at, {playing}), std::string::npos) << "the bot quits on the last game-over screen";
+
+  EXPECT_EQ(TableRows(r.out), 4) << r.out;
+  EXPECT_NE(r.out.find("screens passed:\n"
+                       "  1  start: play; continue offer: continue by video; game over: play again\n"
+                       "  2  continue offer: continue by video; game over\n"),
+            std::string::npos)
+      << r.out;
 }
 
 TEST(AutoplayScenario, ScriptTurnsTheBotOnAndOffAndRejectsOtherWords) {

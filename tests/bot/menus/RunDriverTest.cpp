@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "HeadlessGame.h"
+#include "content/Content.h"
+#include "core/PlayerData.h"
+#include "core/ProcessState.h"
+#include "host/CrossAndroidMgr.h"
+#include "support/TempDir.h"
+
+namespace velmo::test {
+namespace {
+
+// Short runs, each ended for going on too long, so the menus come round quickly.
+class RunDriverTest : public ::testing::Test {
+ protected:
+  RunDriverTest() {
+    ProcessState::Reset();
+    CrossAndroidMgr::ResetForTests();
+    options.headless = true;
+    options.autoplay = true;
+    options.runs = 2;
+    options.seed = 5;
+    options.maxRunSeconds = 2;
+    options.date = platform::LocalDateTime{2026, 7, 19, 10, 30, 0};
+  }
+  ~RunDriverTest() override {
+    ProcessState::Reset();
+    CrossAndroidMgr::ResetForTests();
+  }
+
+  // Plays until the driver quits; false when it never does.
+  bool Play(HeadlessGame& game) {
+    platform::Engine& engine = game.engine();
+    while (!engine.quitRequested() && engine.clock().time() < 120) engine.RunFrame();
+    return engine.quitRequested();
+  }
+
+  TempDir dir;
+  platform::runner::RunOptions options;
+};
+
+TEST_F(RunDriverTest, ARunEndedForTimeIsNotContinuedAndTheLastBallIsRefilledByVideo) {
+  HeadlessGame game(options, dir.File("prefs.db"));
+  PlayerData::BallCount(1);
+  ASSERT_TRUE(Play(game));
+  EXPECT_EQ(game.autoplay().route().Text(),
+            "  1  start: play; continue offer: skip; game over: refill balls by video, play again\n"
+            "  2  continue offer: skip; game over\n");
+  EXPECT_EQ(PlayerData::BallCount(), 19) << "20 for the video, one taken by the second run";
+  ASSERT_EQ(game.autoplay().log().ends().size(), 2u);
+}
+
+TEST_F(RunDriverTest, WithNoBallAtAllTheStartScreenIsRefilledFirst) {
+  HeadlessGame game(options, dir.File("prefs.db"));
+  PlayerData::BallCount(0);
+  // A start screen that sees the empty stock from its creation on.
+  game.engine().LoadScene(content::kGameScene);
+  ASSERT_TRUE(Play(game));
+  EXPECT_EQ(game.autoplay().route().Text(),
+            "  1  start: refill balls by video, play; continue offer: skip; game over: play again\n"
+            "  2  continue offer: skip; game over\n");
+  EXPECT_EQ(PlayerData::BallCount(), 18);
+}
+
+}  // namespace
+}  // namespace velmo::test
