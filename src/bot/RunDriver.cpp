@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "bot/MenuTap.h"
 #include "bot/RunTable.h"
@@ -30,7 +31,35 @@ void RunDriver::OnFrameStart() {
   const auto goingOn = goingOn_.NextTap(engine_.scene(), telemetry, now);
   const auto timedOut = timedOut_.NextTap(engine_.scene(), telemetry, now);
   const auto& tap = log_.lastEndWasTimeout() ? timedOut : goingOn;
-  if (tap && TapControl(engine_, *tap)) route_.Tapped(MenuRun(), *tap);
+  const bool tapped = tap && TapControl(engine_, *tap);
+  if (tapped) route_.Tapped(MenuRun(), *tap);
+  const bool videoUp = telemetry.IsScreenShown("AdOverlay") || telemetry.IsScreenShown("videoLoading");
+  if (!Wait(tapped || videoUp, now)) Finish();
+}
+
+bool RunDriver::Wait(bool progressed, double now) {
+  const std::string_view screen = route_.passing();
+  if (screen != waitingOn_) {
+    waitingOn_ = screen;
+    tries_ = 0;
+    progressed = true;
+  }
+  if (progressed || screen.empty()) {
+    waitingSince_ = now;
+    return true;
+  }
+  if (now - waitingSince_ < kPatienceSeconds) return true;
+  const std::string where = "autoplay: nothing to tap on " + std::string(screen) + " for " +
+                            std::to_string(static_cast<int>(kPatienceSeconds)) + " s";
+  if (++tries_ > kTriesPerScreen) {
+    engine_.log().Error(where + "; giving up");
+    return false;
+  }
+  engine_.log().Warning(where + "; trying the screen again");
+  goingOn_ = MenuPilot();
+  timedOut_ = MenuPilot(kDeclining);
+  waitingSince_ = now;
+  return true;
 }
 
 void RunDriver::Finish() {

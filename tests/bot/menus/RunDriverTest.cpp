@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "HeadlessGame.h"
+#include "platform/input/Input.h"
 #include "content/Content.h"
 #include "core/PlayerData.h"
 #include "core/ProcessState.h"
@@ -60,6 +64,46 @@ TEST_F(RunDriverTest, WithNoBallAtAllTheStartScreenIsRefilledFirst) {
             "  1  start: refill balls by video, play; continue offer: skip; game over: play again\n"
             "  2  continue offer: skip; game over\n");
   EXPECT_EQ(PlayerData::BallCount(), 18);
+}
+
+// The back key closes an advert before its end, which grants nothing: the bot
+// taps the refill again, and gives up when no video ever gets through.
+TEST_F(RunDriverTest, ARefillVideoClosedEarlyIsAskedForAgainAndNotForever) {
+  struct Case {
+    int adsClosed;
+    std::string firstRoute;
+    int32_t balls;
+    size_t ends;
+  };
+  const std::string refill = "refill balls by video";
+  const std::vector<Case> cases = {
+      {1, "  1  start: play; continue offer: skip; game over: " + refill + ", " + refill + ", play again\n", 19, 2},
+      {1000, "  1  start: play; continue offer: skip; game over: " + refill + ", " + refill + ", " + refill + ", " + refill + "\n",
+       0, 1},
+  };
+  for (const Case& c : cases) {
+    ProcessState::Reset();
+    CrossAndroidMgr::ResetForTests();
+    TempDir store;
+    HeadlessGame game(options, store.File("prefs.db"));
+    PlayerData::BallCount(1);
+    platform::Engine& engine = game.engine();
+    int closed = 0;
+    bool adUp = false;
+    while (!engine.quitRequested() && engine.clock().time() < 120) {
+      const bool up = engine.telemetry().IsScreenShown("AdOverlay");
+      if (up && !adUp && closed < c.adsClosed) {
+        engine.service<platform::Input>()->QueueBackKey();
+        ++closed;
+      }
+      adUp = up;
+      engine.RunFrame();
+    }
+    ASSERT_TRUE(engine.quitRequested()) << c.adsClosed;
+    EXPECT_EQ(game.autoplay().route().Text().substr(0, c.firstRoute.size()), c.firstRoute);
+    EXPECT_EQ(PlayerData::BallCount(), c.balls);
+    EXPECT_EQ(game.autoplay().log().ends().size(), c.ends);
+  }
 }
 
 }  // namespace
