@@ -22,6 +22,10 @@ class RefRemap;
 struct Collider;
 struct Collision;
 
+// One address per component type, to tell a type exactly without a cast search.
+template <class T>
+inline constexpr char kComponentTypeKey = 0;
+
 // The per-frame hooks; the frame loop calls each only on types that override it.
 enum FrameHook : uint8_t {
   kHookPhysicsStep = 1,
@@ -74,6 +78,8 @@ class Component : public Tracked {
   // Which of the per-frame hooks this type overrides; ComponentOf<> works it
   // out at compile time, any other type is called for all of them.
   virtual uint8_t FrameHooksOfType() const { return kEveryFrameHook; }
+  // The most derived type's key; ComponentOf<> provides it.
+  virtual const void* TypeKey() const { return nullptr; }
   // Points Ref fields that named parts of a template at the matching parts of the copy.
   virtual void RemapRefs(RefRemap&) {}
   // Runs the operation called `name` for delayed calls by name; unknown names throw.
@@ -113,9 +119,11 @@ template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
   using Base::Base;
+  using ComponentType = Derived;
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  const void* TypeKey() const override { return &kComponentTypeKey<Derived>; }
   // A hook the type overrides has a member pointer of a class below Component.
   uint8_t FrameHooksOfType() const override {
     uint8_t hooks = 0;

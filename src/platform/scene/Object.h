@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -13,6 +14,11 @@
 namespace velmo::platform {
 
 class Scene;
+
+// A final component type that states its type through ComponentOf<itself>.
+template <class T>
+concept HasOwnTypeKey = std::is_final_v<T> && requires { typename T::ComponentType; } &&
+                        std::is_same_v<typename T::ComponentType, T>;
 
 class Object final : public Tracked {
  public:
@@ -60,8 +66,14 @@ class Object final : public Tracked {
   }
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    for (auto& c : components_) {
+      // Nothing derives from a final type, so its own key says it all.
+      if constexpr (HasOwnTypeKey<T>) {
+        if (c->TypeKey() == &kComponentTypeKey<T> && !c->destroyed_) return static_cast<T*>(c.get());
+      } else if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+        return t;
+      }
+    }
     return nullptr;
   }
   template <class T>

@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/app/Engine.h"
 #include "platform/scene/RefRemap.h"
@@ -9,6 +10,16 @@ namespace velmo::platform {
 namespace {
 constexpr int kUnloadPasses = 8;
 }  // namespace
+
+size_t scene_detail::NextTypeSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+Scene::TypeMatches& Scene::MatchesSlot(size_t slot) const {
+  if (slot >= typeMatches_.size()) typeMatches_.resize(slot + 1);
+  return typeMatches_[slot];
+}
 
 Scene::Scene(Engine& engine) : engine_(&engine) {
   components_.reserve(1024);
@@ -57,6 +68,8 @@ void Scene::ComponentAttached(Component& c) {
   if (o.isTemplate_) return;  // dormant until copied
   c.sceneIndex_ = components_.size();
   components_.push_back(&c);
+  for (TypeMatches& m : typeMatches_)
+    if (m.isA && m.isA(c)) m.components.push_back(&c);
   if (Deferring())
     pendingCreate_.push_back(&c);
   else if (o.activeInHierarchy())
@@ -288,6 +301,8 @@ void Scene::RetireComponent(Component& c) {
   if (c.sceneIndex_ < components_.size() && components_[c.sceneIndex_] == &c) {
     components_[c.sceneIndex_] = nullptr;
     hasNullComponents_ = true;
+    for (TypeMatches& m : typeMatches_)
+      if (m.isA && m.isA(c)) std::erase(m.components, &c);
   }
   c.Untrack();
 }

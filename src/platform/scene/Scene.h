@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/Object.h"
@@ -13,6 +14,16 @@
 namespace velmo::platform {
 
 class Engine;
+
+namespace scene_detail {
+size_t NextTypeSlot();
+// A small number per type, handed out on first use.
+template <class T>
+size_t TypeSlot() {
+  static const size_t slot = NextTypeSlot();
+  return slot;
+}
+}  // namespace scene_detail
 
 class Scene {
  public:
@@ -41,16 +52,33 @@ class Scene {
 
   template <class T>
   T* FindObjectOfType() const {
-    for (Component* c : components_)
-      if (c && c->isActiveAndEnabled())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (Component* c : ComponentsOfType<T>())
+      if (c->isActiveAndEnabled()) return As<T>(c);
     return nullptr;
   }
   template <class T>
   void FindObjectsOfType(std::vector<T*>& out) const {
-    for (Component* c : components_)
-      if (c && c->isActiveAndEnabled())
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (Component* c : ComponentsOfType<T>())
+      if (c->isActiveAndEnabled()) out.push_back(As<T>(c));
+  }
+  // Every scene component that is a T, active or not, in creation order. Once
+  // asked for, the list is kept up to date as components come and go, so a
+  // search made every frame walks the few matches instead of casting every
+  // component. The reference holds until a component is added or destroyed.
+  template <class T>
+  const std::vector<Component*>& ComponentsOfType() const {
+    TypeMatches& matches = MatchesSlot(scene_detail::TypeSlot<T>());
+    if (!matches.isA) {
+      matches.isA = [](const Component& c) {
+        if constexpr (std::is_same_v<T, Component>)
+          return true;
+        else
+          return dynamic_cast<const T*>(&c) != nullptr;
+      };
+      for (Component* c : components_)
+        if (c && matches.isA(*c)) matches.components.push_back(c);
+    }
+    return matches.components;
   }
   // First active object with this name.
   Object* Find(std::string_view name) const;
@@ -95,6 +123,20 @@ class Scene {
   void DestroyNow(Object& object);
   // Marks a component destroyed and drops it from the frame's list and its handle.
   void RetireComponent(Component& c);
+  // A component known to be a T: a component type is reached without a cast
+  // search, an interface (a second base) needs the cross-cast.
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>)
+      return static_cast<T*>(c);
+    else
+      return dynamic_cast<T*>(c);
+  }
+  struct TypeMatches {
+    bool (*isA)(const Component&) = nullptr;  // null until the type is first asked for
+    std::vector<Component*> components;
+  };
+  TypeMatches& MatchesSlot(size_t slot) const;
 
   Engine* engine_;
   HandleTable handles_;
@@ -108,6 +150,7 @@ class Scene {
   bool building_ = false;
   int deferDepth_ = 0;  // > 0 while Instantiate copies a tree: OnCreate waits for the whole copy
   bool hasNullComponents_ = false;
+  mutable std::vector<TypeMatches> typeMatches_;  // by scene_detail::TypeSlot
 };
 
 }  // namespace velmo::platform

@@ -1,6 +1,5 @@
 #include "platform/widgets/UiTree.h"
 
-#include <typeinfo>
 #include <utility>
 
 #include "platform/scene/Object.h"
@@ -16,10 +15,9 @@ int SortOrder(const UiRect& r) {
 
 void UiTree::CollectRoots(const Scene& scene) {
   roots_.clear();
-  // Walked at every pointer frame over every component of the scene: an exact
-  // type test (UiRect is final) costs far less than a cast search.
-  for (Component* c : scene.components()) {
-    if (!c || typeid(*c) != typeid(UiRect)) continue;
+  // Walked at every pointer frame: the scene keeps its list of rects between
+  // changes, so this costs a walk of the rects, not of the whole scene.
+  for (Component* c : scene.ComponentsOfType<UiRect>()) {
     auto* r = static_cast<UiRect*>(c);
     if (r->isActiveAndEnabled() && !r->ParentRect()) roots_.push_back(r);
   }

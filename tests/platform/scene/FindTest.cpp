@@ -78,6 +78,47 @@ TEST_F(FindTest, ByNameTagAndPathSkipHiddenAndDestroyed) {
   EXPECT_EQ(root->FindChild("Shown"), nullptr);
 }
 
+// Nothing can derive from it, so a search for it may go by the exact type.
+class Seal final : public ComponentOf<Seal> {};
+
+TEST_F(FindTest, TypeSearchesFollowComponentsMadeAndDestroyedAfterTheFirstSearch) {
+  std::vector<Ear*> ears;
+  scene.FindObjectsOfType(ears);  // the first search: from here on the scene keeps the list
+  hidden->SetActive(true);
+
+  Object& late = scene.CreateObject("Late", root);
+  Ear& lateEar = late.AddComponent<Ear>();
+  Object& copy = scene.Instantiate(*shown, root);
+  scene.Destroy(*hidden);  // Hidden and Deep go at the end of the frame
+  engine.RunFrame();
+
+  ears.clear();
+  scene.FindObjectsOfType(ears);
+  EXPECT_EQ(ears, (std::vector<Ear*>{shown->GetComponent<Ear>(), &lateEar, copy.GetComponent<Ear>()}));
+  std::vector<Component*> all;
+  scene.FindObjectsOfType(all);
+  EXPECT_EQ(all.size(), 3u);
+
+  scene.Destroy(*shown->GetComponent<Ear>());
+  engine.RunFrame();
+  EXPECT_EQ(scene.FindObjectOfType<Ear>(), &lateEar);
+  std::vector<Listener*> listeners;
+  scene.FindObjectsOfType(listeners);
+  EXPECT_EQ(listeners, (std::vector<Listener*>{&lateEar, copy.GetComponent<Ear>()}));
+}
+
+TEST_F(FindTest, FinalComponentTypesAreFoundAmongOthersAndNotOnceDestroyed) {
+  EXPECT_EQ(shown->GetComponent<Seal>(), nullptr);
+  Seal& seal = shown->AddComponent<Seal>();
+  EXPECT_EQ(shown->GetComponent<Seal>(), &seal);
+  EXPECT_EQ(shown->GetComponent<Ear>(), shown->components()[0].get());
+  EXPECT_EQ(scene.FindObjectOfType<Seal>(), &seal);
+  scene.Destroy(seal);
+  engine.RunFrame();
+  EXPECT_EQ(shown->GetComponent<Seal>(), nullptr);
+  EXPECT_EQ(scene.FindObjectOfType<Seal>(), nullptr);
+}
+
 TEST_F(FindTest, TemplatesAreNotPartOfTheScene) {
   Object& t = scene.CreateTemplate("Shown");
   t.AddComponent<Ear>();
