@@ -103,7 +103,7 @@ class Slider : public ComponentOf<Slider, Control> {
 
 // Pointer down and up on an element, wherever they land (the up goes to the
 // element the press began on), for screens that act on a touch without a button.
-class PointerEvents : public ComponentOf<PointerEvents> {
+class PointerEvents final : public ComponentOf<PointerEvents> {
  public:
   UiEvent<Vec2> onPointerDown;
   UiEvent<Vec2> onPointerUp;

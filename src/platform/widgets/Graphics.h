@@ -12,7 +12,7 @@
 
 namespace velmo::platform {
 
-class Image : public ComponentOf<Image> {
+class Image final : public ComponentOf<Image> {
  public:
   enum class Shape { Rect, Rounded, Circle };
   enum class Fill { Horizontal, Vertical, Radial };
@@ -27,7 +27,7 @@ class Image : public ComponentOf<Image> {
   bool raycastTarget = true;
 };
 
-class Label : public ComponentOf<Label> {
+class Label final : public ComponentOf<Label> {
  public:
   std::string text;
   TextStyle style;

@@ -16,7 +16,7 @@ class Scene;
 
 // Marks a root of the interface (a screen or an overlay) and orders roots:
 // higher sortOrder draws later, on top.
-class Canvas : public ComponentOf<Canvas> {
+class Canvas final : public ComponentOf<Canvas> {
  public:
   int sortOrder = 0;
 };
