@@ -23,6 +23,7 @@ Scene::TypeMatches& Scene::MatchesSlot(size_t slot) const {
 
 Scene::Scene(Engine& engine) : engine_(&engine) {
   components_.reserve(1024);
+  for (auto& hooked : hooked_) hooked.reserve(256);
   pendingSetUp_.reserve(256);
   pendingDestroy_.reserve(64);
 }
@@ -68,6 +69,8 @@ void Scene::ComponentAttached(Component& c) {
   if (o.isTemplate_) return;  // dormant until copied
   c.sceneIndex_ = components_.size();
   components_.push_back(&c);
+  for (size_t h = 0; h < hooked_.size(); ++h)
+    if (c.frameHooks_ & HookBit(h)) hooked_[h].push_back(&c);
   for (TypeMatches& m : typeMatches_)
     if (m.isA && m.isA(c)) m.components.push_back(&c);
   if (Deferring())
@@ -257,10 +260,14 @@ void Scene::RunSetUps() {
 }
 
 void Scene::ForEachActive(const char* hook, void (Component::*fn)(), FrameHook which) {
-  const size_t n = components_.size();
+  static_assert(HookBit(HookSlot(kHookPhysicsStep)) == kHookPhysicsStep && HookBit(HookSlot(kHookFrame)) == kHookFrame &&
+                HookBit(HookSlot(kHookLateFrame)) == kHookLateFrame);
+  const std::vector<Component*>& hooked = hooked_[HookSlot(which)];
+  // Components made during the pass wait for the next one, as in creation order they come last.
+  const size_t n = hooked.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c || !(c->frameHooks_ & which) || !c->setUp_ || !c->isActiveAndEnabled() || c->object_->destroyPending_) continue;
+    Component* c = hooked[i];
+    if (!c || !c->setUp_ || !c->isActiveAndEnabled() || c->object_->destroyPending_) continue;
     try {
       (c->*fn)();
     } catch (const std::exception& e) {
@@ -301,6 +308,8 @@ void Scene::RetireComponent(Component& c) {
   if (c.sceneIndex_ < components_.size() && components_[c.sceneIndex_] == &c) {
     components_[c.sceneIndex_] = nullptr;
     hasNullComponents_ = true;
+    for (size_t h = 0; h < hooked_.size(); ++h)
+      if (c.frameHooks_ & HookBit(h)) std::ranges::replace(hooked_[h], &c, nullptr);
     for (TypeMatches& m : typeMatches_)
       if (m.isA && m.isA(c)) std::erase(m.components, &c);
   }
@@ -336,6 +345,7 @@ void Scene::FlushDestroyed() {
   std::erase_if(pendingCreate_, [](Component* c) { return c->destroyed_; });
   if (hasNullComponents_) {
     std::erase(components_, nullptr);
+    for (auto& hooked : hooked_) std::erase(hooked, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
     hasNullComponents_ = false;
   }

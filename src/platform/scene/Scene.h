@@ -2,6 +2,8 @@
 // The objects of the loaded scene, the templates, and the searches over them.
 // The Scene owns every object; destruction is deferred to the end of the frame.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -132,6 +134,10 @@ class Scene {
     else
       return dynamic_cast<T*>(c);
   }
+  // The per-frame hooks by slot: kHookPhysicsStep 0, kHookFrame 1, kHookLateFrame 2.
+  static constexpr size_t kFrameHookCount = 3;
+  static constexpr uint8_t HookBit(size_t slot) { return static_cast<uint8_t>(1u << slot); }
+  static constexpr size_t HookSlot(FrameHook hook) { return hook == kHookPhysicsStep ? 0 : hook == kHookFrame ? 1 : 2; }
   struct TypeMatches {
     bool (*isA)(const Component&) = nullptr;  // null until the type is first asked for
     std::vector<Component*> components;
@@ -143,6 +149,8 @@ class Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Object>> templates_;
   std::vector<Component*> components_;
+  // components_ narrowed to the types that override each per-frame hook, in the same order.
+  std::array<std::vector<Component*>, kFrameHookCount> hooked_;
   std::vector<Component*> pendingSetUp_;
   std::vector<Component*> pendingCreate_;
   std::vector<Object*> pendingDestroy_;

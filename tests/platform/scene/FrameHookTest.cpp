@@ -37,5 +37,35 @@ TEST_F(FrameHookTest, EachOverriddenHookIsCalledWhereverItIsOverridden) {
   EXPECT_EQ(journal, (Journal{"HandWritten.OnPhysicsStep", "Ticking.OnFrame", "LateOnly.OnLateFrame"}));
 }
 
+// Makes a late-frame component on its own object the first time its OnFrame runs.
+class Spawning : public ComponentOf<Spawning> {
+ public:
+  Journal* journal = nullptr;
+  void OnFrame() override {
+    journal->push_back("Spawning.OnFrame");
+    if (spawned) return;
+    spawned = true;
+    object().AddComponent<LateOnly>().journal = journal;
+  }
+  bool spawned = false;
+};
+
+TEST_F(FrameHookTest, DestroyedAndNewComponentsLeaveTheOthersInCreationOrder) {
+  Scene& scene = engine.scene();
+  std::vector<Object*> objects;
+  for (const char* name : {"a", "b", "c"}) {
+    Object& o = scene.CreateObject(name);
+    o.AddComponent<Probe>(&journal, name);
+    objects.push_back(&o);
+  }
+  scene.CreateObject("s").AddComponent<Spawning>().journal = &journal;
+  scene.Destroy(*objects[1]);
+  Frames(1);  // b still has this frame: destruction waits for its end
+  journal.clear();
+  Frames(1);
+  EXPECT_EQ(journal, (Journal{"a.OnPhysicsStep", "c.OnPhysicsStep", "a.OnFrame", "c.OnFrame", "Spawning.OnFrame",
+                              "a.OnLateFrame", "c.OnLateFrame", "LateOnly.OnLateFrame"}));
+}
+
 }  // namespace
 }  // namespace velmo::platform::testing
