@@ -4,6 +4,7 @@
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Graphics.h"
 #include "platform/widgets/UiRect.h"
+#include "platform/widgets/UiTree.h"
 
 namespace velmo::host {
 
@@ -11,6 +12,8 @@ using namespace platform;
 
 Object& AdOverlay::Create(Scene& scene, std::function<void()> onClose) {
   Object& root = scene.CreateObject(kName);
+  // The advert is the host's, drawn over everything the game shows.
+  root.AddComponent<Canvas>().sortOrder = kSortOrder;
   root.AddComponent<UiRect>().Stretch();
   root.AddComponent<Image>().color = Color::Hex(0x101322, 0.92f);
 

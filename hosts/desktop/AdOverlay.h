@@ -13,6 +13,8 @@ namespace velmo::host {
 class AdOverlay : public platform::ComponentOf<AdOverlay> {
  public:
   static constexpr const char* kName = "AdOverlay";
+  // Above every screen and overlay of the game.
+  static constexpr int kSortOrder = 1000;
 
   // Builds the overlay in the loaded scene; onClose runs when btnCloseAd is clicked.
   static platform::Object& Create(platform::Scene& scene, std::function<void()> onClose);

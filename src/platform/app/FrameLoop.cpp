@@ -1,8 +1,11 @@
 // The frame loop: the one place that fixes the order of a frame.
 //
+//   0. set-up of components made since the last frame, so no message or tap
+//      reaches a component (or a scene just loaded) before its set-up
 //   1. host messages                      services: OnHostMessages
 //   2. input and widget events            services: OnInput
 //   3. set-up of new components           OnSetUp, once, before a component's first frame
+//                                         (those the messages and events just made)
 //   4. fixed physics steps, each:         OnPhysicsStep for all, then services: OnPhysicsStep
 //                                         (world step, contact enter/exit callbacks)
 //   5. OnFrame
@@ -120,6 +123,7 @@ void Engine::RunFrame(double realDelta) {
     BusyScope busy(busy_);
     clock_.BeginFrame(realDelta);
     RunHooks(Hook::FrameStart);
+    scene_->RunSetUps();
     ForEachService("OnHostMessages", [](EngineService& s) { s.OnHostMessages(); });
     ForEachService("OnInput", [](EngineService& s) { s.OnInput(); });
     scene_->RunSetUps();

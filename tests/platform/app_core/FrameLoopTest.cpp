@@ -72,6 +72,26 @@ TEST_F(FrameLoopTest, OneFrameRunsEveryPhaseInItsOrder) {
                               "end-of-frame routine", "OnDestroy", "scene load", "frame end", "frame end hook"}));
 }
 
+// A tap in the first frame of a scene must find its components set up: the
+// play button's handler frees the ball, and the ball's own set-up, had it run
+// after the tap, would freeze it again for good.
+TEST_F(FrameLoopTest, ComponentsMadeBeforeAFrameAreSetUpBeforeItsMessagesAndInput) {
+  struct InputProbe : EngineService {
+    Journal* journal;
+    explicit InputProbe(Journal* j) : journal(j) {}
+    void OnHostMessages() override { journal->push_back("host messages"); }
+    void OnInput() override { journal->push_back("input"); }
+  };
+  engine.AddService(std::make_unique<InputProbe>(&journal));
+  engine.RunFrame();
+  journal.clear();
+  scene.CreateObject("late").AddComponent<Probe>(&journal, "late");
+  journal.clear();  // its OnCreate and OnEnable
+  engine.RunFrame();
+  ASSERT_GE(journal.size(), 3u);
+  EXPECT_EQ(Journal(journal.begin(), journal.begin() + 3), (Journal{"late.OnSetUp", "host messages", "input"}));
+}
+
 TEST_F(FrameLoopTest, PhysicsStepsFollowGameTimeWithABoundedCatchUp) {
   EngineOptions options;
   options.fixedStep = false;

@@ -87,6 +87,26 @@ TEST(MenuScenario, AContinueByVideoRespawnsOnceAndTheNextEndSkipsTheOffer) {
   EXPECT_EQ(Lines(trace, "screen", Shown("timeRespawnTxt")).size(), 1u);
 }
 
+// Play tapped in the very first frame, and an advert closed before its end:
+// the run still rolls, and the closed video pays nothing.
+TEST(MenuScenario, PlayInTheFirstFrameRollsAndAVideoClosedEarlyPaysNothing) {
+  ScenarioFolder folder("menus-closed-video");
+  VelmoResult r = Play(folder,
+                       "tap btnPlay\n"
+                       "wait-until screen=AskingContinueMenu 300\n"
+                       "wait 0.3\n"
+                       "tap btnWatchVideo\n"
+                       "wait-until screen=AdOverlay 5\n"
+                       "tap AdOverlay/btnCloseAd\n"
+                       "wait-until screen=GameOverMenu 10\n"
+                       "quit\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string trace = folder.Read("trace.jsonl");
+  EXPECT_EQ(Lines(trace, "run").size(), 1u) << "no respawn after a closed video";
+  EXPECT_EQ(Lines(trace, "event", "velmo_video_reward").size(), 0u);
+  EXPECT_EQ(Lines(trace, "state", "Playing").size(), 1u);
+}
+
 TEST(MenuScenario, WhenTheBallsRunOutPlayWaitsForAVideoThatAddsTwenty) {
   ScenarioFolder folder("menus-balls");
   std::string script = "wait-until screen=GameStartMenu 5\nwait 0.3\ntap btnPlay\n";
