@@ -21,6 +21,11 @@ Scene::TypeMatches& Scene::MatchesSlot(size_t slot) const {
   return typeMatches_[slot];
 }
 
+struct Scene::CopyScratch {
+  RefRemap remap;
+  std::vector<Object*> made;
+};
+
 Scene::Scene(Engine& engine) : engine_(&engine) {
   components_.reserve(1024);
   for (auto& hooked : hooked_) hooked.reserve(256);
@@ -192,8 +197,14 @@ Object& Scene::Instantiate(const Object& original, Vec3 position, Quat rotation,
 }
 
 Object& Scene::Instantiate(const Object& original, Object* parent) {
-  RefRemap remap;
-  std::vector<Object*> made;
+  // Each level of copying (a copy's RemapRefs may copy again) keeps its lists
+  // between copies, so placing a piece reuses their storage.
+  if (copyScratch_.size() <= static_cast<size_t>(deferDepth_)) copyScratch_.push_back(std::make_unique<CopyScratch>());
+  CopyScratch& scratch = *copyScratch_[static_cast<size_t>(deferDepth_)];
+  RefRemap& remap = scratch.remap;
+  std::vector<Object*>& made = scratch.made;
+  remap.Clear();
+  made.clear();
   size_t firstPending = pendingCreate_.size();
   ++deferDepth_;
   Object& copy = CopyTree(original, parent, remap, made);

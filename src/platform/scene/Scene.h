@@ -159,6 +159,8 @@ class Scene {
   int deferDepth_ = 0;  // > 0 while Instantiate copies a tree: OnCreate waits for the whole copy
   bool hasNullComponents_ = false;
   mutable std::vector<TypeMatches> typeMatches_;  // by scene_detail::TypeSlot
+  struct CopyScratch;
+  std::vector<std::unique_ptr<CopyScratch>> copyScratch_;  // by deferDepth_
 };
 
 }  // namespace velmo::platform

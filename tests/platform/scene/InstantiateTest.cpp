@@ -56,6 +56,19 @@ TEST_F(InstantiateTest, RefsIntoTheTemplatePointIntoTheCopyAndOthersStay) {
   EXPECT_FLOAT_EQ(copy.FindChild("End")->transform().position().z, 10);
 }
 
+TEST_F(InstantiateTest, EachCopyPointsIntoItselfWhateverWasCopiedBefore) {
+  Object& first = scene.Instantiate(*piece, world);
+  Object& second = scene.Instantiate(*piece, world);
+  Object& ofCopy = scene.Instantiate(first, world);  // a live copy is a template of its own
+  for (Object* copy : {&first, &second, &ofCopy}) {
+    SCOPED_TRACE(copy == &first ? "first" : copy == &second ? "second" : "copy of the first");
+    Piece* p = copy->GetComponent<Piece>();
+    EXPECT_EQ(p->end.get(), copy->FindChild("End"));
+    EXPECT_EQ(p->self.get(), p);
+    EXPECT_EQ(p->outside.get(), world);
+  }
+}
+
 TEST_F(InstantiateTest, OnCreateRunsOnEachCopyAndNeverOnTheTemplate) {
   Object& a = scene.Instantiate(*piece, world);
   Object& b = scene.Instantiate(*piece, world);
