@@ -172,6 +172,9 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
   copy.transform_.localPosition_ = original.transform_.localPosition_;
   copy.transform_.localRotation_ = original.transform_.localRotation_;
   copy.transform_.localScale_ = original.transform_.localScale_;
+  // Sized once, rather than grown a step at a time as the copies are added.
+  copy.components_.reserve(original.components_.size());
+  copy.children_.reserve(original.children_.size());
   for (auto& c : original.components_) {
     if (c->destroyed_) continue;
     auto clone = c->Clone();
