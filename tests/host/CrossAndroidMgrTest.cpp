@@ -78,9 +78,8 @@ TEST_F(CrossAndroidMgrTest, TheVersionAnswerIsSplitAtUnderscores) {
     host::DesktopHostOptions options;
     options.versionInfo = c.answer;
     Install(options);
-    LoadScene();
-    EXPECT_EQ(GameStateData::VersionName(), "0.5") << "asked at set-up, answered on the next frame";
-    engine().RunFrame();
+    EXPECT_EQ(GameStateData::VersionName(), "0.5") << "the default until the host answers";
+    LoadScene();  // asked at set-up, before the frame's host messages, which bring the answer
     EXPECT_EQ(activity->TakeCalls(), std::vector<std::string>{"getVersionInfo()"});
     EXPECT_EQ(GameStateData::VersionName(), c.name);
     EXPECT_EQ(GameStateData::VersionCode(), c.code);
