@@ -281,7 +281,7 @@ void Scene::ForEachActive(const char* hook, void (Component::*fn)(), FrameHook w
   const size_t n = hooked.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = hooked[i];
-    if (!c || !c->setUp_ || !c->isActiveAndEnabled() || c->object_->destroyPending_) continue;
+    if (!c->setUp_ || !c->isActiveAndEnabled() || c->object_->destroyPending_) continue;
     try {
       (c->*fn)();
     } catch (const std::exception& e) {
@@ -322,12 +322,15 @@ void Scene::RetireComponent(Component& c) {
   if (c.sceneIndex_ < components_.size() && components_[c.sceneIndex_] == &c) {
     components_[c.sceneIndex_] = nullptr;
     hasNullComponents_ = true;
-    for (size_t h = 0; h < hooked_.size(); ++h)
-      if (c.frameHooks_ & HookBit(h)) std::ranges::replace(hooked_[h], &c, nullptr);
-    for (TypeMatches& m : typeMatches_)
-      if (m.isA && m.isA(c)) std::erase(m.components, &c);
   }
   c.Untrack();
+}
+
+void Scene::ForgetInLists(Component& c) {
+  for (size_t h = 0; h < hooked_.size(); ++h)
+    if (c.frameHooks_ & HookBit(h)) std::erase(hooked_[h], &c);
+  for (TypeMatches& m : typeMatches_)
+    if (m.isA && m.isA(c)) std::erase(m.components, &c);
 }
 
 void Scene::FlushDestroyed() {
@@ -346,6 +349,7 @@ void Scene::FlushDestroyed() {
       // Freed right here, so no list may keep pointing at it.
       std::erase(pendingSetUp_, c);
       std::erase(pendingCreate_, c);
+      ForgetInLists(*c);
       std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     std::vector<Object*> objs;
@@ -359,7 +363,10 @@ void Scene::FlushDestroyed() {
   std::erase_if(pendingCreate_, [](Component* c) { return c->destroyed_; });
   if (hasNullComponents_) {
     std::erase(components_, nullptr);
-    for (auto& hooked : hooked_) std::erase(hooked, nullptr);
+    // The narrower lists keep destroyed components until here, where their objects are not yet freed.
+    auto destroyed = [](const Component* c) { return c->destroyed_; };
+    for (auto& hooked : hooked_) std::erase_if(hooked, destroyed);
+    for (TypeMatches& m : typeMatches_) std::erase_if(m.components, destroyed);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
     hasNullComponents_ = false;
   }

@@ -63,7 +63,8 @@ class Scene {
     for (Component* c : ComponentsOfType<T>())
       if (c->isActiveAndEnabled()) out.push_back(As<T>(c));
   }
-  // Every scene component that is a T, active or not, in creation order. Once
+  // Every scene component that is a T, active or not (destroyed ones until the
+  // end of the frame's destruction), in creation order. Once
   // asked for, the list is kept up to date as components come and go, so a
   // search made every frame walks the few matches instead of casting every
   // component. The reference holds until a component is added or destroyed.
@@ -125,6 +126,8 @@ class Scene {
   void DestroyNow(Object& object);
   // Marks a component destroyed and drops it from the frame's list and its handle.
   void RetireComponent(Component& c);
+  // Drops a component freed before the end-of-flush clean-up from the hook and type lists.
+  void ForgetInLists(Component& c);
   // A component known to be a T: a component type is reached without a cast
   // search, an interface (a second base) needs the cross-cast.
   template <class T>
