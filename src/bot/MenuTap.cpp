@@ -9,13 +9,10 @@ namespace velmo::bot {
 bool TapControl(platform::Engine& engine, std::string_view query) {
   auto* input = engine.service<platform::Input>();
   if (!input) return false;
-  const platform::ControlMatch match = platform::FindControl(engine.scene(), query);
+  const platform::ControlMatch match =
+      platform::FindReachableControl(engine.scene(), engine.service<platform::UiSystem>(), query);
   if (!match) return false;
   const platform::Vec2 at = match.rect.Center();
-  if (auto* ui = engine.service<platform::UiSystem>()) {
-    const platform::UiRect* reached = ui->HandlerAt(at);
-    if (!reached || &reached->object() != &match.control->object()) return false;
-  }
   input->QueuePointerDown(at);
   input->QueuePointerUp(at);
   return true;

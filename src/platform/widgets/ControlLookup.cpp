@@ -4,6 +4,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/UiSystem.h"
 
 namespace velmo::platform {
 namespace {
@@ -63,6 +64,18 @@ ControlMatch FindControl(const Scene& scene, std::string_view query) {
     result.rect = shown[0]->object().GetComponent<UiRect>()->CanvasBounds();
   }
   return result;
+}
+
+ControlMatch FindReachableControl(const Scene& scene, UiSystem* ui, std::string_view query) {
+  ControlMatch match = FindControl(scene, query);
+  if (!match || !ui) return match;
+  const UiRect* reached = ui->HandlerAt(match.rect.Center());
+  if (!reached || &reached->object() != &match.control->object()) {
+    match.error = "control \"" + std::string(query) + "\" is covered by " +
+                  (reached ? ObjectPath(reached->object()) : std::string("a panel"));
+    match.control = nullptr;
+  }
+  return match;
 }
 
 }  // namespace velmo::platform

@@ -22,6 +22,12 @@ struct ControlMatch {
 
 ControlMatch FindControl(const Scene& scene, std::string_view query);
 
+class UiSystem;
+// FindControl, and also that a finger at the control's centre would reach it
+// (with `ui`, the scene's pointer routing): a control under another element
+// does not count, and the error names what covers it.
+ControlMatch FindReachableControl(const Scene& scene, UiSystem* ui, std::string_view query);
+
 // "Screen/Parent/name" for messages.
 std::string ObjectPath(const Object& object);
 

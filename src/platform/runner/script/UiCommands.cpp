@@ -18,14 +18,8 @@ namespace {
 // The one shown, enabled control of that name, which a finger at its centre
 // would reach: a control under another element cannot pass for a tapped one.
 ControlMatch RequireReachable(ScriptContext& c, const std::string& query) {
-  ControlMatch match = FindControl(c.engine.scene(), query);
+  ControlMatch match = FindReachableControl(c.engine.scene(), c.engine.service<UiSystem>(), query);
   if (!match) throw ScriptFailure(match.error);
-  if (UiSystem* ui = c.engine.service<UiSystem>()) {
-    UiRect* reached = ui->HandlerAt(match.rect.Center());
-    if (!reached || &reached->object() != &match.control->object())
-      throw ScriptFailure("control \"" + query + "\" is covered by " +
-                          (reached ? ObjectPath(reached->object()) : std::string("a panel")));
-  }
   return match;
 }
 
