@@ -1,5 +1,6 @@
 // The executable `velmo`: the runner with the game's scenes.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "content/Content.h"
 #include "platform/runner/Runner.h"
 #include "setup/HostSetup.h"
+#include "version/BuildVersion.h"
 
 int main(int argc, char** argv) {
   using namespace velmo;
@@ -21,5 +23,6 @@ int main(int argc, char** argv) {
     bot::InstallAutoplay(engine, options);
   };
   game.firstScene = content::kGameScene;
+  game.version = std::string("velmo ") + version::kName + " (" + version::kCode + ")";
   return platform::runner::RunMain(std::vector<std::string_view>(argv + 1, argv + argc), game);
 }

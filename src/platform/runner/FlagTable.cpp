@@ -59,6 +59,8 @@ Attribution ReadAttribution(std::string_view v) {
 const std::vector<FlagSpec>& FlagTable() {
   static const std::vector<FlagSpec> table = {
       {"--help", "", "list every flag and exit", [](RunOptions& o, std::string_view) { o.help = true; }},
+      {"--version", "", "print the version name and code and exit",
+       [](RunOptions& o, std::string_view) { o.version = true; }},
       {"--headless", "", "no window, GL or audio output; every frame advances by exactly 1/60 s",
        [](RunOptions& o, std::string_view) { o.headless = true; }},
       {"--fixed-dt", "", "every frame advances by exactly 1/60 s in a window too",

@@ -100,6 +100,10 @@ int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
       std::fputs(HelpText().c_str(), stdout);
       return kExitOk;
     }
+    if (options.version) {
+      std::printf("%s\n", game.version.c_str());
+      return kExitOk;
+    }
     if (options.probeWindow) return CanOpenWindow() ? kExitOk : kExitRunFailed;
     return RunSession(options, game);
   } catch (const RunError& e) {

@@ -4,6 +4,7 @@
 // stop (--frames, --seconds, the script's end or quit, the window closing).
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,12 @@ struct GameHooks {
   // the first scene loads: the game adds its own services and registers its scenes.
   std::function<void(Engine& engine, const RunOptions& options)> setup;
   int firstScene = 0;
+  // The line --version prints.
+  std::string version;
 };
 
 // Returns the process exit status: 0 a normal end, 1 a run that failed, 2 a
-// bad command line or script. Errors go to stderr; --help and --summary to stdout.
+// bad command line or script. Errors go to stderr; --help, --version and --summary to stdout.
 int RunMain(const std::vector<std::string_view>& args, const GameHooks& game);
 
 }  // namespace velmo::platform::runner

@@ -40,8 +40,9 @@ std::string ScenarioFolder::Read(const std::string& file) const {
   return s.str();
 }
 
-VelmoResult ScenarioFolder::Run(const std::vector<std::string>& args) const {
-  const std::string binary = VELMO_BINARY;
+VelmoResult ScenarioFolder::Run(const std::vector<std::string>& args) const { return RunProgram(VELMO_BINARY, args); }
+
+VelmoResult ScenarioFolder::RunProgram(const std::string& binary, const std::vector<std::string>& args) const {
   const std::string out = Path(".stdout").string(), err = Path(".stderr").string();
 
   std::vector<std::string> env;

@@ -29,6 +29,8 @@ class ScenarioFolder {
 
   // Runs velmo with these arguments in this folder.
   VelmoResult Run(const std::vector<std::string>& args) const;
+  // Runs another program (an absolute path) the same way: another velmo binary, or a build tool.
+  VelmoResult RunProgram(const std::string& program, const std::vector<std::string>& args) const;
 
  private:
   std::filesystem::path root_;

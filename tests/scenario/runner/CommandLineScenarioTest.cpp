@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scenario/harness/VelmoProcess.h"
+#include "support/ProjectVersion.h"
 
 namespace velmo::scenario {
 namespace {
@@ -53,6 +54,15 @@ TEST(VelmoCommandLine, RunsHeadlessToItsLimitOrTheScriptsFailure) {
   VelmoResult help = folder.Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--max-run-seconds S"), std::string::npos);
+}
+
+TEST(VelmoCommandLine, VersionPrintsTheProjectsVersionNameAndCode) {
+  ScenarioFolder folder("version");
+  VelmoResult r = folder.Run({"--version"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const test::ProjectVersion v = test::DeclaredVersion();
+  EXPECT_EQ(r.out, "velmo " + v.name + " (" + v.code + ")\n");
+  EXPECT_FALSE(folder.Exists("data")) << "--version plays nothing";
 }
 
 }  // namespace
