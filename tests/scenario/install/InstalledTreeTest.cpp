@@ -16,8 +16,8 @@ class InstalledTree : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new ScenarioFolder("installed");
-    VelmoResult install = folder_->RunProgram(VELMO_CMAKE, {"--install", VELMO_BUILD_DIR, "--prefix",
-                                                            folder_->Path("staged").string()});
+    VelmoResult install =
+        folder_->RunProgram(VELMO_CMAKE, {"--install", VELMO_BUILD_DIR, "--prefix", folder_->Path("staged").string()});
     ASSERT_EQ(install.status, 0) << install.out << install.err;
     fs::rename(folder_->Path("staged"), folder_->Path("moved"));
   }
@@ -37,9 +37,13 @@ ScenarioFolder* InstalledTree::folder_ = nullptr;
 
 TEST_F(InstalledTree, HoldsTheGameItsFilesAndItsDesktopIntegration) {
   const std::string id = VELMO_APP_ID;
-  const std::vector<std::string> files = {"bin/velmo", "share/velmo/java/velmo-activity.jar", "share/velmo/java/velmo-bridge.jar",
-        "share/applications/" + id + ".desktop", "share/icons/hicolor/scalable/apps/" + id + ".svg",
-        "share/metainfo/" + id + ".metainfo.xml", "share/doc/velmo/LICENSE"};
+  const std::vector<std::string> files = {"bin/velmo",
+                                          "share/velmo/java/velmo-activity.jar",
+                                          "share/velmo/java/velmo-bridge.jar",
+                                          "share/applications/" + id + ".desktop",
+                                          "share/icons/hicolor/scalable/apps/" + id + ".svg",
+                                          "share/metainfo/" + id + ".metainfo.xml",
+                                          "share/doc/velmo/LICENSE"};
   for (const std::string& file : files) EXPECT_TRUE(fs::is_regular_file(Installed(file))) << file;
   for (const char* font : {"share/velmo/fonts/regular.ttf", "share/velmo/fonts/bold.ttf"}) {
     EXPECT_TRUE(fs::is_symlink(Installed(font))) << font << " refers to the system's font, it is no copy";
@@ -49,12 +53,12 @@ TEST_F(InstalledTree, HoldsTheGameItsFilesAndItsDesktopIntegration) {
 
 TEST_F(InstalledTree, DesktopEntryAndMetadataPassTheirValidators) {
   const std::string id = VELMO_APP_ID;
-  VelmoResult entry =
-      folder_->RunProgram("/usr/bin/env", {"desktop-file-validate", Installed("share/applications/" + id + ".desktop").string()});
+  VelmoResult entry = folder_->RunProgram(
+      "/usr/bin/env", {"desktop-file-validate", Installed("share/applications/" + id + ".desktop").string()});
   EXPECT_EQ(entry.status, 0) << entry.out << entry.err;
-  VelmoResult metadata = folder_->RunProgram(
-      "/usr/bin/env", {"appstreamcli", "validate", "--no-net", "--pedantic",
-                       Installed("share/metainfo/" + id + ".metainfo.xml").string()});
+  VelmoResult metadata =
+      folder_->RunProgram("/usr/bin/env", {"appstreamcli", "validate", "--no-net", "--pedantic",
+                                           Installed("share/metainfo/" + id + ".metainfo.xml").string()});
   EXPECT_EQ(metadata.status, 0) << metadata.out << metadata.err;
 }
 
