@@ -1,5 +1,6 @@
 #include "platform/runner/Runner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/runner/BackendChoice.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/DefaultPaths.h"
+#include "platform/runner/FileClash.h"
 #include "platform/runner/RunError.h"
 #include "platform/runner/RunLoop.h"
 #include "platform/runner/script/BuiltinCommands.h"
@@ -24,6 +26,8 @@ namespace velmo::platform::runner {
 namespace {
 
 constexpr double kStopSlack = 1e-9;
+// How long the end of a run keeps trying to save while another process holds the store locked.
+constexpr std::chrono::seconds kSavePatience{5};
 
 EngineOptions EngineOptionsFor(const RunOptions& options, uint64_t seed) {
   EngineOptions e;
@@ -33,16 +37,35 @@ EngineOptions EngineOptionsFor(const RunOptions& options, uint64_t seed) {
   return e;
 }
 
-PrefsStore& AddPrefs(Engine& engine, const RunOptions& options) {
-  std::string path = options.prefsPath.empty() ? DefaultPrefsPath(std::getenv) : options.prefsPath;
+std::string PrefsPathOf(const RunOptions& options) {
+  return options.prefsPath.empty() ? DefaultPrefsPath(std::getenv) : options.prefsPath;
+}
+
+PrefsStore& AddPrefs(Engine& engine, const std::string& path) {
   try {
     return engine.AddService(std::make_unique<PrefsStore>(path, engine.log()));
+  } catch (const PrefsRefused& e) {
+    const bool usage = e.reason() == PrefsRefused::Reason::NotAFile;
+    throw RunError(usage ? kExitUsage : kExitRunFailed, std::string(usage ? "--prefs: " : "") + e.what());
   } catch (const std::exception& e) {
     throw RunError(kExitRunFailed, "the settings store " + path + " cannot be made: " + e.what());
   }
 }
 
+// The run's last word on the store: what is on disk when the process ends.
+void CheckSaved(PrefsStore& prefs, Log& log) {
+  const bool saved = prefs.SaveBeforeExit(kSavePatience);
+  if (!prefs.readOnlyReason().empty() && !saved)
+    throw RunError(kExitRunFailed, "the settings store " + prefs.path() + " was read-only in this run (" +
+                                       prefs.readOnlyReason() + "); the changes made in it were not saved");
+  // The log already says why each commit failed; the exit status must not call the run a success.
+  if (!saved) throw RunError(kExitRunFailed, "the settings store " + prefs.path() + " could not be written in full");
+  if (prefs.reportedFailures()) log.Warning("prefs: after the failures above, every change made in this run is saved in " + prefs.path());
+}
+
 int RunSession(const RunOptions& options, const GameHooks& game) {
+  const std::string prefsPath = PrefsPathOf(options);
+  CheckNoFileClash(options, prefsPath);
   CommandRegistry commands;
   RegisterBuiltinCommands(commands);
   if (game.registerCommands) game.registerCommands(commands);
@@ -66,7 +89,7 @@ int RunSession(const RunOptions& options, const GameHooks& game) {
       throw RunError(kExitRunFailed, std::string("the renderer cannot start: ") + e.what());
     }
   }
-  PrefsStore& prefs = AddPrefs(engine, options);
+  PrefsStore& prefs = AddPrefs(engine, prefsPath);
   if (trace) trace->Listen(engine, &prefs);
   if (options.summary) summary.Listen(engine);
   std::unique_ptr<ScriptPlayer> player;
@@ -84,9 +107,7 @@ int RunSession(const RunOptions& options, const GameHooks& game) {
 
   if (trace) trace->Flush();
   if (options.summary) std::fputs(summary.Text(clock.frameCount(), clock.time(), seed).c_str(), stdout);
-  // The log already says why each commit failed; the exit status must not call the run a success.
-  if (!prefs.allSaved())
-    throw RunError(kExitRunFailed, "the settings store " + prefs.path() + " could not be written in full");
+  CheckSaved(prefs, engine.log());
   // The player has already logged why (to stderr and the trace).
   return player && player->failed() ? kExitRunFailed : kExitOk;
 }
