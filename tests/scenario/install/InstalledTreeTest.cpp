@@ -56,9 +56,9 @@ TEST_F(InstalledTree, DesktopEntryAndMetadataPassTheirValidators) {
   VelmoResult entry = folder_->RunProgram(
       "/usr/bin/env", {"desktop-file-validate", Installed("share/applications/" + id + ".desktop").string()});
   EXPECT_EQ(entry.status, 0) << entry.out << entry.err;
-  VelmoResult metadata =
-      folder_->RunProgram("/usr/bin/env", {"appstreamcli", "validate", "--no-net", "--pedantic",
-                                           Installed("share/metainfo/" + id + ".metainfo.xml").string()});
+  VelmoResult metadata = folder_->RunProgram(
+      "appstreamcli",
+      {"validate", "--no-net", "--pedantic", Installed("share/metainfo/" + id + ".metainfo.xml").string()});
   EXPECT_EQ(metadata.status, 0) << metadata.out << metadata.err;
 }
 
