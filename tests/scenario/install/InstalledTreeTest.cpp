@@ -53,8 +53,8 @@ TEST_F(InstalledTree, HoldsTheGameItsFilesAndItsDesktopIntegration) {
 
 TEST_F(InstalledTree, DesktopEntryAndMetadataPassTheirValidators) {
   const std::string id = VELMO_APP_ID;
-  VelmoResult entry = folder_->RunProgram(
-      "/usr/bin/env", {"desktop-file-validate", Installed("share/applications/" + id + ".desktop").string()});
+  VelmoResult entry =
+      folder_->RunProgram("desktop-file-validate", {Installed("share/applications/" + id + ".desktop").string()});
   EXPECT_EQ(entry.status, 0) << entry.out << entry.err;
   VelmoResult metadata = folder_->RunProgram(
       "appstreamcli",

@@ -47,8 +47,7 @@ void WriteGoodStore(const fs::path& path, const char* journalMode = "WAL") {
 }
 
 std::vector<std::string> Args(const std::string& prefs, std::vector<std::string> more = {}) {
-  std::vector<std::string> args = {"--headless", "--seed",  "3",       "--script", "play.txt",
-                                   "--trace",    "t.jsonl", "--prefs", prefs};
+  std::vector<std::string> args = {"--headless", "--seed", "3", "--script", "play.txt", "--trace", "t.jsonl", "--prefs", prefs};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }
@@ -70,52 +69,30 @@ TEST(VelmoStoreFiles, EachKindOfFileGetsItsStatusAndANamedReasonAndKeepsItsBytes
   folder.Write("play.txt", kPlayOnce);
   int heldLock = -1;
   const std::vector<Case> cases = {
-      {"directory",
-       [](ScenarioFolder& f) { return fs::create_directory(f.Path("dir.db")); },
-       Args("dir.db"),
-       2,
-       "velmo: --prefs: dir.db is a directory, not a settings file",
-       {}},
-      {"FIFO",
-       [](ScenarioFolder& f) { return mkfifo(f.Path("fifo.db").c_str(), 0644) == 0; },
-       Args("fifo.db"),
-       2,
-       "fifo.db is a FIFO, not a settings file",
-       {}},
+      {"directory", [](ScenarioFolder& f) { return fs::create_directory(f.Path("dir.db")); }, Args("dir.db"), 2,
+       "velmo: --prefs: dir.db is a directory, not a settings file", {}},
+      {"FIFO", [](ScenarioFolder& f) { return mkfifo(f.Path("fifo.db").c_str(), 0644) == 0; }, Args("fifo.db"), 2,
+       "fifo.db is a FIFO, not a settings file", {}},
       {"device",
        [](ScenarioFolder& f) { return mknod(f.Path("null.db").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
-       Args("null.db"),
-       2,
-       "null.db is a character device, not a settings file",
-       {}},
+       Args("null.db"), 2, "null.db is a character device, not a settings file", {}},
       {"script as store",
        [](ScenarioFolder& f) { return f.Write("s.txt", kPlayOnce), true; },
-       {"--headless", "--prefs", "s.txt", "--script", "s.txt"},
-       2,
-       "velmo: --script s.txt names the settings store (--prefs)",
-       {"s.txt"}},
-      {"trace as store",
-       [](ScenarioFolder& f) { return WriteGoodStore(f.Path("t.db")), true; },
-       {"--headless", "--frames", "5", "--prefs", "t.db", "--trace", "./t.db"},
-       2,
-       "velmo: --trace ./t.db names the settings store (--prefs)",
-       {"t.db"}},
-      {"trace as the store's log",
-       [](ScenarioFolder& f) { return WriteGoodStore(f.Path("w.db")), true; },
-       {"--headless", "--frames", "5", "--prefs", "w.db", "--trace", "w.db-wal"},
-       2,
-       "--trace w.db-wal names a file of the settings store w.db",
-       {"w.db"}},
+       {"--headless", "--prefs", "s.txt", "--script", "s.txt"}, 2,
+       "velmo: --script s.txt names the settings store (--prefs)", {"s.txt"}},
+      {"trace as store", [](ScenarioFolder& f) { return WriteGoodStore(f.Path("t.db")), true; },
+       {"--headless", "--frames", "5", "--prefs", "t.db", "--trace", "./t.db"}, 2,
+       "velmo: --trace ./t.db names the settings store (--prefs)", {"t.db"}},
+      {"trace as the store's log", [](ScenarioFolder& f) { return WriteGoodStore(f.Path("w.db")), true; },
+       {"--headless", "--frames", "5", "--prefs", "w.db", "--trace", "w.db-wal"}, 2,
+       "--trace w.db-wal names a file of the settings store w.db", {"w.db"}},
       {"second copy of the game",
        [&](ScenarioFolder& f) {
          WriteGoodStore(f.Path("busy.db"));
          heldLock = open(f.Path("busy.db.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
          return flock(heldLock, LOCK_EX) == 0;
        },
-       Args("busy.db"),
-       1,
-       "another copy of the game is using the settings store busy.db",
-       {"busy.db"}},
+       Args("busy.db"), 1, "another copy of the game is using the settings store busy.db", {"busy.db"}},
       {"trigger in the store",
        [](ScenarioFolder& f) {
          WriteGoodStore(f.Path("trig.db"));
@@ -126,11 +103,7 @@ TEST(VelmoStoreFiles, EachKindOfFileGetsItsStatusAndANamedReasonAndKeepsItsBytes
          sqlite3_close(db);
          return true;
        },
-       Args("trig.db"),
-       1,
-       "trig.db was read-only in this run (it holds trigger wipe",
-       {"trig.db"},
-       true},
+       Args("trig.db"), 1, "trig.db was read-only in this run (it holds trigger wipe", {"trig.db"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,18 +149,12 @@ struct Place {
 // The shell that makes the place, runs velmo ("$0" "$@"), then copies the store
 // out where the place is a throwaway disk.
 std::vector<std::string> InNamespace(const std::string& setUp) {
-  return {"unshare",
-          "-m",
-          "--propagation",
-          "private",
-          "sh",
-          "-c",
+  return {"unshare", "-m", "--propagation", "private", "sh", "-c",
           "set -e\n" + setUp + "\nset +e\n\"$0\" \"$@\"\nrc=$?\n[ -d disk ] && cp disk/good.db after.db\nexit $rc"};
 }
 
 TEST(VelmoStoreFiles, UnwritablePlacesPlayOnTheStoredValuesAndEndWithStatusOne) {
-  if (!CanMountPrivately())
-    GTEST_SKIP() << "needs root to mount a read-only folder or a full disk in a private namespace";
+  if (!CanMountPrivately()) GTEST_SKIP() << "needs root to mount a read-only folder or a full disk in a private namespace";
   const std::vector<Place> places = {
       {"read-only folder", "WAL", "ro/good.db", "mount --bind ro ro\nmount -o remount,bind,ro ro"},
       {"read-only file, rollback journal", "DELETE", "rw/good.db",
