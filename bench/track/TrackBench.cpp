@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -168,14 +167,14 @@ class MovingPairsOnly : public btOverlapFilterCallback {
 };
 
 // The colliders of that scene, copied into a bare Bullet world: static boxes,
-// trigger volumes as ghosts, and the rolling ball, which PutBallBack returns to
+// trigger volumes as objects with no contact response (asleep unless they ride
+// a body, so a step leaves their bounds alone), and the rolling ball, which PutBallBack returns to
 // where and how fast it was when copied.
 class BareWorld {
  public:
   explicit BareWorld(platform::Scene& scene) : world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     world_.setGravity(btVector3(0, -9.81f, 0));
     world_.setForceUpdateAllAabbs(false);
-    broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghosts_);
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     std::vector<platform::Collider*> colliders;
     scene.FindObjectsOfType(colliders);
@@ -226,14 +225,17 @@ class BareWorld {
     auto* body = c.object().GetComponent<platform::Rigidbody>();
     std::unique_ptr<btCollisionObject> object;
     if (c.isTrigger()) {
-      auto ghost = std::make_unique<btPairCachingGhostObject>();
-      ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-      ghost->setCollisionShape(shape.get());
-      ghost->setWorldTransform(pose);
-      if (body) ghost->setUserIndex(MovingPairsOnly::kRidesABody);
-      world_.addCollisionObject(ghost.get(), btBroadphaseProxy::SensorTrigger,
+      auto sensor = std::make_unique<btCollisionObject>();
+      sensor->setCollisionFlags(sensor->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      sensor->setCollisionShape(shape.get());
+      sensor->setWorldTransform(pose);
+      if (body)
+        sensor->setUserIndex(MovingPairsOnly::kRidesABody);
+      else
+        sensor->setActivationState(ISLAND_SLEEPING);
+      world_.addCollisionObject(sensor.get(), btBroadphaseProxy::SensorTrigger,
                                 btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::SensorTrigger);
-      object = std::move(ghost);
+      object = std::move(sensor);
     } else if (body && !body->isKinematic()) {
       btVector3 inertia;
       shape->calculateLocalInertia(body->mass(), inertia);
@@ -265,7 +267,6 @@ class BareWorld {
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   btDiscreteDynamicsWorld world_;
-  btGhostPairCallback ghosts_;
   MovingPairsOnly filter_;
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
   std::vector<std::unique_ptr<btCollisionObject>> objects_;

@@ -17,10 +17,14 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   return a && b && ShouldPair(*a, *b, masks_);
 }
 
+void MovedBoundsWorld::updateAabbs() {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+    if (btRigidBody* body = m_nonStaticRigidBodies[i]; body->isActive()) updateSingleAabb(body);
+}
+
 BulletWorld::BulletWorld(const LayerMasks& masks) : filter(masks) {
-  broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-  // Static shapes refresh their bounds only when moved (see PhysicsWorld::PushPoses).
+  // Static shapes and triggers refresh their bounds only when moved (see PhysicsWorld::PushTeleports).
   world.setForceUpdateAllAabbs(false);
   InstallSeamSmoothing();
 }
