@@ -18,8 +18,10 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 }
 
 void MovedBoundsWorld::updateAabbs() {
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
-    if (btRigidBody* body = m_nonStaticRigidBodies[i]; body->isActive()) updateSingleAabb(body);
+  // Kinematic bodies count as static to Bullet (their mass is 0), so the list
+  // of non-static bodies would miss them: every awake body is refreshed.
+  for (int i = 0; i < m_collisionObjects.size(); ++i)
+    if (btCollisionObject* o = m_collisionObjects[i]; o->isActive() && btRigidBody::upcast(o)) updateSingleAabb(o);
 }
 
 BulletWorld::BulletWorld(const LayerMasks& masks) : filter(masks) {
