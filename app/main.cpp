@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameServices.h"
+#include "GameStateDigest.h"
 #include "bot/Autoplay.h"
 #include "content/Content.h"
 #include "platform/runner/Runner.h"
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     bot::InstallAutoplay(engine, options);
   };
   game.firstScene = content::kGameScene;
+  game.digest = DigestGameState;
   return platform::runner::RunMain(std::vector<std::string_view>(argv + 1, argv + argc), game);
 }

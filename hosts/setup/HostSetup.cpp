@@ -4,6 +4,8 @@
 #include "platform/app/Engine.h"
 #include "platform/java/HostMessages.h"
 #include "platform/java/jni/JavaHost.h"
+#include "platform/replay/Replayer.h"
+#include "replay/ReplayHost.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/runner/script/CommandRegistry.h"
 #include "platform/runner/script/OnceStep.h"
@@ -37,6 +39,10 @@ const char* JavaAttribution(platform::runner::Attribution a) {
 
 void InstallHost(platform::Engine& engine, const RunOptions& options) {
   auto& messages = engine.AddService(std::make_unique<platform::HostMessages>(engine));
+  if (auto* replayer = engine.service<platform::replay::Replayer>()) {
+    InstallReplayHost(engine, *replayer);
+    return;
+  }
   if (options.host == platform::runner::HostKind::Java) {
     platform::JavaHostOptions java;
     java.classPathFirst = options.javaClasspath;

@@ -13,8 +13,17 @@ namespace velmo::platform::runner {
 // `targetFrameRate` frames a second; 0 when the rate is not capped (<= 0).
 double PacingDelay(double busy, int targetFrameRate);
 
+// What a recording or a replay puts into the loop; either part may be empty.
+struct FrameFeed {
+  // Before each frame, after the backend's events.
+  std::function<void()> beforeFrame;
+  // The real time the frame is given, from the time measured.
+  std::function<double(double measured)> frameTime;
+};
+
 // Runs frames until `finished` answers true after a frame, or the backend
-// reports its window closed.
-void RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& finished);
+// reports its window closed. Frames are paced when the step is not fixed and
+// frames are shown.
+void RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& finished, const FrameFeed& feed = {});
 
 }  // namespace velmo::platform::runner

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/input/Input.h"
+#include "platform/java/JavaBridge.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/DrawingBackend.h"
 #include "platform/widgets/UiSystem.h"
@@ -15,6 +16,11 @@
 #include "platform/runner/DefaultPaths.h"
 #include "platform/runner/RunError.h"
 #include "platform/runner/RunLoop.h"
+#include "platform/runner/SessionTape.h"
+#include "platform/replay/Recorder.h"
+#include "platform/replay/RecordingFile.h"
+#include "platform/replay/ReplayBridge.h"
+#include "platform/replay/Replayer.h"
 #include "platform/runner/script/BuiltinCommands.h"
 #include "platform/runner/script/ScriptPlayer.h"
 #include "platform/runner/trace/RunSummary.h"
@@ -25,9 +31,9 @@ namespace {
 
 constexpr double kStopSlack = 1e-9;
 
-EngineOptions EngineOptionsFor(const RunOptions& options, uint64_t seed) {
+EngineOptions EngineOptionsFor(const RunOptions& options, uint64_t seed, const replay::Recording* replaying) {
   EngineOptions e;
-  e.fixedStep = options.fixedStep();
+  e.fixedStep = replaying ? replaying->header.fixedStep : options.fixedStep();
   e.seed = seed;
   e.date = options.date;
   return e;
@@ -42,7 +48,29 @@ PrefsStore& AddPrefs(Engine& engine, const RunOptions& options) {
   }
 }
 
-int RunSession(const RunOptions& options, const GameHooks& game) {
+// The verdict of a replay, on stdout or as the run's failure.
+int ReplayVerdict(const replay::Replayer& replayer, const RunOptions& options, uint64_t frames) {
+  const std::string& path = options.replayPath;
+  if (replayer.failed()) throw RunError(kExitRunFailed, "replay " + path + ": " + replayer.failure());
+  const uint64_t recorded = replayer.recording().frames;
+  if (frames < recorded) {
+    std::printf("replay %s: stopped at frame %llu of %llu; %zu state checkpoints matched so far\n", path.c_str(),
+                static_cast<unsigned long long>(frames), static_cast<unsigned long long>(recorded),
+                replayer.checkpointsMatched());
+  } else {
+    std::printf("replay %s: %llu frames, all %zu state checkpoints match\n", path.c_str(),
+                static_cast<unsigned long long>(frames), replayer.checkpointsMatched());
+  }
+  return kExitOk;
+}
+
+int RunSession(RunOptions options, const GameHooks& game) {
+  CheckReplayFlags(options);
+  std::optional<replay::Recording> recording;
+  if (!options.replayPath.empty()) recording = LoadReplay(options);
+  std::optional<ReplayStore> replayStore;
+  if (recording) options.prefsPath = replayStore.emplace().prefsPath();
+
   CommandRegistry commands;
   RegisterBuiltinCommands(commands);
   if (game.registerCommands) game.registerCommands(commands);
@@ -56,7 +84,7 @@ int RunSession(const RunOptions& options, const GameHooks& game) {
   if (!options.tracePath.empty()) trace = std::make_unique<TraceWriter>(options.tracePath);
   RunSummary summary;
 
-  Engine engine(EngineOptionsFor(options, seed));
+  Engine engine(EngineOptionsFor(options, seed, recording ? &*recording : nullptr));
   engine.AddService(std::make_unique<Input>());
   engine.AddService(std::make_unique<UiSystem>(engine));
   if (auto* drawing = dynamic_cast<DrawingBackend*>(backend.get())) {
@@ -67,19 +95,52 @@ int RunSession(const RunOptions& options, const GameHooks& game) {
     }
   }
   PrefsStore& prefs = AddPrefs(engine, options);
+  if (recording) RestoreStoredValues(prefs, recording->header);
+  std::optional<replay::RecordingHeader> header;
+  if (!options.recordPath.empty()) header = HeaderFor(engine, options, prefs, seed);
   if (trace) trace->Listen(engine, &prefs);
   if (options.summary) summary.Listen(engine);
   std::unique_ptr<ScriptPlayer> player;
   if (script) player = std::make_unique<ScriptPlayer>(std::move(*script), engine, *backend);
+  // Present before the game's set-up, which puts the silent host in its place.
+  replay::Replayer* replayer = nullptr;
+  if (recording) replayer = &engine.AddService(std::make_unique<replay::Replayer>(engine, std::move(*recording), game.digest));
 
   game.setup(engine, options);
+  replay::Recorder* recorder = nullptr;
+  if (header) {
+    try {
+      recorder = &engine.AddService(std::make_unique<replay::Recorder>(engine, options.recordPath, *header, game.digest));
+    } catch (const replay::RecordingError& e) {
+      throw RunError(kExitRunFailed, "the recording " + options.recordPath + " " + e.what());
+    }
+    recorder->Attach();
+  }
+  if (replayer) replayer->Attach();
   engine.LoadScene(game.firstScene);
   Clock& clock = engine.clock();
-  RunFrames(engine, *backend, [&] {
-    return (options.frames && clock.frameCount() >= *options.frames) ||
-           (options.seconds && clock.time() + kStopSlack >= *options.seconds) || (player && player->finished()) ||
-           engine.quitRequested();
-  });
+  FrameFeed feed;
+  if (recorder) feed.frameTime = [recorder](double measured) { return recorder->FrameTime(measured); };
+  if (replayer) {
+    feed.beforeFrame = [replayer] { replayer->BeforeFrame(); };
+    if (!clock.fixedStep()) feed.frameTime = [replayer](double) { return replayer->FrameTime(); };
+  }
+  RunFrames(
+      engine, *backend,
+      [&] {
+        return (options.frames && clock.frameCount() >= *options.frames) ||
+               (options.seconds && clock.time() + kStopSlack >= *options.seconds) ||
+               (player && player->finished()) || (replayer && replayer->finished()) || engine.quitRequested();
+      },
+      feed);
+  if (replayer) replayer->CheckAllUsed(dynamic_cast<replay::ReplayBridge*>(engine.service<JavaBridge>()));
+  if (recorder) {
+    try {
+      recorder->Finish();
+    } catch (const replay::RecordingError& e) {
+      throw RunError(kExitRunFailed, "the recording " + options.recordPath + " " + e.what());
+    }
+  }
   engine.Quit();
 
   if (trace) trace->Flush();
@@ -87,6 +148,7 @@ int RunSession(const RunOptions& options, const GameHooks& game) {
   // The log already says why each commit failed; the exit status must not call the run a success.
   if (!prefs.allSaved())
     throw RunError(kExitRunFailed, "the settings store " + prefs.path() + " could not be written in full");
+  if (replayer) return ReplayVerdict(*replayer, options, clock.frameCount());
   // The player has already logged why (to stderr and the trace).
   return player && player->failed() ? kExitRunFailed : kExitOk;
 }
