@@ -1,5 +1,6 @@
 #include "platform/replay/RecordingFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -326,6 +327,41 @@ void RecordingEncoder::End(uint64_t frames) {
   Begin(kEnd, frames);
   PutVarint(bytes_, frames);
   PutVarint(bytes_, records_);
+}
+
+std::string EncodeRecording(const Recording& r) {
+  // Every record as (frame, stream, index), streams kept in their own order.
+  struct Entry {
+    uint64_t frame;
+    int stream;
+    size_t index;
+  };
+  std::vector<Entry> entries;
+  auto add = [&](int stream, const auto& list) {
+    for (size_t i = 0; i < list.size(); ++i) entries.push_back({list[i].frame, stream, i});
+  };
+  add(0, r.pointer);
+  add(1, r.pauses);
+  add(2, r.hostMessages);
+  add(3, r.hostCalls);
+  add(4, r.overlays);
+  add(6, r.checkpoints);
+  for (size_t i = 0; i < r.frameMicros.size(); ++i) entries.push_back({i + 1, 5, i});
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+  RecordingEncoder e;
+  for (const Entry& x : entries) {
+    switch (x.stream) {
+      case 0: e.Pointer(r.pointer[x.index]); break;
+      case 1: e.Pause(r.pauses[x.index]); break;
+      case 2: e.HostBatch(r.hostMessages[x.index]); break;
+      case 3: e.HostCall(r.hostCalls[x.index]); break;
+      case 4: e.Overlay(r.overlays[x.index]); break;
+      case 5: e.FrameTime(x.frame, r.frameMicros[x.index]); break;
+      default: e.Checkpoint(r.checkpoints[x.index]); break;
+    }
+  }
+  e.End(r.frames);
+  return RecordingEncoder::Header(r.header) + e.bytes();
 }
 
 Recording ReadRecording(std::string_view bytes) {

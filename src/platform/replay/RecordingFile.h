@@ -49,6 +49,9 @@ class RecordingEncoder {
   std::vector<std::string> fieldNames_;
 };
 
+// A whole recording as a file's bytes: what the encoder streams, in frame order.
+std::string EncodeRecording(const Recording& recording);
+
 // Throws RecordingError naming what is wrong.
 Recording ReadRecording(std::string_view bytes);
 // The same for a file; a file that cannot be read is a RecordingError too.
