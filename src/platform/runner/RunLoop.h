@@ -6,20 +6,13 @@
 
 #include "platform/app/Backend.h"
 #include "platform/app/Engine.h"
+#include "platform/runner/FrameDriver.h"
 
 namespace velmo::platform::runner {
 
 // Seconds to sleep after a frame that took `busy` seconds, to hold
 // `targetFrameRate` frames a second; 0 when the rate is not capped (<= 0).
 double PacingDelay(double busy, int targetFrameRate);
-
-// What a recording or a replay puts into the loop; either part may be empty.
-struct FrameFeed {
-  // Before each frame, after the backend's events.
-  std::function<void()> beforeFrame;
-  // The real time the frame is given, from the time measured.
-  std::function<double(double measured)> frameTime;
-};
 
 // Runs frames until `finished` answers true after a frame, or the backend
 // reports its window closed. Frames are paced when the step is not fixed and

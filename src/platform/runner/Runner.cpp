@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -15,7 +16,7 @@
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/DefaultPaths.h"
 #include "platform/runner/RunError.h"
-#include "platform/runner/RunLoop.h"
+#include "platform/runner/FrameDriver.h"
 #include "platform/runner/SessionTape.h"
 #include "platform/replay/Recorder.h"
 #include "platform/replay/RecordingFile.h"
@@ -48,122 +49,138 @@ PrefsStore& AddPrefs(Engine& engine, const RunOptions& options) {
   }
 }
 
-// The verdict of a replay, on stdout or as the run's failure.
-int ReplayVerdict(const replay::Replayer& replayer, const RunOptions& options, uint64_t frames) {
-  const std::string& path = options.replayPath;
-  if (replayer.failed()) throw RunError(kExitRunFailed, "replay " + path + ": " + replayer.failure());
-  const uint64_t recorded = replayer.recording().frames;
-  if (frames < recorded) {
-    std::printf("replay %s: stopped at frame %llu of %llu; %zu state checkpoints matched so far\n", path.c_str(),
-                static_cast<unsigned long long>(frames), static_cast<unsigned long long>(recorded),
-                replayer.checkpointsMatched());
-  } else {
-    std::printf("replay %s: %llu frames, all %zu state checkpoints match\n", path.c_str(),
-                static_cast<unsigned long long>(frames), replayer.checkpointsMatched());
+// Everything one run holds, kept together so that a platform whose frames
+// come from outside (the browser's animation frames) can keep it after the
+// call that started it has returned.
+class Session {
+ public:
+  // A replay's options have been fixed from its recording (LoadReplay).
+  Session(RunOptions given, std::optional<replay::Recording> recording, const GameHooks& game)
+      : options_(std::move(given)), seed_(options_.seed ? *options_.seed : std::random_device{}()) {
+    if (recording) options_.prefsPath = replayStore_.emplace().prefsPath();
+    const RunOptions& options = options_;
+    RegisterBuiltinCommands(commands_);
+    if (game.registerCommands) game.registerCommands(commands_);
+    std::optional<Script> script;
+    if (!options.scriptPath.empty()) script = LoadScript(options.scriptPath, commands_);
+    backend_ = MakeBackend(options);
+    if (!options.tracePath.empty()) trace_ = std::make_unique<TraceWriter>(options.tracePath);
+
+    engine_ = std::make_unique<Engine>(EngineOptionsFor(options, seed_, recording ? &*recording : nullptr));
+    Engine& engine = *engine_;
+    engine.AddService(std::make_unique<Input>());
+    engine.AddService(std::make_unique<UiSystem>(engine));
+    if (auto* drawing = dynamic_cast<DrawingBackend*>(backend_.get())) {
+      try {
+        drawing->AttachRenderer(engine);
+      } catch (const std::exception& e) {
+        throw RunError(kExitRunFailed, std::string("the renderer cannot start: ") + e.what());
+      }
+    }
+    prefs_ = &AddPrefs(engine, options);
+    if (recording) RestoreStoredValues(*prefs_, recording->header);
+    std::optional<replay::RecordingHeader> header;
+    if (!options.recordPath.empty()) header = HeaderFor(engine, options, *prefs_, seed_);
+    if (trace_) trace_->Listen(engine, prefs_);
+    if (options.summary) summary_.Listen(engine);
+    if (script) player_ = std::make_unique<ScriptPlayer>(std::move(*script), engine, *backend_);
+    // Present before the game's set-up, which puts the silent host in its place.
+    if (recording)
+      replayer_ = &engine.AddService(std::make_unique<replay::Replayer>(engine, std::move(*recording), game.digest));
+
+    game.setup(engine, options);
+    if (header) {
+      try {
+        recorder_ = &engine.AddService(std::make_unique<replay::Recorder>(engine, options.recordPath, *header, game.digest));
+      } catch (const replay::RecordingError& e) {
+        throw RunError(kExitRunFailed, "the recording " + options.recordPath + " " + e.what());
+      }
+      recorder_->Attach();
+    }
+    if (replayer_) replayer_->Attach();
+    engine.LoadScene(game.firstScene);
   }
-  return kExitOk;
-}
 
-int RunSession(RunOptions options, const GameHooks& game) {
-  CheckReplayFlags(options);
-  std::optional<replay::Recording> recording;
-  if (!options.replayPath.empty()) recording = LoadReplay(options);
-  std::optional<ReplayStore> replayStore;
-  if (recording) options.prefsPath = replayStore.emplace().prefsPath();
+  // What the recorder or the replayer puts into the frames.
+  FrameFeed Feed() {
+    FrameFeed feed;
+    if (auto* recorder = recorder_) feed.frameTime = [recorder](double measured) { return recorder->FrameTime(measured); };
+    if (auto* replayer = replayer_) {
+      feed.beforeFrame = [replayer] { replayer->BeforeFrame(); };
+      if (!engine_->clock().fixedStep()) feed.frameTime = [replayer](double) { return replayer->FrameTime(); };
+    }
+    return feed;
+  }
 
-  CommandRegistry commands;
-  RegisterBuiltinCommands(commands);
-  if (game.registerCommands) game.registerCommands(commands);
-  std::optional<Script> script;
-  if (!options.scriptPath.empty()) script = LoadScript(options.scriptPath, commands);
-  std::unique_ptr<Backend> backend = MakeBackend(options);
-  const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+  Engine& engine() { return *engine_; }
+  Backend& backend() { return *backend_; }
 
+  bool Finished() const {
+    const Clock& clock = engine_->clock();
+    return (options_.frames && clock.frameCount() >= *options_.frames) ||
+           (options_.seconds && clock.time() + kStopSlack >= *options_.seconds) || (player_ && player_->finished()) ||
+           (replayer_ && replayer_->finished()) || engine_->quitRequested();
+  }
+
+  // Ends the run; the exit status.
+  int End() {
+    Engine& engine = *engine_;
+    if (replayer_) replayer_->CheckAllUsed(dynamic_cast<replay::ReplayBridge*>(engine.service<JavaBridge>()));
+    if (recorder_) {
+      try {
+        recorder_->Finish();
+      } catch (const replay::RecordingError& e) {
+        throw RunError(kExitRunFailed, "the recording " + options_.recordPath + " " + e.what());
+      }
+    }
+    engine.Quit();
+    if (trace_) trace_->Flush();
+    const Clock& clock = engine.clock();
+    if (options_.summary) std::fputs(summary_.Text(clock.frameCount(), clock.time(), seed_).c_str(), stdout);
+    // The log already says why each commit failed; the exit status must not call the run a success.
+    if (!prefs_->allSaved())
+      throw RunError(kExitRunFailed, "the settings store " + prefs_->path() + " could not be written in full");
+    if (replayer_) return ReplayVerdict(clock.frameCount());
+    // The player has already logged why (to stderr and the trace).
+    return player_ && player_->failed() ? kExitRunFailed : kExitOk;
+  }
+
+ private:
+  // The verdict of a replay, on stdout or as the run's failure.
+  int ReplayVerdict(uint64_t frames) const {
+    const std::string& path = options_.replayPath;
+    if (replayer_->failed()) throw RunError(kExitRunFailed, "replay " + path + ": " + replayer_->failure());
+    const uint64_t recorded = replayer_->recording().frames;
+    if (frames < recorded)
+      std::printf("replay %s: stopped at frame %llu of %llu; %zu state checkpoints matched so far\n", path.c_str(),
+                  static_cast<unsigned long long>(frames), static_cast<unsigned long long>(recorded),
+                  replayer_->checkpointsMatched());
+    else
+      std::printf("replay %s: %llu frames, all %zu state checkpoints match\n", path.c_str(),
+                  static_cast<unsigned long long>(frames), replayer_->checkpointsMatched());
+    return kExitOk;
+  }
+
+  RunOptions options_;
+  uint64_t seed_;
+  // The replay's copy of the store; removed after the engine that uses it.
+  std::optional<ReplayStore> replayStore_;
+  CommandRegistry commands_;
+  std::unique_ptr<Backend> backend_;
   // Both listen to the engine, so both outlive it.
-  std::unique_ptr<TraceWriter> trace;
-  if (!options.tracePath.empty()) trace = std::make_unique<TraceWriter>(options.tracePath);
-  RunSummary summary;
+  std::unique_ptr<TraceWriter> trace_;
+  RunSummary summary_;
+  std::unique_ptr<Engine> engine_;
+  PrefsStore* prefs_ = nullptr;
+  std::unique_ptr<ScriptPlayer> player_;
+  replay::Replayer* replayer_ = nullptr;
+  replay::Recorder* recorder_ = nullptr;
+};
 
-  Engine engine(EngineOptionsFor(options, seed, recording ? &*recording : nullptr));
-  engine.AddService(std::make_unique<Input>());
-  engine.AddService(std::make_unique<UiSystem>(engine));
-  if (auto* drawing = dynamic_cast<DrawingBackend*>(backend.get())) {
-    try {
-      drawing->AttachRenderer(engine);
-    } catch (const std::exception& e) {
-      throw RunError(kExitRunFailed, std::string("the renderer cannot start: ") + e.what());
-    }
-  }
-  PrefsStore& prefs = AddPrefs(engine, options);
-  if (recording) RestoreStoredValues(prefs, recording->header);
-  std::optional<replay::RecordingHeader> header;
-  if (!options.recordPath.empty()) header = HeaderFor(engine, options, prefs, seed);
-  if (trace) trace->Listen(engine, &prefs);
-  if (options.summary) summary.Listen(engine);
-  std::unique_ptr<ScriptPlayer> player;
-  if (script) player = std::make_unique<ScriptPlayer>(std::move(*script), engine, *backend);
-  // Present before the game's set-up, which puts the silent host in its place.
-  replay::Replayer* replayer = nullptr;
-  if (recording) replayer = &engine.AddService(std::make_unique<replay::Replayer>(engine, std::move(*recording), game.digest));
-
-  game.setup(engine, options);
-  replay::Recorder* recorder = nullptr;
-  if (header) {
-    try {
-      recorder = &engine.AddService(std::make_unique<replay::Recorder>(engine, options.recordPath, *header, game.digest));
-    } catch (const replay::RecordingError& e) {
-      throw RunError(kExitRunFailed, "the recording " + options.recordPath + " " + e.what());
-    }
-    recorder->Attach();
-  }
-  if (replayer) replayer->Attach();
-  engine.LoadScene(game.firstScene);
-  Clock& clock = engine.clock();
-  FrameFeed feed;
-  if (recorder) feed.frameTime = [recorder](double measured) { return recorder->FrameTime(measured); };
-  if (replayer) {
-    feed.beforeFrame = [replayer] { replayer->BeforeFrame(); };
-    if (!clock.fixedStep()) feed.frameTime = [replayer](double) { return replayer->FrameTime(); };
-  }
-  RunFrames(
-      engine, *backend,
-      [&] {
-        return (options.frames && clock.frameCount() >= *options.frames) ||
-               (options.seconds && clock.time() + kStopSlack >= *options.seconds) ||
-               (player && player->finished()) || (replayer && replayer->finished()) || engine.quitRequested();
-      },
-      feed);
-  if (replayer) replayer->CheckAllUsed(dynamic_cast<replay::ReplayBridge*>(engine.service<JavaBridge>()));
-  if (recorder) {
-    try {
-      recorder->Finish();
-    } catch (const replay::RecordingError& e) {
-      throw RunError(kExitRunFailed, "the recording " + options.recordPath + " " + e.what());
-    }
-  }
-  engine.Quit();
-
-  if (trace) trace->Flush();
-  if (options.summary) std::fputs(summary.Text(clock.frameCount(), clock.time(), seed).c_str(), stdout);
-  // The log already says why each commit failed; the exit status must not call the run a success.
-  if (!prefs.allSaved())
-    throw RunError(kExitRunFailed, "the settings store " + prefs.path() + " could not be written in full");
-  if (replayer) return ReplayVerdict(*replayer, options, clock.frameCount());
-  // The player has already logged why (to stderr and the trace).
-  return player && player->failed() ? kExitRunFailed : kExitOk;
-}
-
-}  // namespace
-
-int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
+// The exit status of `run`, with errors reported on stderr.
+int Reported(const std::function<int()>& run) {
   try {
-    RunOptions options = ParseCommandLine(args);
-    if (options.help) {
-      std::fputs(HelpText().c_str(), stdout);
-      return kExitOk;
-    }
-    if (options.probeWindow) return CanOpenWindow() ? kExitOk : kExitRunFailed;
-    return RunSession(options, game);
+    return run();
   } catch (const RunError& e) {
     std::fprintf(stderr, "velmo: %s\n", e.what());
     return e.status();
@@ -172,6 +189,35 @@ int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
     std::fprintf(stderr, "velmo: the run failed: %s\n", e.what());
     return kExitRunFailed;
   }
+}
+
+}  // namespace
+
+int RunMain(const std::vector<std::string_view>& args, const GameHooks& game, const std::function<void(int)>& ended) {
+  bool started = false;
+  const int status = Reported([&]() -> int {
+    RunOptions options = ParseCommandLine(args);
+    if (options.help) {
+      std::fputs(HelpText().c_str(), stdout);
+      return kExitOk;
+    }
+    if (options.probeWindow) return CanOpenWindow() ? kExitOk : kExitRunFailed;
+    CheckReplayFlags(options);
+    std::optional<replay::Recording> recording;
+    if (!options.replayPath.empty()) recording = LoadReplay(options);
+    auto session = std::make_shared<Session>(std::move(options), std::move(recording), game);
+    started = true;
+    auto end = std::make_shared<int>(kExitOk);
+    DriveFrames(session->engine(), session->backend(), [session] { return session->Finished(); },
+                [session, ended, end] {
+                  *end = Reported([&]() -> int { return session->End(); });
+                  if (ended) ended(*end);
+                },
+                session->Feed());
+    return *end;
+  });
+  if (!started && ended) ended(status);
+  return status;
 }
 
 }  // namespace velmo::platform::runner
