@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/app/Engine.h"
+#include "platform/replay/StateDigest.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/runner/script/CommandRegistry.h"
 
@@ -23,6 +24,8 @@ struct GameHooks {
   // the first scene loads: the game adds its own services and registers its scenes.
   std::function<void(Engine& engine, const RunOptions& options)> setup;
   int firstScene = 0;
+  // The game's part of the state checkpoints of --record and --replay. May be empty.
+  replay::GameDigest digest;
   // The line --version prints.
   std::string version;
 };
