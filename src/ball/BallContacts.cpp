@@ -1,6 +1,7 @@
 // The ball's contacts: what each trigger it enters does, landings on the
 // track, and the exits that start the airborne timer.
 
+#include "core/Counters.h"
 #include "audio/SoundManager.h"
 #include "ball/BallController.h"
 #include "ball/CameraFollow.h"
@@ -61,6 +62,8 @@ void BallController::OnCollisionEnter(const platform::Collision& collision) {
     // Rolling over from one piece to the next is no landing; coming down from a flight is.
     if (isJump && jumpTime >= kLandingFlight) SoundManager::PlaySfx(&SoundManager::soundLanding);
     blockPath = &touched;
+    touchedPath_ = true;
+    lastTouch_ = transform().position();
     if (platform::Rigidbody* body = Body()) {
       const platform::Vec3 v = body->velocity();
       body->velocity({0, v.y, v.z});
@@ -95,8 +98,8 @@ void BallController::OnGem(platform::Collider& other) {
     gm->CollectCashCount(gm->CollectCashCount() > kFullCashPercent - 1 ? kFullCashPercent : gm->CollectCashCount() + 1);
     return;
   }
-  gm->CollectDiamondCount(gm->CollectDiamondCount() + 1);
-  PlayerData::StoreDiamond(PlayerData::StoreDiamond() + (isUsingX2Item ? 2 : 1));
+  gm->CollectDiamondCount(SaturatingAdd(gm->CollectDiamondCount(), 1));
+  PlayerData::StoreDiamond(SaturatingAdd(PlayerData::StoreDiamond(), isUsingX2Item ? 2 : 1));
 }
 
 void BallController::OnFallZone(platform::Collider&) { StartRoutine(FallingCo()); }

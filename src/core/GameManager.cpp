@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/Counters.h"
 #include "audio/SoundManager.h"
 #include "core/GameData.h"
 #include "core/GameStateData.h"
@@ -85,7 +86,7 @@ void GameManager::StartGame() {
   for (platform::Component* c : found)
     if (dynamic_cast<IListener*>(c) && !HoldsListener(c)) listeners.emplace_back(c);
   Broadcast(&IListener::IPlay);
-  PlayerData::BallCount(PlayerData::BallCount() - 1);
+  PlayerData::BallCount(SaturatingAdd(PlayerData::BallCount(), -1));
   AnalysisMgr::GameStart();
 }
 
