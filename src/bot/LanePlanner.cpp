@@ -61,6 +61,7 @@ LanePlanner::Score LanePlanner::Try(const TrackView& view, const BallState& ball
       gapStart = -1;
     }
     if (Covers(view, Kind::Gem, across, along, 0.4f)) ++score.gems;
+    if (Covers(view, Kind::CashBox, across, along, 0)) score.cashBox = true;
     score.clear = d;
   }
   return score;
@@ -71,7 +72,8 @@ float LanePlanner::Choose(const TrackView& view, const BallState& ball, float cu
   float bestValue = -1e9f;
   for (float lane = kLaneMin; lane <= kLaneMax + 1e-3f; lane += kLaneStep) {
     const Score s = Try(view, ball, lane);
-    const float value = s.clear * 10 + static_cast<float>(std::min(s.gems, 6)) * 2 -
+    // The box is worth more than any row of gems, never more than a few units of clear track.
+    const float value = s.clear * 10 + (s.cashBox ? 30.0f : 0.0f) + static_cast<float>(std::min(s.gems, 6)) * 2 -
                         std::fabs(lane - currentAim) * 1.5f - std::fabs(lane) * 0.3f;
     if (value > bestValue) {
       bestValue = value;

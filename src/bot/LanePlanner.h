@@ -1,8 +1,9 @@
 #pragma once
 // Picks the lateral position to aim for: every lane is tried as a path that
 // slides over from the ball's x and then runs straight; the lane that stays
-// on ground and clear of fatal boxes the longest wins, then the one with more
-// gems, then the one nearer the current aim.
+// on ground and clear of fatal boxes the longest wins, then the one through
+// the run's cash box, then the one with more gems, then the one nearer the
+// current aim.
 
 #include "bot/TrackView.h"
 
@@ -31,6 +32,7 @@ class LanePlanner {
   struct Score {
     float clear = 0;
     int gems = 0;
+    bool cashBox = false;
   };
   Score Try(const TrackView& view, const BallState& ball, float lane) const;
 };
