@@ -30,6 +30,8 @@ class Input : public EngineService {
   void QueueBackKey() { queue_.push_back({Kind::Back, {}}); }
   // Where the pointer will be once everything queued is applied.
   Vec2 queuedPointerPosition() const;
+  // Whether the pointer will be held once everything queued is applied.
+  bool queuedPointerHeld() const;
 
   // Applies the queue in order. An event that would hide an edge already seen
   // this frame (a second press, a press after a release, a second back key)

@@ -66,8 +66,9 @@ int RunSession(const RunOptions& options, const GameHooks& game) {
       throw RunError(kExitRunFailed, std::string("the renderer cannot start: ") + e.what());
     }
   }
+  if (trace) trace->Listen(engine, nullptr);
   PrefsStore& prefs = AddPrefs(engine, options);
-  if (trace) trace->Listen(engine, &prefs);
+  if (trace) trace->ListenToStore(prefs);
   if (options.summary) summary.Listen(engine);
   std::unique_ptr<ScriptPlayer> player;
   if (script) player = std::make_unique<ScriptPlayer>(std::move(*script), engine, *backend);
