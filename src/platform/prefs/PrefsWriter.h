@@ -1,7 +1,9 @@
 #pragma once
 // The store's writer thread. The main thread hands it batches of changes; it
 // commits whatever has accumulated in one transaction, so a slow disk merges
-// frames instead of holding any of them up.
+// frames instead of holding any of them up. Where the platform has no threads
+// (a browser page without cross-origin isolation) there is no thread: each
+// batch is committed when it is handed over, at the end of the frame that wrote.
 
 #include <atomic>
 #include <condition_variable>
@@ -12,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/app/PlatformTraits.h"
 #include "platform/prefs/PrefsChanges.h"
 #include "platform/prefs/PrefsDatabase.h"
 
@@ -19,7 +22,7 @@ namespace velmo::platform {
 
 class PrefsWriter {
  public:
-  explicit PrefsWriter(std::unique_ptr<PrefsDatabase> db);
+  explicit PrefsWriter(std::unique_ptr<PrefsDatabase> db, bool ownThread = PlatformHasThreads());
   ~PrefsWriter();  // commits what it was handed, checkpoints, stops
   PrefsWriter(const PrefsWriter&) = delete;
   PrefsWriter& operator=(const PrefsWriter&) = delete;
@@ -38,6 +41,8 @@ class PrefsWriter {
 
  private:
   void Run();
+  // One round of the writer's work, with the lock held; false when there was none.
+  bool Work(std::unique_lock<std::mutex>& lock);
   void CommitInbox(std::unique_lock<std::mutex>& lock);
   void Fail(std::string error);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -14,7 +15,7 @@
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/DefaultPaths.h"
 #include "platform/runner/RunError.h"
-#include "platform/runner/RunLoop.h"
+#include "platform/runner/FrameDriver.h"
 #include "platform/runner/script/BuiltinCommands.h"
 #include "platform/runner/script/ScriptPlayer.h"
 #include "platform/runner/trace/RunSummary.h"
@@ -42,67 +43,82 @@ PrefsStore& AddPrefs(Engine& engine, const RunOptions& options) {
   }
 }
 
-int RunSession(const RunOptions& options, const GameHooks& game) {
-  CommandRegistry commands;
-  RegisterBuiltinCommands(commands);
-  if (game.registerCommands) game.registerCommands(commands);
-  std::optional<Script> script;
-  if (!options.scriptPath.empty()) script = LoadScript(options.scriptPath, commands);
-  std::unique_ptr<Backend> backend = MakeBackend(options);
-  const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+// Everything one run holds, kept together so that a platform whose frames
+// come from outside (the browser's animation frames) can keep it after the
+// call that started it has returned.
+class Session {
+ public:
+  Session(const RunOptions& options, const GameHooks& game)
+      : options_(options), seed_(options.seed ? *options.seed : std::random_device{}()) {
+    RegisterBuiltinCommands(commands_);
+    if (game.registerCommands) game.registerCommands(commands_);
+    std::optional<Script> script;
+    if (!options.scriptPath.empty()) script = LoadScript(options.scriptPath, commands_);
+    backend_ = MakeBackend(options);
+    if (!options.tracePath.empty()) trace_ = std::make_unique<TraceWriter>(options.tracePath);
 
-  // Both listen to the engine, so both outlive it.
-  std::unique_ptr<TraceWriter> trace;
-  if (!options.tracePath.empty()) trace = std::make_unique<TraceWriter>(options.tracePath);
-  RunSummary summary;
-
-  Engine engine(EngineOptionsFor(options, seed));
-  engine.AddService(std::make_unique<Input>());
-  engine.AddService(std::make_unique<UiSystem>(engine));
-  if (auto* drawing = dynamic_cast<DrawingBackend*>(backend.get())) {
-    try {
-      drawing->AttachRenderer(engine);
-    } catch (const std::exception& e) {
-      throw RunError(kExitRunFailed, std::string("the renderer cannot start: ") + e.what());
+    engine_ = std::make_unique<Engine>(EngineOptionsFor(options, seed_));
+    Engine& engine = *engine_;
+    engine.AddService(std::make_unique<Input>());
+    engine.AddService(std::make_unique<UiSystem>(engine));
+    if (auto* drawing = dynamic_cast<DrawingBackend*>(backend_.get())) {
+      try {
+        drawing->AttachRenderer(engine);
+      } catch (const std::exception& e) {
+        throw RunError(kExitRunFailed, std::string("the renderer cannot start: ") + e.what());
+      }
     }
+    if (trace_) trace_->Listen(engine, nullptr);
+    prefs_ = &AddPrefs(engine, options);
+    if (trace_) trace_->ListenToStore(*prefs_);
+    if (options.summary) summary_.Listen(engine);
+    if (script) player_ = std::make_unique<ScriptPlayer>(std::move(*script), engine, *backend_);
+
+    game.setup(engine, options);
+    engine.LoadScene(game.firstScene);
   }
-  if (trace) trace->Listen(engine, nullptr);
-  PrefsStore& prefs = AddPrefs(engine, options);
-  if (trace) trace->ListenToStore(prefs);
-  if (options.summary) summary.Listen(engine);
-  std::unique_ptr<ScriptPlayer> player;
-  if (script) player = std::make_unique<ScriptPlayer>(std::move(*script), engine, *backend);
 
-  game.setup(engine, options);
-  engine.LoadScene(game.firstScene);
-  Clock& clock = engine.clock();
-  RunFrames(engine, *backend, [&] {
-    return (options.frames && clock.frameCount() >= *options.frames) ||
-           (options.seconds && clock.time() + kStopSlack >= *options.seconds) || (player && player->finished()) ||
-           engine.quitRequested();
-  });
-  engine.Quit();
+  Engine& engine() { return *engine_; }
+  Backend& backend() { return *backend_; }
 
-  if (trace) trace->Flush();
-  if (options.summary) std::fputs(summary.Text(clock.frameCount(), clock.time(), seed).c_str(), stdout);
-  // The log already says why each commit failed; the exit status must not call the run a success.
-  if (!prefs.allSaved())
-    throw RunError(kExitRunFailed, "the settings store " + prefs.path() + " could not be written in full");
-  // The player has already logged why (to stderr and the trace).
-  return player && player->failed() ? kExitRunFailed : kExitOk;
-}
+  bool Finished() const {
+    const Clock& clock = engine_->clock();
+    return (options_.frames && clock.frameCount() >= *options_.frames) ||
+           (options_.seconds && clock.time() + kStopSlack >= *options_.seconds) || (player_ && player_->finished()) ||
+           engine_->quitRequested();
+  }
 
-}  // namespace
+  // Ends the run; the exit status.
+  int End() {
+    Engine& engine = *engine_;
+    engine.Quit();
+    if (trace_) trace_->Flush();
+    const Clock& clock = engine.clock();
+    if (options_.summary) std::fputs(summary_.Text(clock.frameCount(), clock.time(), seed_).c_str(), stdout);
+    // The log already says why each commit failed; the exit status must not call the run a success.
+    if (!prefs_->allSaved())
+      throw RunError(kExitRunFailed, "the settings store " + prefs_->path() + " could not be written in full");
+    // The player has already logged why (to stderr and the trace).
+    return player_ && player_->failed() ? kExitRunFailed : kExitOk;
+  }
 
-int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
+ private:
+  RunOptions options_;
+  uint64_t seed_;
+  CommandRegistry commands_;
+  std::unique_ptr<Backend> backend_;
+  // Both listen to the engine, so both outlive it.
+  std::unique_ptr<TraceWriter> trace_;
+  RunSummary summary_;
+  std::unique_ptr<Engine> engine_;
+  PrefsStore* prefs_ = nullptr;
+  std::unique_ptr<ScriptPlayer> player_;
+};
+
+// The exit status of `run`, with errors reported on stderr.
+int Reported(const std::function<int()>& run) {
   try {
-    RunOptions options = ParseCommandLine(args);
-    if (options.help) {
-      std::fputs(HelpText().c_str(), stdout);
-      return kExitOk;
-    }
-    if (options.probeWindow) return CanOpenWindow() ? kExitOk : kExitRunFailed;
-    return RunSession(options, game);
+    return run();
   } catch (const RunError& e) {
     std::fprintf(stderr, "velmo: %s\n", e.what());
     return e.status();
@@ -111,6 +127,31 @@ int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
     std::fprintf(stderr, "velmo: the run failed: %s\n", e.what());
     return kExitRunFailed;
   }
+}
+
+}  // namespace
+
+int RunMain(const std::vector<std::string_view>& args, const GameHooks& game, const std::function<void(int)>& ended) {
+  bool started = false;
+  const int status = Reported([&]() -> int {
+    RunOptions options = ParseCommandLine(args);
+    if (options.help) {
+      std::fputs(HelpText().c_str(), stdout);
+      return kExitOk;
+    }
+    if (options.probeWindow) return CanOpenWindow() ? kExitOk : kExitRunFailed;
+    auto session = std::make_shared<Session>(options, game);
+    started = true;
+    auto end = std::make_shared<int>(kExitOk);
+    DriveFrames(session->engine(), session->backend(), [session] { return session->Finished(); },
+                [session, ended, end] {
+                  *end = Reported([&]() -> int { return session->End(); });
+                  if (ended) ended(*end);
+                });
+    return *end;
+  });
+  if (!started && ended) ended(status);
+  return status;
 }
 
 }  // namespace velmo::platform::runner

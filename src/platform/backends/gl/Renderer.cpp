@@ -1,4 +1,4 @@
-#include "platform/render/Renderer.h"
+#include "platform/backends/gl/Renderer.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -6,10 +6,10 @@
 #include "platform/app/Engine.h"
 #include "platform/render/CurvedWorld.h"
 #include "platform/render/Environment.h"
-#include "platform/render/GlHeaders.h"
-#include "platform/render/GpuCache.h"
+#include "platform/backends/gl/GlHeaders.h"
+#include "platform/backends/gl/GpuCache.h"
 #include "platform/render/PngWriter.h"
-#include "platform/render/ShaderProgram.h"
+#include "platform/backends/gl/ShaderProgram.h"
 #include "platform/render/ShaderSources.h"
 #include "platform/scene/Camera.h"
 

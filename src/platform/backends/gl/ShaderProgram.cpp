@@ -1,10 +1,10 @@
-#include "platform/render/ShaderProgram.h"
+#include "platform/backends/gl/ShaderProgram.h"
 
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
-#include "platform/render/GlHeaders.h"
+#include "platform/backends/gl/GlHeaders.h"
 
 namespace velmo::platform {
 namespace {

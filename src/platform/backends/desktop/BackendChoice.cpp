@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/render/OffscreenBackend.h"
-#include "platform/render/WindowBackend.h"
-#include "platform/runner/HeadlessBackend.h"
+#include "platform/backends/desktop/OffscreenBackend.h"
+#include "platform/backends/desktop/WindowBackend.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/runner/RunError.h"
 
 namespace velmo::platform::runner {

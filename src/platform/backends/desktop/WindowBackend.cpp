@@ -1,16 +1,16 @@
-#include "platform/render/WindowBackend.h"
+#include "platform/backends/desktop/WindowBackend.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "platform/render/GlHeaders.h"
+#include "platform/backends/gl/GlHeaders.h"
 #define GLFW_INCLUDE_GLCOREARB
 #include <GLFW/glfw3.h>
 
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Letterbox.h"
-#include "platform/render/Renderer.h"
+#include "platform/backends/gl/Renderer.h"
 
 namespace velmo::platform {
 namespace {

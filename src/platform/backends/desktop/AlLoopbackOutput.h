@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound/AlMixer.h"
+#include "platform/backends/openal/AlMixer.h"
 
 namespace velmo::platform {
 

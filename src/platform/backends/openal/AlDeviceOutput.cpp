@@ -1,4 +1,5 @@
-#include "platform/sound/AlDeviceOutput.h"
+#include "platform/backends/openal/AlDeviceOutput.h"
+#include "platform/sound/OutputDevices.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -42,6 +43,14 @@ int AlDeviceOutput::sampleRate() const {
   ALCint rate = 0;
   alcGetIntegerv(device(), ALC_FREQUENCY, 1, &rate);
   return rate;
+}
+
+}  // namespace velmo::platform
+
+namespace velmo::platform {
+
+std::unique_ptr<AudioOutput> OpenDeviceOutput(const std::optional<std::string>& deviceName, std::string& error) {
+  return AlDeviceOutput::Open(deviceName, error);
 }
 
 }  // namespace velmo::platform

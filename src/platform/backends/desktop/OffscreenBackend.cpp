@@ -1,4 +1,4 @@
-#include "platform/render/OffscreenBackend.h"
+#include "platform/backends/desktop/OffscreenBackend.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/app/Engine.h"
-#include "platform/render/GlHeaders.h"
-#include "platform/render/Renderer.h"
+#include "platform/backends/gl/GlHeaders.h"
+#include "platform/backends/gl/Renderer.h"
 
 namespace velmo::platform {
 namespace {

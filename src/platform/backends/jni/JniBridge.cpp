@@ -1,4 +1,4 @@
-#include "platform/java/jni/JniBridge.h"
+#include "platform/backends/jni/JniBridge.h"
 
 #include <jni.h>
 
@@ -9,8 +9,8 @@
 
 #include "platform/java/HostInbox.h"
 #include "platform/java/JavaSignature.h"
-#include "platform/java/jni/JavaVirtualMachine.h"
-#include "platform/java/jni/JniNatives.h"
+#include "platform/backends/jni/JavaVirtualMachine.h"
+#include "platform/backends/jni/JniNatives.h"
 
 namespace velmo::platform {
 

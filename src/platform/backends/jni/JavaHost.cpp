@@ -1,4 +1,4 @@
-#include "platform/java/jni/JavaHost.h"
+#include "platform/backends/jni/JavaHost.h"
 
 #include <sstream>
 

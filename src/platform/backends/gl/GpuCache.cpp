@@ -1,8 +1,8 @@
-#include "platform/render/GpuCache.h"
+#include "platform/backends/gl/GpuCache.h"
 
 #include <cstddef>
 
-#include "platform/render/GlHeaders.h"
+#include "platform/backends/gl/GlHeaders.h"
 
 namespace velmo::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sound/AlMixer.h"
+#include "platform/backends/openal/AlMixer.h"
 
 #include <stdexcept>
 #include <string>

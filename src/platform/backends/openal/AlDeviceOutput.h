@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sound/AlMixer.h"
+#include "platform/backends/openal/AlMixer.h"
 
 namespace velmo::platform {
 

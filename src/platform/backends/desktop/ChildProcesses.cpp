@@ -1,4 +1,4 @@
-#include "platform/device/ChildProcesses.h"
+#include "platform/backends/desktop/ChildProcesses.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

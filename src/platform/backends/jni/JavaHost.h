@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/java/jni/JniBridge.h"
+#include "platform/backends/jni/JniBridge.h"
 
 namespace velmo::platform {
 

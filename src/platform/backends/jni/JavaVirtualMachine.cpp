@@ -1,4 +1,4 @@
-#include "platform/java/jni/JavaVirtualMachine.h"
+#include "platform/backends/jni/JavaVirtualMachine.h"
 
 #include <mutex>
 

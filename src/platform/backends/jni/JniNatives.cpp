@@ -1,9 +1,9 @@
-#include "platform/java/jni/JniNatives.h"
+#include "platform/backends/jni/JniNatives.h"
 
 #include <mutex>
 #include <string>
 
-#include "platform/java/jni/JavaVirtualMachine.h"
+#include "platform/backends/jni/JavaVirtualMachine.h"
 
 namespace velmo::platform::jni {
 namespace {

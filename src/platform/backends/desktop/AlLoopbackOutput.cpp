@@ -1,4 +1,5 @@
-#include "platform/sound/AlLoopbackOutput.h"
+#include "platform/backends/desktop/AlLoopbackOutput.h"
+#include "platform/sound/OutputDevices.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -61,6 +62,14 @@ void AlLoopbackOutput::Advance(double seconds) {
   MakeCurrent();
   alcRenderSamplesSOFT(device(), rendered_.data(), static_cast<ALCsizei>(frames));
   renderedSamples_ = frames * kChannels;
+}
+
+}  // namespace velmo::platform
+
+namespace velmo::platform {
+
+std::unique_ptr<AudioOutput> OpenLoopbackOutput(int sampleRate, std::string& error) {
+  return AlLoopbackOutput::Open(sampleRate, error);
 }
 
 }  // namespace velmo::platform
