@@ -103,7 +103,7 @@ const std::vector<FlagSpec>& FlagTable() {
        [](RunOptions& o, std::string_view v) { o.scriptPath = NonEmpty(v, "a file path"); }},
       {"--trace", "FILE", "write what happens (state, screen, host, event, prefs, log, run) to FILE as JSON Lines",
        [](RunOptions& o, std::string_view v) { o.tracePath = NonEmpty(v, "a file path"); }},
-      {"--summary", "", "print frames, game seconds, phases seen and runs at the end",
+      {"--summary", "", "print frames, game seconds, phases seen and the ends of runs at the end",
        [](RunOptions& o, std::string_view) { o.summary = true; }},
       {"--probe-window", "", "exit 0 if a window can be opened, 1 otherwise",
        [](RunOptions& o, std::string_view) { o.probeWindow = true; }},

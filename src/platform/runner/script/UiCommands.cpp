@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "platform/app/Backend.h"
@@ -65,7 +66,10 @@ void RegisterUiCommands(CommandRegistry& registry) {
                      [](const ScriptLine& line) {
                        ExpectArgs(line, 2, 2, "set NAME VALUE");
                        std::string query = line.args[0];
-                       const float value = static_cast<float>(ReadNumber(line, 1));
+                       const double read = ReadNumber(line, 1);
+                       const float value = static_cast<float>(read);
+                       if (!std::isfinite(value))
+                         throw ScriptSyntaxError("\"" + line.args[1] + "\" is not a number a slider can hold");
                        return std::unique_ptr<ScriptStep>(std::make_unique<OnceStep>([query, value](ScriptContext& c) {
                          auto* slider = dynamic_cast<Slider*>(RequireReachable(c, query).control);
                          if (!slider) throw ScriptFailure("control \"" + query + "\" is not a slider");
