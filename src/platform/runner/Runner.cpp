@@ -1,5 +1,6 @@
 #include "platform/runner/Runner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "platform/runner/BackendChoice.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/DefaultPaths.h"
+#include "platform/runner/FileClash.h"
 #include "platform/runner/RunError.h"
 #include "platform/runner/FrameDriver.h"
 #include "platform/runner/script/BuiltinCommands.h"
@@ -25,6 +27,8 @@ namespace velmo::platform::runner {
 namespace {
 
 constexpr double kStopSlack = 1e-9;
+// How long the end of a run keeps trying to save while another process holds the store locked.
+constexpr std::chrono::seconds kSavePatience{5};
 
 EngineOptions EngineOptionsFor(const RunOptions& options, uint64_t seed) {
   EngineOptions e;
@@ -34,13 +38,31 @@ EngineOptions EngineOptionsFor(const RunOptions& options, uint64_t seed) {
   return e;
 }
 
-PrefsStore& AddPrefs(Engine& engine, const RunOptions& options) {
-  std::string path = options.prefsPath.empty() ? DefaultPrefsPath(std::getenv) : options.prefsPath;
+std::string PrefsPathOf(const RunOptions& options) {
+  return options.prefsPath.empty() ? DefaultPrefsPath(std::getenv) : options.prefsPath;
+}
+
+PrefsStore& AddPrefs(Engine& engine, const std::string& path) {
   try {
     return engine.AddService(std::make_unique<PrefsStore>(path, engine.log()));
+  } catch (const PrefsRefused& e) {
+    const bool usage = e.reason() == PrefsRefused::Reason::NotAFile;
+    throw RunError(usage ? kExitUsage : kExitRunFailed, std::string(usage ? "--prefs: " : "") + e.what());
   } catch (const std::exception& e) {
     throw RunError(kExitRunFailed, "the settings store " + path + " cannot be made: " + e.what());
   }
+}
+
+// The run's last word on the store: what is on disk when the process ends.
+void CheckSaved(PrefsStore& prefs, Log& log) {
+  const bool saved = prefs.SaveBeforeExit(kSavePatience);
+  if (!prefs.readOnlyReason().empty() && !saved)
+    throw RunError(kExitRunFailed, "the settings store " + prefs.path() + " was read-only in this run (" +
+                                       prefs.readOnlyReason() + "); the changes made in it were not saved");
+  // The log already says why each commit failed; the exit status must not call the run a success.
+  if (!saved) throw RunError(kExitRunFailed, "the settings store " + prefs.path() + " could not be written in full");
+  if (prefs.reportedFailures())
+    log.Warning("prefs: after the failures above, every change made in this run is saved in " + prefs.path());
 }
 
 // Everything one run holds, kept together so that a platform whose frames
@@ -50,6 +72,8 @@ class Session {
  public:
   Session(const RunOptions& options, const GameHooks& game)
       : options_(options), seed_(options.seed ? *options.seed : std::random_device{}()) {
+    const std::string prefsPath = PrefsPathOf(options);
+    CheckNoFileClash(options, prefsPath);
     RegisterBuiltinCommands(commands_);
     if (game.registerCommands) game.registerCommands(commands_);
     std::optional<Script> script;
@@ -69,7 +93,7 @@ class Session {
       }
     }
     if (trace_) trace_->Listen(engine, nullptr);
-    prefs_ = &AddPrefs(engine, options);
+    prefs_ = &AddPrefs(engine, prefsPath);
     if (trace_) trace_->ListenToStore(*prefs_);
     if (options.summary) summary_.Listen(engine);
     if (script) player_ = std::make_unique<ScriptPlayer>(std::move(*script), engine, *backend_);
@@ -95,9 +119,7 @@ class Session {
     if (trace_) trace_->Flush();
     const Clock& clock = engine.clock();
     if (options_.summary) std::fputs(summary_.Text(clock.frameCount(), clock.time(), seed_).c_str(), stdout);
-    // The log already says why each commit failed; the exit status must not call the run a success.
-    if (!prefs_->allSaved())
-      throw RunError(kExitRunFailed, "the settings store " + prefs_->path() + " could not be written in full");
+    CheckSaved(*prefs_, engine.log());
     // The player has already logged why (to stderr and the trace).
     return player_ && player_->failed() ? kExitRunFailed : kExitOk;
   }
