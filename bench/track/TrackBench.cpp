@@ -15,7 +15,6 @@
 
 #include "HeadlessGame.h"
 #include "core/GameManager.h"
-#include "core/ProcessState.h"
 #include "engine/AllocationCounter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -52,7 +51,6 @@ platform::runner::RunOptions BotOptions() {
 
 // Runs back to back, continues and reloads included: what `--runs N` costs.
 void BM_BotPlaysHeadless(benchmark::State& state) {
-  ProcessState::Reset();
   TempStore store;
   HeadlessGame game(BotOptions(), store.file());
   platform::Engine& engine = game.engine();
@@ -83,7 +81,6 @@ struct RunAtLimit {
 };
 
 void BM_TrackFrameAtPieceLimit(benchmark::State& state) {
-  ProcessState::Reset();
   RunAtLimit run;
   platform::Engine& engine = run.game.engine();
   // Frames that place or remove a piece (or a gem, or an effect) are told apart
@@ -208,7 +205,6 @@ class BareWorld {
 };
 
 void BM_TrackBareBulletStep(benchmark::State& state) {
-  ProcessState::Reset();
   RunAtLimit run;
   BareWorld bare(run.game.engine().scene());
   for (int i = 0; i < 60; ++i) bare.Step();

@@ -7,6 +7,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameData.h"
 #include "core/GameStateData.h"
+#include "core/Managers.h"
 #include "core/PlayerData.h"
 #include "core/ProcessState.h"
 #include "core/SceneLookup.h"
@@ -25,7 +26,7 @@ std::string_view GameManager::PhaseName(State state) {
   return index < kNames.size() ? kNames[index] : std::string_view("Unknown");
 }
 
-GameManager* GameManager::Instance() { return ProcessState::current.gameManager.get(); }
+GameManager* GameManager::Instance() { return FindManager<GameManager>(); }
 
 void GameManager::state(State value) {
   state_ = value;
@@ -33,7 +34,7 @@ void GameManager::state(State value) {
 }
 
 void GameManager::OnCreate() {
-  ProcessState::current.gameManager = this;
+  EnterManager(*this);
   listeners.clear();
   platform::Scene& scene = object().scene();
   Ball = SceneLookup<BallController>::Find(scene);

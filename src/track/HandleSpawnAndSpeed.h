@@ -18,7 +18,7 @@ namespace velmo {
 
 class HandleSpawnAndSpeed : public platform::ComponentOf<HandleSpawnAndSpeed>, public IListener {
  public:
-  static HandleSpawnAndSpeed* Instance() { return instance_.get(); }
+  static HandleSpawnAndSpeed* Instance();
 
   static constexpr float kSpawnInterval = 0.5f;
   static constexpr float kPieceTiltDegrees = -45;
@@ -78,7 +78,6 @@ class HandleSpawnAndSpeed : public platform::ComponentOf<HandleSpawnAndSpeed>, p
   // Reused by TryConvertDiamondToCash, which runs after every spawn.
   std::vector<platform::Object*> gems_;
 
-  static inline platform::Ref<HandleSpawnAndSpeed> instance_;
 };
 
 }  // namespace velmo

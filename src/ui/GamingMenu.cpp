@@ -2,14 +2,13 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/Managers.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "ui/Bind.h"
 
 namespace velmo {
 namespace {
-
-platform::Ref<GamingMenu> g_instance;
 
 // "<n><suffix>" into out, reusing its buffer.
 void NumberWithSuffix(std::string& out, int32_t n, char suffix) {
@@ -19,15 +18,10 @@ void NumberWithSuffix(std::string& out, int32_t n, char suffix) {
 
 }  // namespace
 
-GamingMenu* GamingMenu::Instance() { return g_instance.get(); }
-
-
-void GamingMenu::OnDestroy() {
-  if (g_instance.get() == this) g_instance.reset();
-}
+GamingMenu* GamingMenu::Instance() { return FindManager<GamingMenu>(); }
 
 void GamingMenu::OnCreate() {
-  g_instance = this;
+  EnterManager(*this);
   ui::Bind(btnPause, *this, &GamingMenu::OnClickPause);
   ui::SetShown(boxObj, false);
   GameManager* gm = GameManager::Instance();

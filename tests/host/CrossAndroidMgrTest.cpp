@@ -73,7 +73,6 @@ TEST_F(CrossAndroidMgrTest, TheVersionAnswerIsSplitAtUnderscores) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     Start({});
-    CrossAndroidMgr::ResetForTests();
     messages = &engine().AddService(std::make_unique<platform::HostMessages>(engine()));
     host::DesktopHostOptions options;
     options.versionInfo = c.answer;
@@ -105,7 +104,6 @@ TEST_F(CrossAndroidMgrTest, WithoutAHostEveryCallIsSkippedAndTheGameGoesOn) {
   for (bool withBridge : {false, true}) {
     SCOPED_TRACE(withBridge);
     Start({});
-    CrossAndroidMgr::ResetForTests();
     messages = &engine().AddService(std::make_unique<platform::HostMessages>(engine()));
     if (withBridge) engine().AddService<platform::JavaBridge>(std::make_unique<platform::InProcessBridge>());
     LoadScene();
@@ -207,7 +205,6 @@ TEST_F(CrossAndroidMgrTest, TheDesktopHostReportsTheAttributionHalfASecondAfterS
                         {host::Attribution::Error, AFStatus::Error}};
   for (const Case& c : cases) {
     Start({});
-    CrossAndroidMgr::ResetForTests();
     messages = &engine().AddService(std::make_unique<platform::HostMessages>(engine()));
     host::DesktopHostOptions options;
     options.attribution = c.attribution;

@@ -323,6 +323,7 @@ void Scene::RetireComponent(Component& c) {
     components_[c.sceneIndex_] = nullptr;
     hasNullComponents_ = true;
   }
+  registry_.Leave(c);
   c.Untrack();
 }
 
