@@ -2,11 +2,21 @@
 
 #include "core/GameStateData.h"
 #include "core/Managers.h"
+#include "core/PhaseOrder.h"
 #include "core/PlayerData.h"
 #include "core/UltiHepler.h"
 #include "platform/scene/Object.h"
 
 namespace velmo {
+namespace {
+
+[[maybe_unused]] const bool kSubscribed = [] {
+  SubscribeToPhases(PhaseOrder::Music, {.firstFrameEnded = &SoundManager::PlayMusic});
+  return true;
+}();
+
+}  // namespace
+
 SoundManager::SoundManager(const SoundManager& other)
     : ComponentOf<SoundManager>(other),
       soundBallExplosion(other.soundBallExplosion),

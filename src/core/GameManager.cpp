@@ -4,14 +4,13 @@
 #include <array>
 #include <stdexcept>
 
-#include "audio/SoundManager.h"
 #include "core/GameData.h"
 #include "core/GameStateData.h"
 #include "core/Managers.h"
+#include "core/PhaseOrder.h"
 #include "core/PlayerData.h"
 #include "core/ProcessState.h"
 #include "core/SceneLookup.h"
-#include "host/AnalysisMgr.h"
 #include "platform/app/Engine.h"
 #include "platform/scene/Scene.h"
 
@@ -59,7 +58,7 @@ void GameManager::OnSetUp() {
 platform::Routine GameManager::DelayPlayMusic() {
   // By the end of the first frame every component of the scene has set up.
   co_await platform::EndOfFrame();
-  SoundManager::PlayMusic();
+  TellSubscribers(&PhaseSubscriber::firstFrameEnded);
 }
 
 void GameManager::CallNamed(std::string_view name) {
@@ -83,11 +82,16 @@ void GameManager::StartGame() {
   std::vector<platform::Component*> found;
   object().scene().FindObjectsOfType(found);
   // A second run in the same scene must not tell anyone twice.
+  std::vector<platform::Component*> fresh;
   for (platform::Component* c : found)
-    if (dynamic_cast<IListener*>(c) && !HoldsListener(c)) listeners.emplace_back(c);
+    if (dynamic_cast<IListener*>(c) && !HoldsListener(c)) fresh.push_back(c);
+  std::stable_sort(fresh.begin(), fresh.end(), [](platform::Component* a, platform::Component* b) {
+    return dynamic_cast<IListener*>(a)->phaseOrder() < dynamic_cast<IListener*>(b)->phaseOrder();
+  });
+  listeners.insert(listeners.end(), fresh.begin(), fresh.end());
   Broadcast(&IListener::IPlay);
   PlayerData::BallCount(PlayerData::BallCount() - 1);
-  AnalysisMgr::GameStart();
+  TellSubscribers(&PhaseSubscriber::runStarted);
 }
 
 void GameManager::PauseGame() {

@@ -50,6 +50,7 @@ class HandleSpawnAndSpeed : public platform::ComponentOf<HandleSpawnAndSpeed>, p
   void IUnPause() override {}
   void IOnRespawn() override {}
   void IGameOver() override {}
+  PhaseOrder phaseOrder() const override { return PhaseOrder::Spawner; }
 
   void OnCreate() override;
   void OnSetUp() override;

@@ -177,7 +177,11 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
   copy.children_.reserve(original.children_.size());
   for (auto& c : original.components_) {
     if (c->destroyed_) continue;
-    auto clone = c->Clone();
+    std::unique_ptr<Component> clone;
+    {
+      RefCopyLog::Scope noting(remap.log());
+      clone = c->Clone();
+    }
     Component& ref = *clone;
     remap.Add(*c, ref);
     copy.Attach(std::move(clone));
@@ -200,8 +204,8 @@ Object& Scene::Instantiate(const Object& original, Vec3 position, Quat rotation,
 }
 
 Object& Scene::Instantiate(const Object& original, Object* parent) {
-  // Each level of copying (a copy's RemapRefs may copy again) keeps its lists
-  // between copies, so placing a piece reuses their storage.
+  // Each level of copying keeps its lists between copies, so placing a piece
+  // reuses their storage.
   if (copyScratch_.size() <= static_cast<size_t>(deferDepth_)) copyScratch_.push_back(std::make_unique<CopyScratch>());
   CopyScratch& scratch = *copyScratch_[static_cast<size_t>(deferDepth_)];
   RefRemap& remap = scratch.remap;
@@ -212,8 +216,7 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
   ++deferDepth_;
   Object& copy = CopyTree(original, parent, remap, made);
   copy.RefreshActive();
-  for (Object* o : made)
-    for (auto& c : o->components_) c->RemapRefs(remap);
+  remap.RemapLogged();
   --deferDepth_;
   if (deferDepth_ == 0 && !building_) {
     std::vector<Component*> pending(pendingCreate_.begin() + static_cast<std::ptrdiff_t>(firstPending),

@@ -17,6 +17,7 @@
 namespace velmo::platform {
 
 class Engine;
+class RefRemap;
 
 class Scene {
  public:
