@@ -12,8 +12,8 @@
 #include "platform/app/Engine.h"
 #include "platform/java/HostMessageReceiver.h"
 #include "platform/java/HostMessages.h"
-#include "platform/java/jni/JavaHost.h"
-#include "platform/java/jni/JavaVirtualMachine.h"
+#include "platform/backends/jni/JavaHost.h"
+#include "platform/backends/jni/JavaVirtualMachine.h"
 
 namespace velmo {
 namespace {

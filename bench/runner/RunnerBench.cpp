@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/input/Input.h"
-#include "platform/runner/HeadlessBackend.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/runner/script/BuiltinCommands.h"
 #include "platform/runner/script/ScriptPlayer.h"
 #include "platform/runner/trace/TraceWriter.h"

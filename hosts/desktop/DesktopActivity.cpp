@@ -95,6 +95,11 @@ void DesktopActivity::ShowRewardBasedVideo() {
   video_ = Video{VideoStage::Loading, now_ + kVideoLoading};
 }
 
+void DesktopActivity::CloseAd() {
+  video_.reset();
+  Send("RewardVideoClosed", "0");
+}
+
 void DesktopActivity::CloseVideo() {
   video_.reset();
   Send("HideLoadingRewardVideoWindow", "0");

@@ -4,7 +4,7 @@
 // stand-in for a UI thread), in post order; the attribution is reported 0.5 s
 // after start; a rewarded video loads for 0.5 s, plays for videoSeconds and
 // reports completion unless it is closed first (hideLoadingRewardVideoWindow,
-// or the advert's close button while it plays).
+// or the advert's close button while it plays, which reports RewardVideoClosed).
 
 #include <deque>
 #include <memory>
@@ -46,8 +46,8 @@ class DesktopActivity : public platform::InProcessObject {
   void Shutdown() { posted_.clear(); }
   bool videoInProgress() const { return video_.has_value(); }
   bool videoPlaying() const { return video_ && video_->stage == VideoStage::Playing; }
-  // The player closed the advert: it ends with no completion reported.
-  void CloseAd() { video_.reset(); }
+  // The player closed the advert: it ends with no completion, and the game is told.
+  void CloseAd();
 
  private:
   enum class VideoStage { Loading, Playing };

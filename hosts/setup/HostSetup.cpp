@@ -1,9 +1,8 @@
 #include "setup/HostSetup.h"
 
-#include "desktop/DesktopHost.h"
+#include "setup/PlatformHosts.h"
 #include "platform/app/Engine.h"
 #include "platform/java/HostMessages.h"
-#include "platform/java/jni/JavaHost.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/runner/script/CommandRegistry.h"
 #include "platform/runner/script/OnceStep.h"
@@ -13,42 +12,13 @@ namespace velmo::host {
 
 using platform::runner::RunOptions;
 
-namespace {
-
-Attribution DesktopAttribution(platform::runner::Attribution a) {
-  switch (a) {
-    case platform::runner::Attribution::NonOrganic: return Attribution::NonOrganic;
-    case platform::runner::Attribution::Error: return Attribution::Error;
-    case platform::runner::Attribution::Organic: break;
-  }
-  return Attribution::Organic;
-}
-
-const char* JavaAttribution(platform::runner::Attribution a) {
-  switch (a) {
-    case platform::runner::Attribution::NonOrganic: return "non-organic";
-    case platform::runner::Attribution::Error: return "error";
-    case platform::runner::Attribution::Organic: break;
-  }
-  return "organic";
-}
-
-}  // namespace
-
 void InstallHost(platform::Engine& engine, const RunOptions& options) {
   auto& messages = engine.AddService(std::make_unique<platform::HostMessages>(engine));
   if (options.host == platform::runner::HostKind::Java) {
-    platform::JavaHostOptions java;
-    java.classPathFirst = options.javaClasspath;
-    java.attribution = JavaAttribution(options.attribution);
-    java.videoSeconds = options.videoSeconds;
-    platform::InstallJavaHost(engine, messages, java);
+    InstallJavaActivity(engine, messages, options);
     return;
   }
-  DesktopHostOptions desktop;
-  desktop.attribution = DesktopAttribution(options.attribution);
-  desktop.videoSeconds = options.videoSeconds;
-  InstallDesktopHost(engine, messages, desktop);
+  InstallStandIn(engine, messages, options);
 }
 
 void RegisterHostCommand(platform::runner::CommandRegistry& commands) {

@@ -1,6 +1,7 @@
 // The ball's contacts: what each trigger it enters does, landings on the
 // track, and the exits that start the airborne timer.
 
+#include "core/Counters.h"
 #include "audio/SoundManager.h"
 #include "ball/BallController.h"
 #include "ball/CameraFollow.h"
@@ -67,6 +68,8 @@ void BallController::OnCollisionEnter(const platform::Collision& collision) {
   if (touched.CompareTag("Path")) {
     if (RotationFix* effect = hitEffect.get()) effect->FreezeRotation(touched.transform().rotation());
     blockPath = &touched;
+    touchedPath_ = true;
+    lastTouch_ = transform().position();
     if (platform::Rigidbody* body = Body()) {
       const platform::Vec3 v = body->velocity();
       body->velocity({0, v.y, v.z});
@@ -99,8 +102,8 @@ void BallController::OnGem(platform::Collider& other) {
     gm->CollectCashCount(gm->CollectCashCount() > kFullCashPercent - 1 ? kFullCashPercent : gm->CollectCashCount() + 1);
     return;
   }
-  gm->CollectDiamondCount(gm->CollectDiamondCount() + 1);
-  PlayerData::StoreDiamond(PlayerData::StoreDiamond() + (isUsingX2Item ? 2 : 1));
+  gm->CollectDiamondCount(SaturatingAdd(gm->CollectDiamondCount(), 1));
+  PlayerData::StoreDiamond(SaturatingAdd(PlayerData::StoreDiamond(), isUsingX2Item ? 2 : 1));
 }
 
 void BallController::OnFallZone(platform::Collider&) { StartRoutine(FallingCo()); }

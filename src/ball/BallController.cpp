@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
 
 namespace velmo {
 
@@ -54,6 +55,14 @@ void BallController::OnSetUp() {
   }
   RandomRotation();
   SetBallSkin();
+}
+
+void BallController::Stop() {
+  platform::Rigidbody* body = Body();
+  if (!body) return;
+  body->velocity({});
+  body->angularVelocity({});
+  body->constraints(RigidbodyConstraints::FreezeAll);
 }
 
 void BallController::RandomRotation() {
@@ -213,13 +222,37 @@ void BallController::IGameOver() {
 
 void BallController::IOnRespawn() {
   ResetJump();
-  const platform::Object* path = blockPath.get();
-  transform().position(path ? path->transform().position() + Vec3{0, 1, 1} : originalPos);
+  transform().position(RespawnPoint());
   object().SetActive(true);
   if (platform::Rigidbody* body = Body()) body->constraints(RigidbodyConstraints::FreezeAll);
   respawnHold_ = true;
   holdOver_ = false;
   Invoke("EndRespawnHold", kRespawnHoldSeconds);
+}
+
+Vec3 BallController::RespawnPoint() const {
+  constexpr Vec3 kAbovePiece{0, 1, 1};
+  if (const platform::Object* path = blockPath.get()) return path->transform().position() + kAbovePiece;
+  if (!touchedPath_) return originalPos;
+  std::vector<platform::Object*> pieces;
+  object().scene().FindWithTag("Path", pieces);
+  const platform::Object* behind = nullptr;
+  const platform::Object* ahead = nullptr;
+  float behindDistance = 0;
+  for (const platform::Object* piece : pieces) {
+    const Vec3 at = piece->transform().position();
+    if (at.z <= lastTouch_.z) {
+      const float d = (at - lastTouch_).Length();
+      if (!behind || d < behindDistance) {
+        behind = piece;
+        behindDistance = d;
+      }
+    } else if (!ahead || at.z < ahead->transform().position().z) {
+      ahead = piece;
+    }
+  }
+  const platform::Object* piece = behind ? behind : ahead;
+  return piece ? piece->transform().position() + kAbovePiece : originalPos;
 }
 
 void BallController::EndRespawnHold() {

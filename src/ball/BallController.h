@@ -74,6 +74,8 @@ class BallController : public platform::ComponentOf<BallController>,
   bool CrashCashBox() const override { return crashCashBox_; }
   void CrashCashBox(bool value) { crashCashBox_ = value; }
 
+  // Holds the ball where it is, motionless, until the next IPlay frees it.
+  void Stop();
   void SetBallSkin() override;
   platform::Routine FallingCo();
 
@@ -121,11 +123,19 @@ class BallController : public platform::ComponentOf<BallController>,
   void OnGuidepost(platform::Collider& other);
   void Crash();
 
+  // Where a continue puts the ball: on the piece it touched last while that
+  // piece lives; once it is cleaned up, on the live piece nearest behind the
+  // place of that touch (or the first one ahead when none is behind); before
+  // any touch, or with no piece left at all, at the start.
+  platform::Vec3 RespawnPoint() const;
   // The hold after a continue: the ball stays frozen until it ends in Playing.
   void EndRespawnHold();
   bool respawnHold_ = false;
   bool holdOver_ = false;  // the hold's time ran out while the game was paused
   bool crashCashBox_ = false;
+  // The ball's position when it last touched a piece of track.
+  bool touchedPath_ = false;
+  platform::Vec3 lastTouch_{};
 };
 
 }  // namespace velmo

@@ -64,7 +64,7 @@ void MenuRoute::Tapped(int run, std::string_view query) {
   std::string_view known;
   for (const auto& [name, words] : kScreens)
     if (name == screen) known = name;
-  if (known != shown_ || !noted_) {
+  if (known != shown_ || !noted_ || run != notedRun_) {
     shown_ = known;
     Arrive(run);
   }
@@ -75,6 +75,7 @@ void MenuRoute::Tapped(int run, std::string_view query) {
 
 void MenuRoute::Arrive(int run) {
   noted_ = true;
+  notedRun_ = run;
   if (runs_.size() < static_cast<size_t>(run)) runs_.resize(static_cast<size_t>(run));
   runs_[static_cast<size_t>(run - 1)].push_back({WordsFor(kScreens, shown_), {}});
 }

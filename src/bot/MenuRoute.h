@@ -40,6 +40,7 @@ class MenuRoute {
   std::string_view shown_;
   double since_ = 0;
   bool noted_ = false;
+  int notedRun_ = 0;  // the run the shown screen was noted for
 };
 
 }  // namespace velmo::bot

@@ -1,5 +1,7 @@
 #include "bot/RunLog.h"
 
+#include "ball/BallController.h"
+
 namespace velmo::bot {
 namespace {
 
@@ -37,6 +39,8 @@ void RunLog::OnFrameEnd() {
     Record(*gm, now == State::Falling ? "Falling" : "Finish");
   else if (now == State::Playing && played_ > maxRunSeconds_) {
     Record(*gm, "Timeout");
+    // The run is over where it stands: a ball rolling on would fall and end it again.
+    if (BallController* ball = gm->Ball.get()) ball->Stop();
     gm->GameOver();
   }
   last_ = gm->state();

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/Counters.h"
 #include "core/GameData.h"
 #include "core/GameStateData.h"
 #include "core/Managers.h"
@@ -90,7 +91,7 @@ void GameManager::StartGame() {
   });
   listeners.insert(listeners.end(), fresh.begin(), fresh.end());
   Broadcast(&IListener::IPlay);
-  PlayerData::BallCount(PlayerData::BallCount() - 1);
+  PlayerData::BallCount(SaturatingAdd(PlayerData::BallCount(), -1));
   TellSubscribers(&PhaseSubscriber::runStarted);
 }
 

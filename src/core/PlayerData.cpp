@@ -1,5 +1,7 @@
 #include "core/PlayerData.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -59,7 +61,10 @@ bool PlayerData::isVibrationOpen() { return ReadBool("isVibrationOpen", true); }
 void PlayerData::isVibrationOpen(bool value) { WriteBool("isVibrationOpen", value); }
 int32_t PlayerData::ballPickedID() { return ReadInt("ballPickedID", 0); }
 void PlayerData::ballPickedID(int32_t value) { WriteInt("ballPickedID", value); }
-float PlayerData::sensitivity() { return Store().GetFloat("sensitivity", 5.0f); }
+float PlayerData::sensitivity() {
+  const float stored = Store().GetFloat("sensitivity", kSensitivityDefault);
+  return std::isfinite(stored) ? std::clamp(stored, kSensitivityMin, kSensitivityMax) : kSensitivityDefault;
+}
 void PlayerData::sensitivity(float value) { Store().SetFloat("sensitivity", value); }
 int32_t PlayerData::CashCount() { return ReadInt("CashCount", 0); }
 void PlayerData::CashCount(int32_t value) { WriteInt("CashCount", value); }

@@ -38,6 +38,11 @@ class PlayerData {
   static void isVibrationOpen(bool value);
   static int32_t ballPickedID();
   static void ballPickedID(int32_t value);
+  // The steering slider's range and first value. A stored value outside the
+  // range reads as the nearest end, a non-finite one as the default.
+  static constexpr float kSensitivityMin = 1;
+  static constexpr float kSensitivityMax = 10;
+  static constexpr float kSensitivityDefault = 5;
   static float sensitivity();
   static void sensitivity(float value);
   static int32_t CashCount();

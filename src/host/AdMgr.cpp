@@ -16,7 +16,12 @@ void AdMgr::ShowNext() { CrossAndroidMgr::ShowInterstitialNext(); }
 
 void AdMgr::ShowAfterReward() { CrossAndroidMgr::ShowInterstitialAfterReward(); }
 
-void AdMgr::CloseVideoAdv() { CrossAndroidMgr::ReqHideLoadingRewardVideoWindow(); }
+void AdMgr::CloseVideoAdv() {
+  CrossAndroidMgr::videoShowing = false;
+  CrossAndroidMgr::ReqHideLoadingRewardVideoWindow();
+}
+
+bool AdMgr::VideoShowing() { return CrossAndroidMgr::videoShowing; }
 
 bool AdMgr::ShowBanner() {
   if (CrossAndroidMgr::CanShowBanner()) return false;

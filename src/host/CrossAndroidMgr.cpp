@@ -14,6 +14,7 @@ namespace velmo {
 bool CrossAndroidMgr::inited = false;
 platform::JavaRef CrossAndroidMgr::curActivity;
 RewardAction CrossAndroidMgr::VideoAction;
+bool CrossAndroidMgr::videoShowing = false;
 
 namespace {
 
@@ -22,6 +23,7 @@ namespace {
     CrossAndroidMgr::inited = false;
     CrossAndroidMgr::curActivity = {};
     CrossAndroidMgr::VideoAction = {};
+    CrossAndroidMgr::videoShowing = false;
   });
   return true;
 }();
@@ -126,7 +128,9 @@ void CrossAndroidMgr::ShowInterstitialNext() { ShowInterstitial(1); }
 void CrossAndroidMgr::ShowInterstitialAfterReward() { ShowInterstitial(3); }
 
 void CrossAndroidMgr::ShowRewardBasedVideo() {
-  if (CanInvoke()) hostcall::PostVoid(curActivity, "showRewardBasedVideo");
+  if (!CanInvoke()) return;
+  hostcall::PostVoid(curActivity, "showRewardBasedVideo");
+  videoShowing = true;
 }
 
 void CrossAndroidMgr::ReqHideLoadingRewardVideoWindow() {
@@ -142,6 +146,7 @@ void CrossAndroidMgr::TraceEvent(const std::string& eventName, const std::string
 }
 
 void CrossAndroidMgr::WatchRewardVideoComplete(std::string_view) {
+  videoShowing = false;
   RewardAction action = std::exchange(VideoAction, RewardAction());
   if (action && !action.Run())
     engine().log().Info("rewarded video completed after its screen was gone: no reward");
@@ -154,6 +159,8 @@ void CrossAndroidMgr::ShowLoadingRewardVideoWindow(std::string_view) {
 void CrossAndroidMgr::HideLoadingRewardVideoWindow(std::string_view) {
   ForwardToVideoLoadingView(&VideoLoadingView::HideVideoLoading);
 }
+
+void CrossAndroidMgr::RewardVideoClosed(std::string_view) { videoShowing = false; }
 
 void CrossAndroidMgr::OnAppsFlyerReturnStatus(std::string_view returnCode) {
   std::optional<int32_t> status = ParseStatus(returnCode);
@@ -173,6 +180,7 @@ bool CrossAndroidMgr::OnHostMessage(std::string_view method, std::string_view ar
       {"WatchRewardVideoComplete", &CrossAndroidMgr::WatchRewardVideoComplete},
       {"ShowLoadingRewardVideoWindow", &CrossAndroidMgr::ShowLoadingRewardVideoWindow},
       {"HideLoadingRewardVideoWindow", &CrossAndroidMgr::HideLoadingRewardVideoWindow},
+      {"RewardVideoClosed", &CrossAndroidMgr::RewardVideoClosed},
       {"OnAppsFlyerReturnStatus", &CrossAndroidMgr::OnAppsFlyerReturnStatus},
       {"OnAppsFlyerReturnAdSet", &CrossAndroidMgr::OnAppsFlyerReturnAdSet},
   };

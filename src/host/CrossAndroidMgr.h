@@ -26,6 +26,9 @@ class CrossAndroidMgr : public SingletonMono<CrossAndroidMgr>, public platform::
   // The reward of the last rewarded-video request. It is taken as it runs, so
   // one completed video pays one reward.
   static RewardAction VideoAction;
+  // A rewarded video was asked of the host and has neither completed nor been
+  // closed (by the advert's close button, or the game hiding its loading window).
+  static bool videoShowing;
 
   void OnSetUp() override;
 
@@ -53,6 +56,8 @@ class CrossAndroidMgr : public SingletonMono<CrossAndroidMgr>, public platform::
   void WatchRewardVideoComplete(std::string_view returnCode);
   void ShowLoadingRewardVideoWindow(std::string_view returnCode);
   void HideLoadingRewardVideoWindow(std::string_view returnCode);
+  // The player closed the video before it completed: no reward comes.
+  void RewardVideoClosed(std::string_view returnCode);
   void OnAppsFlyerReturnStatus(std::string_view returnCode);
   void OnAppsFlyerReturnAdSet(std::string_view adSet);
 

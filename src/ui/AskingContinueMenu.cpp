@@ -40,12 +40,23 @@ void AskingContinueMenu::OnCreate() {
 }
 
 void AskingContinueMenu::OnFrame() {
+  const float dt = engine().clock().deltaTime();
+  if (HeldByVideo(dt)) return;
   if (leftTime > 0) {
-    leftTime = std::clamp(leftTime - engine().clock().deltaTime(), 0.0f, GameData::respawnTime);
+    leftTime = std::clamp(leftTime - dt, 0.0f, GameData::respawnTime);
     if (platform::Image* ring = timerImg.get()) ring->fillAmount = leftTime / GameData::respawnTime;
   } else {
     OnClickSkip();
   }
+}
+
+bool AskingContinueMenu::HeldByVideo(float dt) {
+  if (!videoAsked_ || !AdMgr::VideoShowing() || videoHeld_ >= kVideoHoldLimit) {
+    videoAsked_ = false;
+    return false;
+  }
+  videoHeld_ += dt;
+  return true;
 }
 
 void AskingContinueMenu::ShowSkip() { ui::SetShown(btnSkip, true); }
@@ -70,6 +81,8 @@ void AskingContinueMenu::OnClickSkip() {
 void AskingContinueMenu::OnClickWatchVideo() {
   SoundManager::Click();
   AdMgr::ShowVideoAdv(RewardAction(*this, &AskingContinueMenu::Continue));
+  videoAsked_ = true;
+  videoHeld_ = 0;
 }
 
 void AskingContinueMenu::Continue() {

@@ -1,7 +1,8 @@
 #pragma once
 // The continue screen, shown on the first end of every run: one continue for
 // a rewarded video under a countdown of GameData::respawnTime seconds, with a
-// skip button after 2 s. Declining or running out leads to the cash screen
+// skip button after 2 s; the countdown stands still while the video asked for
+// is on. Declining or running out leads to the cash screen
 // when part of the cash box was won, else to the game-over screen.
 
 #include <string_view>
@@ -19,6 +20,10 @@ namespace velmo {
 class AskingContinueMenu : public platform::ComponentOf<AskingContinueMenu> {
  public:
   static constexpr float kSkipDelay = 2.0f;
+  // The countdown holds while the continue video is on (the game is behind
+  // it), for at most this long: a host that never answers must not keep the
+  // offer up for good.
+  static constexpr float kVideoHoldLimit = 60.0f;
 
   platform::Ref<platform::Image> timerImg;
   platform::Ref<platform::Button> btnWatchVideo;
@@ -46,6 +51,11 @@ class AskingContinueMenu : public platform::ComponentOf<AskingContinueMenu> {
 
  private:
   void ShowSkip();
+  // True while the countdown waits for the video this screen asked for.
+  bool HeldByVideo(float dt);
+
+  bool videoAsked_ = false;
+  float videoHeld_ = 0;
 };
 
 }  // namespace velmo

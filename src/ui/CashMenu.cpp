@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Counters.h"
 #include "core/Extentions.h"
 #include "core/GameManager.h"
 #include "core/GameStateData.h"
@@ -88,7 +89,7 @@ void CashMenu::OpenBoxCallback() {
   const int32_t balance = PlayerData::CashCount();
   const int32_t payout = std::clamp(rewardCount, 0, std::max(0, GameStateData::CanGainCashCount()));
   AnalysisMgr::LuckBalance(payout);
-  PlayerData::CashCount(balance + payout);
+  PlayerData::CashCount(SaturatingAdd(balance, payout));
   if (MenuManager* menus = MenuManager::Instance()) {
     menus->ShowGameOver();
     if (!PlayerData::Rated() && PlayerData::RatedCount() <= 2) menus->ShowRateUs();

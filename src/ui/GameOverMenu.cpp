@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Counters.h"
 #include "audio/SoundManager.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -64,7 +65,7 @@ void GameOverMenu::OnClickGainBall() {
 }
 
 void GameOverMenu::GainBallCallback() {
-  PlayerData::BallCount(PlayerData::BallCount() + GameData::watchVideoGainBallCount);
+  PlayerData::BallCount(SaturatingAdd(PlayerData::BallCount(), GameData::watchVideoGainBallCount));
   RefreshPlayDisplay();
   AnalysisMgr::VideoReward(VideoRewardType::GainBall);
 }

@@ -1,5 +1,6 @@
 #include "ui/GameStartMenu.h"
 
+#include "core/Counters.h"
 #include "audio/SoundManager.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -46,7 +47,7 @@ void GameStartMenu::OnClickGainBall() {
 }
 
 void GameStartMenu::GainBallCallback() {
-  PlayerData::BallCount(PlayerData::BallCount() + GameData::watchVideoGainBallCount);
+  PlayerData::BallCount(SaturatingAdd(PlayerData::BallCount(), GameData::watchVideoGainBallCount));
   RefreshBallDisplay();
   AnalysisMgr::VideoReward(VideoRewardType::GainBall);
 }

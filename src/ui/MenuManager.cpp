@@ -6,6 +6,7 @@
 #include "core/GameStateData.h"
 #include "core/Managers.h"
 #include "core/PlayerData.h"
+#include "host/AdMgr.h"
 #include "host/AnalysisMgr.h"
 #include "host/CrossAndroidMgr.h"
 #include "platform/app/Engine.h"
@@ -212,7 +213,13 @@ void MenuManager::OnFrame() {
 
 void MenuManager::CheckHide() {
   const platform::Input* input = engine().service<platform::Input>();
-  if (input && input->GetBackKeyDown()) CrossAndroidMgr::ReqHideLoadingRewardVideoWindow();
+  if (!input || !input->GetBackKeyDown()) return;
+  // The back key over the video-loading window closes the video it waits for.
+  const platform::Object* loading = videoLoading.get();
+  if (loading && loading->activeSelf())
+    AdMgr::CloseVideoAdv();
+  else
+    CrossAndroidMgr::ReqHideLoadingRewardVideoWindow();
 }
 
 }  // namespace velmo

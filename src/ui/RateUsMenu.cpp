@@ -1,5 +1,6 @@
 #include "ui/RateUsMenu.h"
 
+#include "core/Counters.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "ui/Bind.h"
@@ -9,7 +10,7 @@
 namespace velmo {
 
 void RateUsMenu::OnCreate() {
-  PlayerData::RatedCount(PlayerData::RatedCount() + 1);
+  PlayerData::RatedCount(SaturatingAdd(PlayerData::RatedCount(), 1));
   for (size_t i = 0; i < btnStarts.size(); ++i)
     if (platform::Button* star = btnStarts[i].get())
       star->onClick.AddListener([self = platform::Ref<RateUsMenu>(this), count = static_cast<int32_t>(i + 1)] {

@@ -2,6 +2,7 @@
 
 #include "BallFixture.h"
 #include "core/PlayerData.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace velmo::test {
@@ -79,8 +80,7 @@ TEST_F(BallStateTest, PauseKeepsTheMotionAndResumeGivesItBack) {
 
 TEST_F(BallStateTest, RespawnGoesToTheLastPieceOrTheStartAndPlaysThreeSecondsLater) {
   gm().StartGame();
-  Frames(30);
-  gm().GameOver();
+  gm().GameOver();  // before the ball has touched any piece
   platform::Object* piece = engine().scene().Find("Path 3");
   struct Case {
     platform::Object* blockPath;
@@ -98,6 +98,61 @@ TEST_F(BallStateTest, RespawnGoesToTheLastPieceOrTheStartAndPlaysThreeSecondsLat
     Frames(2);
     EXPECT_EQ(body().constraints(), RigidbodyConstraints::None);
     gm().GameOver();
+  }
+}
+
+// The piece touched last is cleaned up while the ball flies on: the continue
+// puts it on a live piece, not back at the start of a track that is gone.
+TEST_F(BallStateTest, RespawnAfterTheLastPieceIsGoneLandsOnALivePiece) {
+  struct Case {
+    int firstGone, lastGone;  // pieces cleaned up
+    const char* landsOn;
+  } cases[] = {{3, 3, "Path 2"}, {0, 3, "Path 4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.landsOn);
+    engine().LoadScene(0);
+    Frames(1);
+    gm().StartGame();
+    for (int i = 0; i < 600 && ball().blockPath.get() != engine().scene().Find("Path 3"); ++i) Frames(1);
+    ASSERT_EQ(ball().blockPath.get(), engine().scene().Find("Path 3"));
+    for (int i = c.firstGone; i <= c.lastGone; ++i)
+      engine().scene().Destroy(*engine().scene().Find("Path " + std::to_string(i)));
+    ball().transform().position({0, -60, 80});
+    Frames(1);
+    ASSERT_EQ(ball().blockPath.get(), nullptr);
+    gm().GameOver();
+    gm().Respawn();
+    const platform::Object* piece = engine().scene().Find(c.landsOn);
+    const Vec3 above = piece->transform().position() + Vec3{0, 1, 1};
+    EXPECT_EQ(ball().transform().position(), above);
+    Frames(181 + 120);
+    EXPECT_EQ(gm().state(), GameManager::State::Playing);
+    EXPECT_LT(ball().noTouchPathTime, 0.5f) << "on ground after the release";
+  }
+}
+
+// The stored gems and the run's count are 32-bit: at the top they stay there.
+TEST_F(BallStateTest, GemCountsStopAtTheTopInsteadOfWrapping) {
+  struct Case {
+    int32_t stored, run;
+    bool doubled;
+    int32_t storedAfter, runAfter;
+  } cases[] = {
+      {100, 3, true, 102, 4},
+      {INT32_MAX, 0, false, INT32_MAX, 1},
+      {INT32_MAX - 1, INT32_MAX, true, INT32_MAX, INT32_MAX},
+  };
+  gm().StartGame();
+  for (const Case& c : cases) {
+    platform::Object& gem = engine().scene().CreateObject("gem");
+    gem.tag("Dinamond");
+    auto& trigger = gem.AddComponent<platform::SphereCollider>();
+    PlayerData::StoreDiamond(c.stored);
+    gm().CollectDiamondCount(c.run);
+    ball().isUsingX2Item = c.doubled;
+    ball().OnTriggerEnter(trigger);
+    EXPECT_EQ(PlayerData::StoreDiamond(), c.storedAfter) << c.stored;
+    EXPECT_EQ(gm().CollectDiamondCount(), c.runAfter) << c.run;
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <variant>
 
 #include "CoreTestProcess.h"
@@ -80,6 +82,20 @@ TEST_F(PlayerDataTest, EachPropertyStoresItsKeyWithItsTypeAndSurvivesARestart) {
   EXPECT_TRUE(PlayerData::isBallUnlocked(3));
   EXPECT_TRUE(PlayerData::isBallUnlocked(12));
   EXPECT_FALSE(PlayerData::isBallUnlocked(1)) << "skin 1 must not read skin 12's key";
+}
+
+// A stored sensitivity steers the ball as it is read: one the slider could
+// never have set is brought into the slider's range.
+TEST_F(PlayerDataTest, AStoredSensitivityOutsideTheSlidersRangeReadsInsideIt) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float stored, read;
+  } cases[] = {{7.25f, 7.25f}, {1, 1},   {10, 10}, {-5, 1},         {0.5f, 1},
+               {3e38f, 10},    {inf, 5}, {-inf, 5}, {std::nanf(""), 5}};
+  for (const auto& c : cases) {
+    store().SetFloat("sensitivity", c.stored);
+    EXPECT_EQ(PlayerData::sensitivity(), c.read) << c.stored;
+  }
 }
 
 TEST_F(PlayerDataTest, BooleansAreTrueOnlyForExactlyOne) {

@@ -77,20 +77,71 @@ TEST_F(RunEndTest, AWatchedVideoContinuesOnceAndTheNextEndGoesStraightToGameOver
   EXPECT_EQ(Count("screen", "\"name\":\"AskingContinueMenu\",\"shown\":true"), 1);
 }
 
+// The countdown waits for the video, but not for good: a host that does not
+// answer within 60 s lets it run on, and a reward after the offer ended pays nothing.
 TEST_F(RunEndTest, AVideoThatEndsAfterTheCountdownRanOutContinuesNothing) {
-  options.videoSeconds = 6;
+  options.videoSeconds = 70;
   StartRun();
   EndRun(80);
   Tap("btnWatchVideo");
-  RunFor(5.2);
+  RunFor(59.5);
+  ASSERT_TRUE(Shown("AskingContinueMenu")) << "held while the video plays";
+  RunFor(5.7);
   ASSERT_TRUE(Shown("GameOverMenu"));
-  RunFor(1.5);  // the reward arrives now
+  RunFor(6);  // the reward arrives now
   EXPECT_EQ(gm().state(), GameManager::State::GameOver);
   EXPECT_TRUE(Shown("GameOverMenu"));
   EXPECT_FALSE(Shown("GamingMenu"));
   EXPECT_EQ(Count("event", "velmo_video_reward"), 0);
   EXPECT_EQ(Count("event", "velmo_game_end"), 1);
 }
+
+// A rewarded video lasts far longer than the countdown: the offer stands still
+// behind it until it completes or the game closes it, then counts on.
+struct VideoHoldCase {
+  const char* name;
+  double closeAfter;      // seconds after the tap; < 0: never closed
+  const char* closeWith;  // the control tapped, or null for the back key
+};
+
+void PrintTo(const VideoHoldCase& c, std::ostream* out) { *out << c.name; }
+
+class VideoHoldTest : public RunEndTest, public ::testing::WithParamInterface<VideoHoldCase> {};
+
+TEST_P(VideoHoldTest, TheContinueWaitsForTheVideoAndCountsOnOnceItIsClosed) {
+  const VideoHoldCase& c = GetParam();
+  options.videoSeconds = 30;
+  StartRun();
+  EndRun(120);
+  Tap("btnWatchVideo");
+  if (c.closeAfter < 0) {
+    RunFor(31);
+    EXPECT_EQ(gm().state(), GameManager::State::Playing) << "the 30 s video paid the continue";
+    EXPECT_EQ(Count("event", "velmo_video_reward"), 1);
+    return;
+  }
+  RunFor(c.closeAfter);
+  if (c.closeWith) {
+    Tap(c.closeWith);
+  } else {
+    ASSERT_TRUE(menus().videoLoading->activeSelf());
+    input->QueueBackKey();
+    RunFrames(1);
+  }
+  RunFor(4.5);
+  EXPECT_TRUE(Shown("AskingContinueMenu")) << "the countdown stood still behind the video";
+  RunFor(0.7);
+  EXPECT_TRUE(Shown("GameOverMenu")) << "and ran out once the video was closed";
+  RunFor(30);
+  EXPECT_EQ(gm().state(), GameManager::State::GameOver);
+  EXPECT_EQ(Count("event", "velmo_video_reward"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, VideoHoldTest,
+                         ::testing::Values(VideoHoldCase{"Completed", -1, nullptr},
+                                           VideoHoldCase{"ClosedByTheAdvertsButton", 3, "AdOverlay/btnCloseAd"},
+                                           VideoHoldCase{"ClosedByTheBackKeyWhileLoading", 0.2, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunEndTest, PlayAgainAsksForOneInterstitialAndStartsTheNextRunAtOnceWhileHomeDoesNot) {
   StartRun();

@@ -93,6 +93,14 @@ TEST_F(SettingsTest, TheTopRatingOpensTheStoreAndAnyLowerOneThanks) {
   EXPECT_EQ(menus().hint->text->text, "");
 }
 
+TEST_F(SettingsTest, TheRatingPanelsCountStopsAtTheTop) {
+  Launch();
+  PlayerData::RatedCount(INT32_MAX);
+  menus().ShowRateUs();
+  RunFrames(1);
+  EXPECT_EQ(PlayerData::RatedCount(), INT32_MAX);
+}
+
 TEST_F(SettingsTest, LinkButtonsOpenOnlyTheGamesOwnAddresses) {
   Launch();
   OpenSettings();

@@ -2,6 +2,7 @@
 
 #include "content/ui/Screens.h"
 #include "content/ui/UiKit.h"
+#include "core/PlayerData.h"
 #include "platform/render/ParticleSystem.h"
 #include "ui/AskingContinueMenu.h"
 #include "ui/CashMenu.h"
@@ -70,7 +71,8 @@ Object& BuildGameOver(platform::Scene& scene) {
        platform::TextAlign::Left);
   menu.sensitivityTxt = &Text(panel, "sensitivityTxt", "5.00", {{1, 0}, {-90, 700}, {260, 60}}, look::kBody,
                               look::kGold, true, platform::TextAlign::Right);
-  menu.sliderSensitivity = &SliderBar(panel, "sliderSensitivity", {{0.5f, 0}, {0, 800}, {680, 90}}, 1, 10);
+  menu.sliderSensitivity = &SliderBar(panel, "sliderSensitivity", {{0.5f, 0}, {0, 800}, {680, 90}},
+                                        PlayerData::kSensitivityMin, PlayerData::kSensitivityMax);
   Text(panel, "steeringNote", "applies from the next run", {{0.5f, 0}, {0, 910}, {680, 50}}, look::kNote, look::kMuted);
   menu.btnPlay = &Button(root, "btnPlay", "PLAY", Icon::Play, {{0.5f, 1}, {0, -390}, {600, 170}}, look::kPrimary);
   menu.btnGainBall =

@@ -15,7 +15,9 @@
 //   9. end-of-frame routines
 //  10. destruction of objects marked this frame
 //  11. pending scene load
-//  12. services: OnFrameEnd              (the settings store hands its changes to its writer)
+//  12. frame-end hooks                   (the trace goes to its file)
+//  13. services: OnFrameEnd              (the settings store hands its changes to its writer, so
+//                                         the file never holds a frame the trace does not show)
 
 #include <atomic>
 #include <cmath>
@@ -159,8 +161,8 @@ void Engine::RunFrame(double realDelta) {
     scheduler_.DropDead();
   }
   if (pendingScene_ && busy_ == 0) PerformSceneLoad();
-  ForEachService("OnFrameEnd", [](EngineService& s) { s.OnFrameEnd(); });
   RunHooks(Hook::FrameEnd);
+  ForEachService("OnFrameEnd", [](EngineService& s) { s.OnFrameEnd(); });
 }
 
 void Engine::SetAppPaused(bool paused) {

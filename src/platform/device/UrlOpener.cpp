@@ -23,7 +23,7 @@ std::string Refusal(std::string_view url) {
 }  // namespace
 
 UrlOpener::UrlOpener(UrlOpenerOptions options, Telemetry& telemetry, Log& log)
-    : options_(std::move(options)), telemetry_(telemetry), log_(log) {}
+    : options_(std::move(options)), telemetry_(telemetry), log_(log), launcher_(MakeUrlLauncher(options_.opener)) {}
 
 bool UrlOpener::OpenURL(std::string_view url) {
   if (std::string why = Refusal(url); !why.empty()) {
@@ -32,7 +32,7 @@ bool UrlOpener::OpenURL(std::string_view url) {
   }
   if (options_.launch) {
     std::string error;
-    if (!children_.Spawn(options_.opener, {std::string(url)}, error)) {
+    if (!launcher_->Launch(std::string(url), error)) {
       log_.Error("open-url " + Telemetry::Quote(url) + ": " + error);
       return false;
     }

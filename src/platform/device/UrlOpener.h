@@ -1,15 +1,15 @@
 #pragma once
 // Opening an address in the browser or store. Every request that is opened is
 // an "open-url" record in the trace. In a window run the address also goes to
-// the desktop's opener (xdg-open), started from an argument vector and never
-// through a shell, so nothing in the address is read as a command. Headless
-// runs only record it.
+// the platform's launcher (on the desktop the opener program, xdg-open, started
+// from an argument vector and never through a shell, so nothing in the address
+// is read as a command; in a browser a new tab). Headless runs only record it.
 
 #include <string>
 #include <string_view>
 
 #include "platform/app/EngineService.h"
-#include "platform/device/ChildProcesses.h"
+#include "platform/device/UrlLauncher.h"
 
 namespace velmo::platform {
 
@@ -32,16 +32,16 @@ class UrlOpener final : public EngineService {
   // would take it for an option), or when the opener cannot be started.
   bool OpenURL(std::string_view url);
 
-  // The openers started and not yet ended.
-  ChildProcesses& children() { return children_; }
+  // The launches started and not yet ended.
+  UrlLauncher& launcher() { return *launcher_; }
 
-  void OnFrameEnd() override { children_.ReapFinished(); }
+  void OnFrameEnd() override { launcher_->ReapFinished(); }
 
  private:
   UrlOpenerOptions options_;
   Telemetry& telemetry_;
   Log& log_;
-  ChildProcesses children_;
+  std::unique_ptr<UrlLauncher> launcher_;
 };
 
 }  // namespace velmo::platform

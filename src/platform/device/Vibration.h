@@ -1,6 +1,7 @@
 #pragma once
-// Device vibration. On a desktop or headless there is no motor: a request is
-// a "vibrate" record in the trace, so scripts and tests can see it was asked for.
+// Device vibration: every request is a "vibrate" record in the trace, so
+// scripts and tests can see it was asked for, and goes to the platform's motor
+// where it has one (a phone's browser); a desktop has none.
 
 #include "platform/app/EngineService.h"
 

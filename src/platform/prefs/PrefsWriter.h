@@ -1,7 +1,9 @@
 #pragma once
 // The store's writer thread. The main thread hands it batches of changes; it
 // commits whatever has accumulated in one transaction, so a slow disk merges
-// frames instead of holding any of them up.
+// frames instead of holding any of them up. Where the platform has no threads
+// (a browser page without cross-origin isolation) there is no thread: each
+// batch is committed when it is handed over, at the end of the frame that wrote.
 
 #include <atomic>
 #include <condition_variable>
@@ -12,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/app/PlatformTraits.h"
 #include "platform/prefs/PrefsChanges.h"
 #include "platform/prefs/PrefsDatabase.h"
 
@@ -19,18 +22,23 @@ namespace velmo::platform {
 
 class PrefsWriter {
  public:
-  explicit PrefsWriter(std::unique_ptr<PrefsDatabase> db);
+  explicit PrefsWriter(std::unique_ptr<PrefsDatabase> db, bool ownThread = PlatformHasThreads());
   ~PrefsWriter();  // commits what it was handed, checkpoints, stops
   PrefsWriter(const PrefsWriter&) = delete;
   PrefsWriter& operator=(const PrefsWriter&) = delete;
 
-  // Takes the contents of `batch` (leaving it empty, its buckets recycled) as one batch.
-  void HandOver(PrefsChanges& batch);
+  // Takes the contents of `batch` (leaving it empty, its buckets recycled) as
+  // one batch; returns its number (batches count from 1).
+  uint64_t HandOver(PrefsChanges& batch);
+  // Blocks until batch `number` is committed or a commit that held it failed.
+  void WaitFor(uint64_t number);
   // Blocks until every batch handed over has had a commit attempt, then checkpoints.
   void Sync();
   uint64_t committedBatches() const { return committed_.load(std::memory_order_acquire); }
   // Whether a batch handed over is still not committed (after a Sync: its commit failed).
   bool holdsUnsaved();
+  // Whether the last failed commit failed only because another process held a lock.
+  bool failedOnLock() const { return failedOnLock_.load(std::memory_order_relaxed); }
 
   // Cheap check for the main thread; TakeErrors only when it says so.
   bool hasErrors() const { return hasErrors_.load(std::memory_order_relaxed); }
@@ -38,6 +46,8 @@ class PrefsWriter {
 
  private:
   void Run();
+  // One round of the writer's work, with the lock held; false when there was none.
+  bool Work(std::unique_lock<std::mutex>& lock);
   void CommitInbox(std::unique_lock<std::mutex>& lock);
   void Fail(std::string error);
 
@@ -57,6 +67,7 @@ class PrefsWriter {
   std::vector<std::string> errors_;
   std::string lastError_;
   std::atomic<bool> hasErrors_{false};
+  std::atomic<bool> failedOnLock_{false};
   std::atomic<uint64_t> committed_{0};
   std::thread thread_;
 };

@@ -1,7 +1,9 @@
 #include "platform/runner/Runner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -13,8 +15,9 @@
 #include "platform/runner/BackendChoice.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/DefaultPaths.h"
+#include "platform/runner/FileClash.h"
 #include "platform/runner/RunError.h"
-#include "platform/runner/RunLoop.h"
+#include "platform/runner/FrameDriver.h"
 #include "platform/runner/script/BuiltinCommands.h"
 #include "platform/runner/script/ScriptPlayer.h"
 #include "platform/runner/trace/RunSummary.h"
@@ -24,6 +27,8 @@ namespace velmo::platform::runner {
 namespace {
 
 constexpr double kStopSlack = 1e-9;
+// How long the end of a run keeps trying to save while another process holds the store locked.
+constexpr std::chrono::seconds kSavePatience{5};
 
 EngineOptions EngineOptionsFor(const RunOptions& options, uint64_t seed) {
   EngineOptions e;
@@ -33,75 +38,108 @@ EngineOptions EngineOptionsFor(const RunOptions& options, uint64_t seed) {
   return e;
 }
 
-PrefsStore& AddPrefs(Engine& engine, const RunOptions& options) {
-  std::string path = options.prefsPath.empty() ? DefaultPrefsPath(std::getenv) : options.prefsPath;
+std::string PrefsPathOf(const RunOptions& options) {
+  return options.prefsPath.empty() ? DefaultPrefsPath(std::getenv) : options.prefsPath;
+}
+
+PrefsStore& AddPrefs(Engine& engine, const std::string& path) {
   try {
     return engine.AddService(std::make_unique<PrefsStore>(path, engine.log()));
+  } catch (const PrefsRefused& e) {
+    const bool usage = e.reason() == PrefsRefused::Reason::NotAFile;
+    throw RunError(usage ? kExitUsage : kExitRunFailed, std::string(usage ? "--prefs: " : "") + e.what());
   } catch (const std::exception& e) {
     throw RunError(kExitRunFailed, "the settings store " + path + " cannot be made: " + e.what());
   }
 }
 
-int RunSession(const RunOptions& options, const GameHooks& game) {
-  CommandRegistry commands;
-  RegisterBuiltinCommands(commands);
-  if (game.registerCommands) game.registerCommands(commands);
-  std::optional<Script> script;
-  if (!options.scriptPath.empty()) script = LoadScript(options.scriptPath, commands);
-  std::unique_ptr<Backend> backend = MakeBackend(options);
-  const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-
-  // Both listen to the engine, so both outlive it.
-  std::unique_ptr<TraceWriter> trace;
-  if (!options.tracePath.empty()) trace = std::make_unique<TraceWriter>(options.tracePath);
-  RunSummary summary;
-
-  Engine engine(EngineOptionsFor(options, seed));
-  engine.AddService(std::make_unique<Input>());
-  engine.AddService(std::make_unique<UiSystem>(engine));
-  if (auto* drawing = dynamic_cast<DrawingBackend*>(backend.get())) {
-    try {
-      drawing->AttachRenderer(engine);
-    } catch (const std::exception& e) {
-      throw RunError(kExitRunFailed, std::string("the renderer cannot start: ") + e.what());
-    }
-  }
-  PrefsStore& prefs = AddPrefs(engine, options);
-  if (trace) trace->Listen(engine, &prefs);
-  if (options.summary) summary.Listen(engine);
-  std::unique_ptr<ScriptPlayer> player;
-  if (script) player = std::make_unique<ScriptPlayer>(std::move(*script), engine, *backend);
-
-  game.setup(engine, options);
-  engine.LoadScene(game.firstScene);
-  Clock& clock = engine.clock();
-  RunFrames(engine, *backend, [&] {
-    return (options.frames && clock.frameCount() >= *options.frames) ||
-           (options.seconds && clock.time() + kStopSlack >= *options.seconds) || (player && player->finished()) ||
-           engine.quitRequested();
-  });
-  engine.Quit();
-
-  if (trace) trace->Flush();
-  if (options.summary) std::fputs(summary.Text(clock.frameCount(), clock.time(), seed).c_str(), stdout);
+// The run's last word on the store: what is on disk when the process ends.
+void CheckSaved(PrefsStore& prefs, Log& log) {
+  const bool saved = prefs.SaveBeforeExit(kSavePatience);
+  if (!prefs.readOnlyReason().empty() && !saved)
+    throw RunError(kExitRunFailed, "the settings store " + prefs.path() + " was read-only in this run (" +
+                                       prefs.readOnlyReason() + "); the changes made in it were not saved");
   // The log already says why each commit failed; the exit status must not call the run a success.
-  if (!prefs.allSaved())
-    throw RunError(kExitRunFailed, "the settings store " + prefs.path() + " could not be written in full");
-  // The player has already logged why (to stderr and the trace).
-  return player && player->failed() ? kExitRunFailed : kExitOk;
+  if (!saved) throw RunError(kExitRunFailed, "the settings store " + prefs.path() + " could not be written in full");
+  if (prefs.reportedFailures())
+    log.Warning("prefs: after the failures above, every change made in this run is saved in " + prefs.path());
 }
 
-}  // namespace
+// Everything one run holds, kept together so that a platform whose frames
+// come from outside (the browser's animation frames) can keep it after the
+// call that started it has returned.
+class Session {
+ public:
+  Session(const RunOptions& options, const GameHooks& game)
+      : options_(options), seed_(options.seed ? *options.seed : std::random_device{}()) {
+    const std::string prefsPath = PrefsPathOf(options);
+    CheckNoFileClash(options, prefsPath);
+    RegisterBuiltinCommands(commands_);
+    if (game.registerCommands) game.registerCommands(commands_);
+    std::optional<Script> script;
+    if (!options.scriptPath.empty()) script = LoadScript(options.scriptPath, commands_);
+    backend_ = MakeBackend(options);
+    if (!options.tracePath.empty()) trace_ = std::make_unique<TraceWriter>(options.tracePath);
 
-int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
-  try {
-    RunOptions options = ParseCommandLine(args);
-    if (options.help) {
-      std::fputs(HelpText().c_str(), stdout);
-      return kExitOk;
+    engine_ = std::make_unique<Engine>(EngineOptionsFor(options, seed_));
+    Engine& engine = *engine_;
+    engine.AddService(std::make_unique<Input>());
+    engine.AddService(std::make_unique<UiSystem>(engine));
+    if (auto* drawing = dynamic_cast<DrawingBackend*>(backend_.get())) {
+      try {
+        drawing->AttachRenderer(engine);
+      } catch (const std::exception& e) {
+        throw RunError(kExitRunFailed, std::string("the renderer cannot start: ") + e.what());
+      }
     }
-    if (options.probeWindow) return CanOpenWindow() ? kExitOk : kExitRunFailed;
-    return RunSession(options, game);
+    prefs_ = &AddPrefs(engine, prefsPath);
+    if (trace_) trace_->Listen(engine, prefs_);
+    if (options.summary) summary_.Listen(engine);
+    if (script) player_ = std::make_unique<ScriptPlayer>(std::move(*script), engine, *backend_);
+
+    game.setup(engine, options);
+    engine.LoadScene(game.firstScene);
+  }
+
+  Engine& engine() { return *engine_; }
+  Backend& backend() { return *backend_; }
+
+  bool Finished() const {
+    const Clock& clock = engine_->clock();
+    return (options_.frames && clock.frameCount() >= *options_.frames) ||
+           (options_.seconds && clock.time() + kStopSlack >= *options_.seconds) || (player_ && player_->finished()) ||
+           engine_->quitRequested();
+  }
+
+  // Ends the run; the exit status.
+  int End() {
+    Engine& engine = *engine_;
+    engine.Quit();
+    if (trace_) trace_->Flush();
+    const Clock& clock = engine.clock();
+    if (options_.summary) std::fputs(summary_.Text(clock.frameCount(), clock.time(), seed_).c_str(), stdout);
+    CheckSaved(*prefs_, engine.log());
+    // The player has already logged why (to stderr and the trace).
+    return player_ && player_->failed() ? kExitRunFailed : kExitOk;
+  }
+
+ private:
+  RunOptions options_;
+  uint64_t seed_;
+  CommandRegistry commands_;
+  std::unique_ptr<Backend> backend_;
+  // Both listen to the engine, so both outlive it.
+  std::unique_ptr<TraceWriter> trace_;
+  RunSummary summary_;
+  std::unique_ptr<Engine> engine_;
+  PrefsStore* prefs_ = nullptr;
+  std::unique_ptr<ScriptPlayer> player_;
+};
+
+// The exit status of `run`, with errors reported on stderr.
+int Reported(const std::function<int()>& run) {
+  try {
+    return run();
   } catch (const RunError& e) {
     std::fprintf(stderr, "velmo: %s\n", e.what());
     return e.status();
@@ -110,6 +148,31 @@ int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
     std::fprintf(stderr, "velmo: the run failed: %s\n", e.what());
     return kExitRunFailed;
   }
+}
+
+}  // namespace
+
+int RunMain(const std::vector<std::string_view>& args, const GameHooks& game, const std::function<void(int)>& ended) {
+  bool started = false;
+  const int status = Reported([&]() -> int {
+    RunOptions options = ParseCommandLine(args);
+    if (options.help) {
+      std::fputs(HelpText().c_str(), stdout);
+      return kExitOk;
+    }
+    if (options.probeWindow) return CanOpenWindow() ? kExitOk : kExitRunFailed;
+    auto session = std::make_shared<Session>(options, game);
+    started = true;
+    auto end = std::make_shared<int>(kExitOk);
+    DriveFrames(session->engine(), session->backend(), [session] { return session->Finished(); },
+                [session, ended, end] {
+                  *end = Reported([&]() -> int { return session->End(); });
+                  if (ended) ended(*end);
+                });
+    return *end;
+  });
+  if (!started && ended) ended(status);
+  return status;
 }
 
 }  // namespace velmo::platform::runner

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
-#include "platform/sound/AlDeviceOutput.h"
-#include "platform/sound/AlLoopbackOutput.h"
+#include "platform/sound/OutputDevices.h"
 #include "platform/sound/SilentOutput.h"
 #include "platform/time/Clock.h"
 
@@ -15,9 +14,9 @@ std::unique_ptr<AudioOutput> OpenOutput(const SoundOptions& options, Log& log) {
   std::string error;
   std::unique_ptr<AudioOutput> out;
   if (options.headless)
-    out = AlLoopbackOutput::Open(options.loopbackRate, error);
+    out = OpenLoopbackOutput(options.loopbackRate, error);
   else
-    out = AlDeviceOutput::Open(options.deviceName, error);
+    out = OpenDeviceOutput(options.deviceName, error);
   if (out) return out;
   log.Warning("sound: " + error + "; playing silently");
   return std::make_unique<SilentOutput>();

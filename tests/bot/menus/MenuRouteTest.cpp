@@ -67,5 +67,16 @@ TEST_F(MenuRouteTest, AScreenCountsOnceItHasBeenUpForAGlance) {
   EXPECT_EQ(route.Text(), "  1  game over\n");
 }
 
+// A player's own taps can play runs while the bot looks away: the screen it
+// taps next may still be the one it noted for an earlier run.
+TEST_F(MenuRouteTest, ATapForALaterRunOnAScreenStillUpStartsThatRunsLine) {
+  Show("GameOverMenu");
+  Frames(1, 20);
+  Frames(3, 5);
+  route.Tapped(3, "GameOverMenu/btnPlay");
+  route.Tapped(3, "GameOverMenu/btnPlay");
+  EXPECT_EQ(route.Text(), "  1  game over\n  2  \n  3  game over: play again, play again\n");
+}
+
 }  // namespace
 }  // namespace velmo::test

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "HeadlessGame.h"
+#include "ball/BallController.h"
+#include "core/GameManager.h"
 #include "platform/input/Input.h"
 #include "content/Content.h"
 #include "core/PlayerData.h"
@@ -44,6 +46,24 @@ TEST_F(RunDriverTest, ARunEndedForTimeIsNotContinuedAndTheLastBallIsRefilledByVi
             "  2  continue offer: skip; game over\n");
   EXPECT_EQ(PlayerData::BallCount(), 19) << "20 for the video, one taken by the second run";
   ASSERT_EQ(game.autoplay().log().ends().size(), 2u);
+}
+
+// Time is up, whatever the ball would do next: it stays where the run ended,
+// so no fall or crash ends that run a second time.
+TEST_F(RunDriverTest, ARunEndedForTimeStopsTheBallWhereItIs) {
+  HeadlessGame game(options, dir.File("prefs.db"));
+  platform::Engine& engine = game.engine();
+  const auto& ends = game.autoplay().log().ends();
+  while (ends.empty() && engine.clock().time() < 30) engine.RunFrame();
+  ASSERT_EQ(ends.size(), 1u);
+  ASSERT_EQ(ends[0].end, "Timeout");
+  const platform::Ref<BallController> ball = GameManager::Instance()->Ball;
+  const platform::Vec3 stopped = ball->transform().position();
+  // Until the bot skips the continue offer, 2 s on.
+  for (int frame = 0; frame < 90; ++frame) engine.RunFrame();
+  ASSERT_TRUE(ball);
+  EXPECT_EQ(ball->transform().position(), stopped);
+  EXPECT_EQ(ends.size(), 1u);
 }
 
 TEST_F(RunDriverTest, WithNoBallAtAllTheStartScreenIsRefilledFirst) {

@@ -11,7 +11,7 @@
 #include "host/HostSceneFixture.h"
 #include "core/GameStateData.h"
 #include "host/AdMgr.h"
-#include "platform/java/jni/JavaHost.h"
+#include "platform/backends/jni/JavaHost.h"
 
 namespace velmo::test {
 namespace {

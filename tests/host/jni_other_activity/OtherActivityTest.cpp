@@ -10,7 +10,7 @@
 #include "core/GameStateData.h"
 #include "host/AnalysisMgr.h"
 #include "host/HostSceneFixture.h"
-#include "platform/java/jni/JavaHost.h"
+#include "platform/backends/jni/JavaHost.h"
 
 namespace velmo::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/GameStateData.h"
 #include "host/AdMgr.h"
 #include "host/AnalysisMgr.h"
-#include "platform/java/jni/JniBridge.h"
+#include "platform/backends/jni/JniBridge.h"
 
 namespace velmo::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/app/Engine.h"
 #include "platform/java/HostMessageReceiver.h"
 #include "platform/java/HostMessages.h"
-#include "platform/runner/HeadlessBackend.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/runner/script/CommandRegistry.h"
 #include "setup/HostSetup.h"
 

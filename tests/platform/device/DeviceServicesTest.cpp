@@ -78,7 +78,7 @@ TEST_F(DeviceServicesTest, HeadlessOnlyRecordsTheAddress) {
   auto& opener = AddOpener({.launch = false, .opener = "/nonexistent/opener"});
   ASSERT_EQ(engine.service<UrlOpener>(), &opener);
   EXPECT_TRUE(opener.OpenURL("https://example.test/app?id=1&q=\"x\""));
-  EXPECT_EQ(opener.children().running(), 0u);
+  EXPECT_EQ(opener.launcher().running(), 0u);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].kind, "open-url");
   EXPECT_EQ(records[0].members, R"("url":"https://example.test/app?id=1&q=\"x\"")");
@@ -92,7 +92,7 @@ TEST_F(DeviceServicesTest, AddressReachesTheOpenerAsOneArgumentWithNoShell) {
   const std::string url = "https://example.test/a b;touch " + trap.string() + ";$(touch " + trap.string() + ")`id`";
 
   ASSERT_TRUE(opener.OpenURL(url)) << (errors.empty() ? "" : errors[0]);
-  opener.children().WaitAll();
+  opener.launcher().WaitAll();
   EXPECT_EQ(fake.args(), "1\n" + url);
   EXPECT_FALSE(fs::exists(trap));
   ASSERT_EQ(records.size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(DeviceServicesTest, RefusesAddressesAnOpenerWouldMisread) {
     ASSERT_EQ(errors.size(), 1u) << c.url;
     EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
   }
-  EXPECT_EQ(opener.children().running(), 0u);
+  EXPECT_EQ(opener.launcher().running(), 0u);
   EXPECT_TRUE(records.empty());
 }
 

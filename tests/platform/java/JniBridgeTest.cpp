@@ -6,7 +6,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "platform/java/jni/JavaVirtualMachine.h"
+#include "platform/backends/jni/JavaVirtualMachine.h"
 #include "platform/java/JvmFixture.h"
 
 namespace velmo::platform {

@@ -13,7 +13,7 @@
 #include "platform/app/Engine.h"
 #include "platform/java/HostMessageReceiver.h"
 #include "platform/java/HostMessages.h"
-#include "platform/java/jni/JniBridge.h"
+#include "platform/backends/jni/JniBridge.h"
 
 namespace velmo::platform::testing {
 

@@ -6,8 +6,8 @@
 #include "platform/render/Letterbox.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
-#include "platform/render/OffscreenBackend.h"
-#include "platform/render/WindowBackend.h"
+#include "platform/backends/desktop/OffscreenBackend.h"
+#include "platform/backends/desktop/WindowBackend.h"
 
 namespace velmo::platform::testing {
 

@@ -11,7 +11,7 @@
 #include "platform/math/Color.h"
 #include "platform/render/CurvedWorld.h"
 #include "platform/render/DrawingBackend.h"
-#include "platform/render/Renderer.h"
+#include "platform/backends/gl/Renderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Object.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/render/WindowBackend.h"
+#include "platform/backends/desktop/WindowBackend.h"
 
 namespace velmo::platform {
 namespace {

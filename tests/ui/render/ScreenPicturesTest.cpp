@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "core/CashBoxInfo.h"
-#include "platform/render/OffscreenBackend.h"
-#include "platform/render/Renderer.h"
+#include "platform/backends/desktop/OffscreenBackend.h"
+#include "platform/backends/gl/Renderer.h"
 #include "ui/MenuSceneFixture.h"
 
 namespace velmo::test {

@@ -5,7 +5,7 @@
 #include "platform/app/Backend.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/render/Renderer.h"
+#include "platform/backends/gl/Renderer.h"
 #include "platform/runner/script/BuiltinCommands.h"
 #include "platform/runner/script/OnceStep.h"
 #include "platform/runner/script/ScriptArgs.h"

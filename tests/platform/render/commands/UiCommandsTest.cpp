@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/render/OffscreenBackend.h"
-#include "platform/runner/HeadlessBackend.h"
+#include "platform/backends/desktop/OffscreenBackend.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/runner/RunError.h"
 #include "platform/runner/script/BuiltinCommands.h"
 #include "platform/runner/script/ScriptPlayer.h"

@@ -1,0 +1,14 @@
+// The desktop (and headless) runs its frames in a loop of its own, paced to
+// the target frame rate unless the step is fixed.
+
+#include "platform/runner/FrameDriver.h"
+#include "platform/runner/RunLoop.h"
+
+namespace velmo::platform::runner {
+
+void DriveFrames(Engine& engine, Backend& backend, std::function<bool()> finished, std::function<void()> done) {
+  RunFrames(engine, backend, finished);
+  done();
+}
+
+}  // namespace velmo::platform::runner

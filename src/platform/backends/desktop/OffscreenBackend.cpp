@@ -1,0 +1,99 @@
+#include "platform/backends/desktop/OffscreenBackend.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/app/Engine.h"
+#include "platform/backends/gl/GlHeaders.h"
+#include "platform/backends/gl/Renderer.h"
+
+namespace velmo::platform {
+namespace {
+
+constexpr int kSamples = 4;
+
+[[noreturn]] void Fail(const std::string& step) {
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%04x", eglGetError());
+  throw std::runtime_error("offscreen rendering: " + step + " failed (EGL error " + code + ")");
+}
+
+EGLDisplay SurfacelessDisplay() {
+  auto getPlatformDisplay =
+      reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+  if (!getPlatformDisplay) Fail("finding eglGetPlatformDisplayEXT");
+  EGLDisplay d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  if (d == EGL_NO_DISPLAY) Fail("opening the surfaceless display");
+  EGLint major = 0, minor = 0;
+  if (!eglInitialize(d, &major, &minor)) Fail("initialising EGL");
+  return d;
+}
+
+}  // namespace
+
+OffscreenBackend::OffscreenBackend(int width, int height, Api api) : width_(width), height_(height) {
+  if (width <= 0 || height <= 0)
+    throw std::runtime_error("offscreen size must be positive, got " + std::to_string(width) + "x" +
+                             std::to_string(height));
+  EGLDisplay display = SurfacelessDisplay();
+  display_ = display;
+  const bool es = api == Api::GlEs3;
+  if (!eglBindAPI(es ? EGL_OPENGL_ES_API : EGL_OPENGL_API)) Fail(es ? "choosing OpenGL ES" : "choosing desktop OpenGL");
+  const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, es ? EGL_OPENGL_ES3_BIT : EGL_OPENGL_BIT, EGL_NONE};
+  EGLConfig config = nullptr;
+  EGLint count = 0;
+  if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count < 1) config = nullptr;
+  const EGLint desktopAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                                   EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+  const EGLint esAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+  EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, es ? esAttribs : desktopAttribs);
+  if (context == EGL_NO_CONTEXT) Fail(es ? "creating an OpenGL ES 3.0 context" : "creating an OpenGL 3.3 core context");
+  context_ = context;
+  if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) Fail("making the context current");
+
+  glGenRenderbuffers(1, &colorMs_);
+  glBindRenderbuffer(GL_RENDERBUFFER, colorMs_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, width, height);
+  glGenRenderbuffers(1, &depthMs_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthMs_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &drawFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorMs_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthMs_);
+  bool drawOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+
+  glGenRenderbuffers(1, &colorResolved_);
+  glBindRenderbuffer(GL_RENDERBUFFER, colorResolved_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glGenFramebuffers(1, &resolveFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorResolved_);
+  bool resolveOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (!drawOk || !resolveOk) throw std::runtime_error("offscreen rendering: the framebuffer is incomplete");
+}
+
+OffscreenBackend::~OffscreenBackend() {
+  const GLuint fbos[] = {drawFbo_, resolveFbo_};
+  glDeleteFramebuffers(2, fbos);
+  const GLuint rbs[] = {colorMs_, depthMs_, colorResolved_};
+  glDeleteRenderbuffers(3, rbs);
+  auto display = static_cast<EGLDisplay>(display_);
+  eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  if (context_) eglDestroyContext(display, static_cast<EGLContext>(context_));
+  eglTerminate(display);
+}
+
+Renderer& OffscreenBackend::AttachRenderer(Engine& engine) {
+  Renderer& r = engine.AddService(std::make_unique<Renderer>(engine));
+  r.SetTarget(width_, height_, drawFbo_, resolveFbo_);
+  return r;
+}
+
+// Nothing to show; finishing the frame keeps GL's queue from growing without bound.
+void OffscreenBackend::Present() { glFlush(); }
+
+}  // namespace velmo::platform

@@ -1,0 +1,96 @@
+#include "platform/backends/gl/GpuCache.h"
+
+#include <cstddef>
+
+#include "platform/backends/gl/GlHeaders.h"
+
+namespace velmo::platform {
+namespace {
+constexpr uint64_t kKeepFrames = 600;
+
+void UploadPixels(const platform::Texture& t) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+  if (t.smooth) glGenerateMipmap(GL_TEXTURE_2D);
+}
+}  // namespace
+
+GpuCache::~GpuCache() {
+  for (auto& [id, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vertexBuffer);
+    glDeleteBuffers(1, &m.indexBuffer);
+  }
+  for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
+}
+
+const GpuCache::GpuMesh& GpuCache::Mesh(const platform::Mesh& mesh) {
+  auto [it, made] = meshes_.try_emplace(mesh.id());
+  GpuMesh& g = it->second;
+  g.lastUsed = frame_;
+  if (!made) return g;
+  glGenVertexArrays(1, &g.vao);
+  glBindVertexArray(g.vao);
+  glGenBuffers(1, &g.vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
+               mesh.vertices().data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (GLuint i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(3 + i);
+    glVertexAttribDivisor(3 + i, 1);
+  }
+  glGenBuffers(1, &g.indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
+               mesh.indices().data(), GL_STATIC_DRAW);
+  g.indexCount = static_cast<int>(mesh.indices().size());
+  glBindVertexArray(0);
+  return g;
+}
+
+unsigned GpuCache::Texture(const platform::Texture& texture) {
+  auto [it, made] = textures_.try_emplace(texture.id());
+  GpuTexture& g = it->second;
+  g.lastUsed = frame_;
+  if (made) {
+    glGenTextures(1, &g.id);
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.smooth ? GL_LINEAR : GL_NEAREST);
+    UploadPixels(texture);
+    g.version = texture.version();
+  } else if (g.version != texture.version()) {
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    UploadPixels(texture);
+    g.version = texture.version();
+  }
+  return g.id;
+}
+
+void GpuCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  std::erase_if(meshes_, [&](auto& entry) {
+    const GpuMesh& m = entry.second;
+    if (frame_ - m.lastUsed < kKeepFrames) return false;
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vertexBuffer);
+    glDeleteBuffers(1, &m.indexBuffer);
+    return true;
+  });
+  std::erase_if(textures_, [&](auto& entry) {
+    if (frame_ - entry.second.lastUsed < kKeepFrames) return false;
+    glDeleteTextures(1, &entry.second.id);
+    return true;
+  });
+}
+
+}  // namespace velmo::platform

@@ -1,0 +1,295 @@
+#include "platform/backends/gl/Renderer.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+#include "platform/app/Engine.h"
+#include "platform/render/CurvedWorld.h"
+#include "platform/render/Environment.h"
+#include "platform/backends/gl/GlHeaders.h"
+#include "platform/backends/gl/GpuCache.h"
+#include "platform/render/PngWriter.h"
+#include "platform/backends/gl/ShaderProgram.h"
+#include "platform/render/ShaderSources.h"
+#include "platform/scene/Camera.h"
+
+namespace velmo::platform {
+namespace {
+
+unsigned MakeTexture(GLenum internal, GLenum format, int w, int h, const void* pixels, bool smooth) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+  return t;
+}
+
+void SetColor3(const ShaderProgram& p, const char* name, Color c) { glUniform3f(p.Uniform(name), c.r, c.g, c.b); }
+
+void SetCameraUniforms(const ShaderProgram& p, const float* view, const float* projection, float bendX, float bendY) {
+  glUniformMatrix4fv(p.Uniform("uView"), 1, GL_FALSE, view);
+  glUniformMatrix4fv(p.Uniform("uProjection"), 1, GL_FALSE, projection);
+  glUniform2f(p.Uniform("uBend"), bendX, bendY);
+  glUniform1f(p.Uniform("uBendScale"), CurvedWorld::kBendScale);
+}
+
+void FloatAttribute(GLuint index, int size, GLsizei stride, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+}
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine) : engine_(engine) {
+  skyShader_ = std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+  worldShader_ = std::make_unique<ShaderProgram>("world", shaders::kWorldVertex, shaders::kWorldFragment);
+  spriteShader_ = std::make_unique<ShaderProgram>("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
+  uiShader_ = std::make_unique<ShaderProgram>("interface", shaders::kUiVertex, shaders::kUiFragment);
+
+  glGenBuffers(1, &instanceBuffer_);
+  cache_ = std::make_unique<GpuCache>(instanceBuffer_);
+  glGenVertexArrays(1, &skyVao_);
+
+  glGenVertexArrays(1, &spriteVao_);
+  glBindVertexArray(spriteVao_);
+  glGenBuffers(1, &spriteBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_);
+  FloatAttribute(0, 3, sizeof(SpriteVertex), offsetof(SpriteVertex, x));
+  FloatAttribute(1, 2, sizeof(SpriteVertex), offsetof(SpriteVertex, cornerX));
+  FloatAttribute(2, 4, sizeof(SpriteVertex), offsetof(SpriteVertex, r));
+
+  glGenVertexArrays(1, &uiVao_);
+  glBindVertexArray(uiVao_);
+  glGenBuffers(1, &uiBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+  FloatAttribute(0, 2, sizeof(UiVertex), offsetof(UiVertex, x));
+  FloatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, u));
+  FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, r));
+  glBindVertexArray(0);
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  whiteTexture_ = MakeTexture(GL_RGBA8, GL_RGBA, 1, 1, white, false);
+  plainUiTexture_ = MakeTexture(GL_R8, GL_RED, 1, 1, white, false);
+}
+
+Renderer::~Renderer() {
+  cache_.reset();
+  const GLuint buffers[] = {instanceBuffer_, spriteBuffer_, uiBuffer_};
+  glDeleteBuffers(3, buffers);
+  const GLuint arrays[] = {spriteVao_, uiVao_, skyVao_};
+  glDeleteVertexArrays(3, arrays);
+  const GLuint textures[] = {whiteTexture_, plainUiTexture_, regularAtlas_, boldAtlas_};
+  glDeleteTextures(4, textures);
+}
+
+void Renderer::SetTarget(int width, int height, unsigned drawFramebuffer, unsigned readFramebuffer) {
+  width_ = width;
+  height_ = height;
+  drawFramebuffer_ = drawFramebuffer;
+  readFramebuffer_ = readFramebuffer;
+}
+
+void Renderer::LoadFonts() {
+  if (fontsTried_) return;
+  fontsTried_ = true;
+  try {
+    regular_ = std::make_unique<FontAtlas>(FontFiles::kRegular);
+    bold_ = std::make_unique<FontAtlas>(FontFiles::kBold);
+  } catch (const std::exception& e) {
+    engine_.log().Error(std::string("labels will not be drawn: ") + e.what());
+    regular_.reset();
+    bold_.reset();
+    return;
+  }
+  regularAtlas_ = MakeTexture(GL_R8, GL_RED, regular_->width(), regular_->height(), regular_->pixels().data(), true);
+  boldAtlas_ = MakeTexture(GL_R8, GL_RED, bold_->width(), bold_->height(), bold_->pixels().data(), true);
+}
+
+void Renderer::OnRender() {
+  stats_ = {};
+  if (width_ <= 0 || height_ <= 0) {
+    if (!shotPath_.empty()) shotError_ = "no frame is drawn while the window has no area: " + shotPath_;
+    shotPath_.clear();
+    return;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width_, height_);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  PixelRect canvas = canvasViewport();
+  glViewport(canvas.x, height_ - canvas.y - canvas.height, canvas.width, canvas.height);
+
+  DrawSky();
+  if (Camera* camera = Camera::main()) {
+    camera->viewportSize({kCanvasWidth, kCanvasHeight});
+    float view[16], projection[16];
+    camera->ViewMatrix(view);
+    camera->ProjectionMatrix(projection);
+    const CurvedWorld* bend = engine_.scene().FindObjectOfType<CurvedWorld>();
+    float bx = bend ? bend->bendX() : 0, by = bend ? bend->bendY() : 0;
+    DrawWorld(view, projection, bx, by);
+    DrawSprites(view, projection, bx, by);
+  }
+  DrawInterface();
+
+  if (readFramebuffer_ != drawFramebuffer_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, readFramebuffer_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+  }
+  glBindVertexArray(0);
+  cache_->EndFrame();
+  if (!shotPath_.empty()) {
+    try {
+      SaveScreenshot(shotPath_);
+    } catch (const std::exception& e) {
+      shotError_ = e.what();
+    }
+    shotPath_.clear();
+  }
+}
+
+void Renderer::RequestScreenshot(std::string path) {
+  shotError_.clear();
+  shotPath_ = std::move(path);
+}
+
+void Renderer::DrawSky() {
+  const Environment* env = engine_.scene().FindObjectOfType<Environment>();
+  EnvironmentSettings s = env ? env->settings : EnvironmentSettings{};
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  skyShader_->Use();
+  SetColor3(*skyShader_, "uTop", s.skyTop);
+  SetColor3(*skyShader_, "uHorizon", s.skyHorizon);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+}
+
+void Renderer::DrawWorld(const float* view, const float* projection, float bendX, float bendY) {
+  drawList_.Build(engine_.scene());
+  const auto& instances = drawList_.instances();
+  stats_.worldBatches = drawList_.drawCalls();
+  stats_.instances = instances.size();
+  if (instances.empty()) return;
+
+  const Environment* env = engine_.scene().FindObjectOfType<Environment>();
+  EnvironmentSettings s = env ? env->settings : EnvironmentSettings{};
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // clockwise front faces: the left-handed world's winding
+  glDisable(GL_BLEND);
+
+  const ShaderProgram& p = *worldShader_;
+  p.Use();
+  SetCameraUniforms(p, view, projection, bendX, bendY);
+  Vec3 light = s.lightDirection.Normalized();
+  glUniform3f(p.Uniform("uLightDirection"), light.x, light.y, light.z);
+  SetColor3(p, "uLightColor", s.lightColor);
+  SetColor3(p, "uAmbient", s.ambient);
+  SetColor3(p, "uFogColor", s.fogColor);
+  glUniform2f(p.Uniform("uFogRange"), s.fogStart, s.fogEnd);
+  glUniform1i(p.Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Mat4)), instances.data(),
+               GL_STREAM_DRAW);
+  const GLint color = p.Uniform("uColor"), uv = p.Uniform("uUvTransform"), unlit = p.Uniform("uUnlit");
+  for (const DrawList::Batch& b : drawList_.batches()) {
+    const Material& m = *b.material;
+    glUniform4f(color, m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform4f(uv, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
+    glUniform1f(unlit, m.unlit ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D, m.mainTexture ? cache_->Texture(*m.mainTexture) : whiteTexture_);
+    const GpuCache::GpuMesh& g = cache_->Mesh(*b.mesh);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint i = 0; i < 4; ++i)
+      glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                            reinterpret_cast<void*>(b.firstInstance * sizeof(Mat4) + i * 4 * sizeof(float)));
+    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(b.instanceCount));
+    ++stats_.drawCalls;
+  }
+  glDisable(GL_CULL_FACE);
+}
+
+void Renderer::DrawSprites(const float* view, const float* projection, float bendX, float bendY) {
+  sprites_.Build(engine_.scene(), Mat4::FromArray(view));
+  stats_.particles = sprites_.particleCount();
+  const auto& v = sprites_.vertices();
+  if (v.empty()) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  spriteShader_->Use();
+  SetCameraUniforms(*spriteShader_, view, projection, bendX, bendY);
+  glBindVertexArray(spriteVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(SpriteVertex)), v.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+  ++stats_.drawCalls;
+  glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawInterface() {
+  LoadFonts();
+  painter_.Paint(engine_.scene(), {regular_.get(), bold_.get()}, uiList_);
+  const auto& v = uiList_.vertices();
+  if (v.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  uiShader_->Use();
+  glUniform2f(uiShader_->Uniform("uCanvas"), kCanvasWidth, kCanvasHeight);
+  glUniform1i(uiShader_->Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(UiVertex)), v.data(), GL_STREAM_DRAW);
+  for (const UiDrawList::Run& run : uiList_.runs()) {
+    unsigned texture = run.texture == UiTexture::Regular ? regularAtlas_
+                       : run.texture == UiTexture::Bold  ? boldAtlas_
+                                                         : plainUiTexture_;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+    ++stats_.drawCalls;
+  }
+  glDisable(GL_BLEND);
+}
+
+std::vector<uint8_t> Renderer::ReadPixels() const {
+  std::vector<uint8_t> rows(static_cast<size_t>(width_) * height_ * 4);
+  if (rows.empty()) return rows;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+  // GL reads bottom row first; callers want the picture the right way up.
+  std::vector<uint8_t> flipped(rows.size());
+  const size_t stride = static_cast<size_t>(width_) * 4;
+  for (int y = 0; y < height_; ++y)
+    std::copy_n(&rows[static_cast<size_t>(height_ - 1 - y) * stride], stride, &flipped[static_cast<size_t>(y) * stride]);
+  return flipped;
+}
+
+void Renderer::SaveScreenshot(const std::string& path) const {
+  if (width_ <= 0 || height_ <= 0) throw std::runtime_error("no frame has been drawn to save as " + path);
+  WritePng(path, width_, height_, ReadPixels());
+}
+
+}  // namespace velmo::platform

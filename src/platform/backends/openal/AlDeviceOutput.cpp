@@ -1,0 +1,56 @@
+#include "platform/backends/openal/AlDeviceOutput.h"
+#include "platform/sound/OutputDevices.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <stdexcept>
+
+namespace velmo::platform {
+
+std::unique_ptr<AlDeviceOutput> AlDeviceOutput::Open(const std::optional<std::string>& deviceName,
+                                                     std::string& error) {
+  const std::string label = deviceName ? "\"" + *deviceName + "\"" : "the default device";
+  ALCdevice* device = alcOpenDevice(deviceName ? deviceName->c_str() : nullptr);
+  if (!device) {
+    error = "cannot open " + label;
+    return nullptr;
+  }
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (!context) {
+    error = "cannot make a context on " + label + " (error " + std::to_string(alcGetError(device)) + ")";
+    alcCloseDevice(device);
+    return nullptr;
+  }
+  try {
+    return std::unique_ptr<AlDeviceOutput>(new AlDeviceOutput(device, context));
+  } catch (const std::runtime_error& e) {
+    error = label + ": " + e.what();
+    return nullptr;
+  }
+}
+
+void AlDeviceOutput::SetPaused(bool paused) {
+  if (paused == paused_ || !alcIsExtensionPresent(device(), "ALC_SOFT_pause_device")) return;
+  paused_ = paused;
+  if (paused)
+    alcDevicePauseSOFT(device());
+  else
+    alcDeviceResumeSOFT(device());
+}
+
+int AlDeviceOutput::sampleRate() const {
+  ALCint rate = 0;
+  alcGetIntegerv(device(), ALC_FREQUENCY, 1, &rate);
+  return rate;
+}
+
+}  // namespace velmo::platform
+
+namespace velmo::platform {
+
+std::unique_ptr<AudioOutput> OpenDeviceOutput(const std::optional<std::string>& deviceName, std::string& error) {
+  return AlDeviceOutput::Open(deviceName, error);
+}
+
+}  // namespace velmo::platform

@@ -1,0 +1,18 @@
+#pragma once
+// Where a run's frames come from: the desktop runs them in a loop of its own
+// (RunFrames); a browser calls back once per animation frame. Each platform
+// folder under backends/ defines DriveFrames.
+
+#include <functional>
+
+#include "platform/app/Backend.h"
+#include "platform/app/Engine.h"
+
+namespace velmo::platform::runner {
+
+// Runs frames until `finished` answers true after one, or the backend reports
+// its window closed; then calls `done`. May return before the frames have run
+// (a browser), so whatever the callbacks use must be kept alive by them.
+void DriveFrames(Engine& engine, Backend& backend, std::function<bool()> finished, std::function<void()> done);
+
+}  // namespace velmo::platform::runner
