@@ -32,7 +32,7 @@ uint64_t PrefsWriter::HandOver(PrefsChanges& batch) {
   if (!thread_.joinable()) {
     std::unique_lock lock(mutex_);
     Work(lock);
-    return;
+    return number;
   }
   wake_.notify_one();
   return number;
