@@ -12,8 +12,8 @@
 namespace velmo {
 
 void AddGameServices(platform::Engine& engine, const platform::runner::RunOptions& options) {
-  // Without a window nothing is heard or opened: sound renders to memory
-  // and addresses are only recorded.
+  // Without a window nothing is heard or opened: voices keep time without
+  // being mixed, and addresses are only recorded.
   const bool windowed = !options.headless && !options.offscreen;
   engine.AddService(std::make_unique<platform::SoundService>(platform::SoundOptions{.headless = !windowed},
                                                              engine.clock(), engine.log()));
