@@ -112,7 +112,6 @@ BENCHMARK(BM_TrackFrameAtPieceLimit)->Iterations(3000)->Unit(benchmark::kMicrose
 
 // The frame at other live-piece limits: what each live piece adds.
 void BM_FrameCostPerLivePiece(benchmark::State& state) {
-  ProcessState::Reset();
   RunAtLimit run(static_cast<int>(state.range(0)));
   platform::Engine& engine = run.game.engine();
   for (auto _ : state) engine.RunFrame();
@@ -123,7 +122,6 @@ BENCHMARK(BM_FrameCostPerLivePiece)->Arg(6)->Arg(18)->Iterations(3000)->Unit(ben
 // The first 100 s of play at the limit against 100 s near the end of a 600 s
 // run: nothing the frame walks may grow with the distance covered.
 void BM_FrameCostOverALongRun(benchmark::State& state) {
-  ProcessState::Reset();
   RunAtLimit run;
   platform::Engine& engine = run.game.engine();
   constexpr int kWindow = 6000, kGap = 22000;
