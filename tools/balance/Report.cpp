@@ -153,11 +153,11 @@ std::string ComparisonTable(const std::map<Steering, Side>& sides) {
   return t + "</table>";
 }
 
-const char* kStyle = R"(body{font:15px/1.45 sans-serif;margin:24px auto;max-width:1320px;color:#1d2330;background:#fafbfd}
+const char* kStyle = R"(body{font:15px/1.45 sans-serif;margin:24px auto;padding:0 24px;max-width:1300px;color:#1d2330;background:#fafbfd}
 h1{font-size:24px;margin:0 0 4px}h2{font-size:18px;margin:28px 0 8px;border-bottom:1px solid #d5dbe6}
 .grid{display:flex;flex-wrap:wrap;gap:16px}svg{background:#fff;border:1px solid #d5dbe6;border-radius:6px}
 .t{font-size:14px;font-weight:600;text-anchor:middle}.xt{font-size:12px;text-anchor:middle;fill:#4a5263}
-.xl{font-size:11px;text-anchor:middle;fill:#4a5263}.yl{font-size:11px;text-anchor:end;fill:#4a5263}
+.xl{font-size:11px;text-anchor:middle;fill:#4a5263}.xr{font-size:11px;text-anchor:end;fill:#4a5263}.yl{font-size:11px;text-anchor:end;fill:#4a5263}
 .lg{font-size:12px;fill:#1d2330}.g{stroke:#e6e9f0}.a{stroke:#4a5263}
 table{border-collapse:collapse;background:#fff}td,th{border:1px solid #d5dbe6;padding:4px 10px;text-align:right}
 td:first-child{text-align:left}.note{color:#4a5263;max-width:980px})";

@@ -8,7 +8,7 @@ namespace velmo::balance {
 namespace {
 
 constexpr double kWidth = 620, kHeight = 320;
-constexpr double kLeft = 60, kRight = 20, kTop = 52, kBottom = 56;
+constexpr double kLeft = 60, kRight = 20, kTop = 52, kBottom = 84;
 constexpr double kPlotW = kWidth - kLeft - kRight, kPlotH = kHeight - kTop - kBottom;
 
 std::string Num(double v) {
@@ -129,8 +129,9 @@ std::string BarChart(const std::string& title, const std::string& yLabel, const 
              At(bar * 0.92) + "\" height=\"" + At(h) + "\" fill=\"" + colors[i] + "\"><title>" +
              Escape(groups[g].label + " " + names[i] + ": " + Num(groups[g].values[i])) + "</title></rect>";
     }
-    svg += "<text x=\"" + At(x0 + slot * 0.4) + "\" y=\"" + Num(kTop + kPlotH + 16) + "\" class=\"xl\">" +
-           Escape(groups[g].label) + "</text>";
+    // Slanted, so that long names next to each other stay readable.
+    svg += "<text transform=\"translate(" + At(x0 + slot * 0.4) + " " + Num(kTop + kPlotH + 14) +
+           ") rotate(-30)\" class=\"xr\">" + Escape(groups[g].label) + "</text>";
   }
   return svg + Legend(names, colors) + "</svg>";
 }
