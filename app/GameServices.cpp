@@ -6,6 +6,7 @@
 #include "GameStateDigest.h"
 #include "bot/Autoplay.h"
 #include "content/Content.h"
+#include "core/Names.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/device/Vibration.h"
 #include "platform/sound/SoundService.h"
@@ -41,6 +42,7 @@ platform::runner::GameHooks GameHooks() {
   };
   game.firstScene = content::kGameScene;
   game.digest = DigestGameState;
+  game.names = names::All();
   game.version = std::string("velmo ") + version::kName + " (" + version::kCode + ")";
   return game;
 }

@@ -37,6 +37,7 @@ struct RunOptions {
   std::string replayPath;
   bool summary = false;
   bool probeWindow = false;
+  bool listNames = false;
 
   std::optional<WindowSize> size;
   bool offscreen = false;

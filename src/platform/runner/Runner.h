@@ -26,6 +26,9 @@ struct GameHooks {
   int firstScene = 0;
   // The game's part of the state checkpoints of --record and --replay. May be empty.
   replay::GameDigest digest;
+  // The names scripts may use (screens, controls, ...): --list-names prints
+  // them and a script naming another screen or control is refused. May be empty.
+  NameList names;
   // The line --version prints.
   std::string version;
 };
