@@ -45,7 +45,7 @@ VelmoResult ScenarioFolder::Run(const std::vector<std::string>& args) const { re
 VelmoResult ScenarioFolder::RunVia(const std::vector<std::string>& launcher,
                                    const std::vector<std::string>& args) const {
   std::vector<std::string> argv = launcher;
-  argv.push_back(VELMO_BINARY);
+  argv.emplace_back(VELMO_BINARY);
   argv.insert(argv.end(), args.begin(), args.end());
   return Spawn(argv);
 }
