@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/app/Engine.h"
-#include "platform/render/OffscreenBackend.h"
+#include "platform/backends/desktop/OffscreenBackend.h"
 
 extern char** environ;
 
