@@ -106,7 +106,10 @@ void GameManager::GameOverDelay(float delay) { Invoke("GameOver", delay); }
 void GameManager::GameOver() {
   if (state_ == State::GameOver) return;
   state(State::GameOver);
-  if (PlayerData::BestDistance() < ballDistance_) PlayerData::BestDistance(ballDistance_);
+  if (const int32_t best = PlayerData::BestDistance(); best < ballDistance_) {
+    PlayerData::BestDistance(ballDistance_);
+    isNewBest = best > 0;  // a first run sets the best without beating one
+  }
   Broadcast(&IListener::IGameOver);
 }
 

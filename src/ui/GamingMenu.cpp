@@ -2,9 +2,11 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/PlayerData.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "ui/Bind.h"
+#include "ui/MenuManager.h"
 
 namespace velmo {
 namespace {
@@ -28,6 +30,7 @@ void GamingMenu::OnDestroy() {
 
 void GamingMenu::OnCreate() {
   g_instance = this;
+  bestBefore_ = PlayerData::BestDistance();
   ui::Bind(btnPause, *this, &GamingMenu::OnClickPause);
   ui::SetShown(boxObj, false);
   GameManager* gm = GameManager::Instance();
@@ -62,10 +65,21 @@ void GamingMenu::RefreshDisplay() {
   if (!gm) return;
   NumberWithSuffix(scratch_, gm->ballDistance(), 'M');
   ui::SetText(distanceTxt, scratch_);
+  AnnounceNewBest(gm->ballDistance());
   if (gm->CollectCashCount() > 0) {
     NumberWithSuffix(scratch_, gm->CollectCashCount(), '%');
     ui::SetText(gainCashPercentTxt, scratch_);
   }
+}
+
+void GamingMenu::AnnounceNewBest(int32_t distance) {
+  // A first run has no best to beat: it is not announced.
+  if (announced_ || bestBefore_ <= 0 || distance <= bestBefore_) return;
+  announced_ = true;
+  SoundManager::PlaySfx(&SoundManager::soundNewBest);
+  if (MenuManager* menus = MenuManager::Instance()) menus->ShowHint("NEW BEST!");
+  if (platform::Label* label = distanceTxt.get())
+    if (auto* pop = label->object().GetComponent<ui::UiPop>()) pop->SetTrigger("pulse");
 }
 
 }  // namespace velmo

@@ -37,6 +37,11 @@ class GamingMenu : public platform::ComponentOf<GamingMenu> {
  private:
   void OnClickPause();
   void RefreshDisplay();
+  // Says so once, the moment the run passes the best distance of earlier runs.
+  void AnnounceNewBest(int32_t distance);
+
+  int32_t bestBefore_ = 0;
+  bool announced_ = false;
 
   std::string scratch_;
 };

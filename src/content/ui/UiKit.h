@@ -32,6 +32,7 @@ inline constexpr Color kGem = Color::Hex(0x44e0ff);
 inline constexpr Color kGold = Color::Hex(0xffd34d);
 inline constexpr Color kText = Color::Hex(0xffffff);
 inline constexpr Color kMuted = Color::Hex(0xb9c1ee);
+inline constexpr Color kInk = Color::Hex(0x1a1440);  // text on gold and other light fills
 inline constexpr float kTitle = 96;
 inline constexpr float kHeading = 64;
 inline constexpr float kBody = 46;
