@@ -11,6 +11,7 @@
 #include "ball/HitPoint.h"
 #include "core/GameManager.h"
 #include "core/GameStateData.h"
+#include "core/Names.h"
 #include "core/PlayerData.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
@@ -169,7 +170,7 @@ float BallController::CalculateHitPointX() {
   const platform::Camera* camera = platform::Camera::main();
   const platform::Input* input = engine().service<platform::Input>();
   const DragSheet* sheet = engine().scene().FindObjectOfType<DragSheet>();
-  if (!camera || !input || !sheet || !sheet->object().CompareTag("ColliderFollow")) return 0;
+  if (!camera || !input || !sheet || !sheet->object().CompareTag(names::kColliderFollow)) return 0;
   const auto hit = sheet->Hit(camera->ScreenPointToRay(input->pointerPosition()), kHitRayLength);
   return hit ? RoundToFourDecimals(SidewaysFromCamera(camera->transform(), *hit)) : 0;
 }
@@ -240,7 +241,7 @@ Vec3 BallController::RespawnPoint() const {
   if (const platform::Object* path = blockPath.get()) return path->transform().position() + kAbovePiece;
   if (!touchedPath_) return originalPos;
   std::vector<platform::Object*> pieces;
-  object().scene().FindWithTag("Path", pieces);
+  object().scene().FindWithTag(names::kPath, pieces);
   const platform::Object* behind = nullptr;
   const platform::Object* ahead = nullptr;
   float behindDistance = 0;

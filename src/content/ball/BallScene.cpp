@@ -8,6 +8,7 @@
 #include "ball/ColliderFollow.h"
 #include "ball/DragSheet.h"
 #include "ball/CurvedController.h"
+#include "core/Names.h"
 #include "core/SceneLookup.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -46,7 +47,7 @@ void BuildTestSlope(Scene& scene, int pieces) {
   const auto dark = platform::MakeMaterial(Color::Hex(0x58b4cf));
   for (int i = 0; i < pieces; ++i) {
     Object& piece = scene.CreateObject("Path " + std::to_string(i));
-    piece.tag("Path");
+    piece.tag(std::string(names::kPath));
     // Centred boxes end to end: piece i's top face runs from z = 10 i to 10 (i + 1) along the slope.
     const Vec3 center{0, -kPieceSize.y / 2, kPieceSize.z * (static_cast<float>(i) + 0.5f)};
     piece.transform().SetPositionAndRotation(tilt * center, tilt);
@@ -60,7 +61,7 @@ void BuildTestSlope(Scene& scene, int pieces) {
 Object& BuildBall(Scene& scene) {
   SceneLookup<BallController>::Install();
   Object& ball = scene.CreateObject("Ball");
-  ball.tag("Player");
+  ball.tag(std::string(names::kPlayer));
   ball.transform().position(kBallStart);
   auto& sphere = ball.AddComponent<platform::SphereCollider>();
   sphere.radius(0.5f);
@@ -80,7 +81,7 @@ Object& BuildBall(Scene& scene) {
 
 Object& BuildDragPlane(Scene& scene, Object& camera) {
   Object& plane = scene.CreateObject("ColliderFollow");
-  plane.tag("ColliderFollow");
+  plane.tag(std::string(names::kColliderFollow));
   plane.layer(BallController::kColliderFollowLayer);
   auto& sheet = plane.AddComponent<DragSheet>();
   auto& follow = plane.AddComponent<ColliderFollow>();
@@ -109,7 +110,7 @@ Object& BuildPlayArea(Scene& scene) {
 Object& BuildGameCamera(Scene& scene) {
   SceneLookup<CameraFollow>::Install();
   Object& camera = scene.CreateObject("Main Camera");
-  camera.tag("MainCamera");
+  camera.tag(std::string(names::kMainCamera));
   camera.transform().SetPositionAndRotation(kBallStart + kCameraOffset, Quat::Euler(kCameraAngles));
   camera.AddComponent<platform::Camera>();
   auto& follow = camera.AddComponent<CameraFollow>();
