@@ -67,14 +67,15 @@ TEST_F(InstalledTree, PlaysAHeadlessRunWithTheJavaHostFromTheMovedTree) {
   EXPECT_EQ(version.status, 0) << version.err;
   EXPECT_EQ(version.out.rfind("velmo ", 0), 0u) << version.out;
 
-  // Only the Java activity reports the attribution here: a stored non-organic
-  // status shows that the JVM found the installed jars.
-  VelmoResult run = RunVelmo({"--headless", "--host", "java", "--attribution", "non-organic", "--autoplay", "--runs",
-                              "1", "--max-run-seconds", "10", "--seed", "5", "--trace", "java.jsonl"});
+  // Only the Java activity reports the attribution here, in real time: the
+  // cash bar of a non-organic install shows that the JVM found the installed
+  // jars, and then the bot plays the run.
+  folder_->Write("java.txt", "wait-until screen=top 600\nautoplay on\nwait-until state=GameOver 300\n");
+  VelmoResult run = RunVelmo({"--headless", "--host", "java", "--attribution", "non-organic", "--max-run-seconds",
+                              "10", "--seed", "5", "--script", "java.txt", "--trace", "java.jsonl"});
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_NE(folder_->Read("java.jsonl").find(R"("kind":"prefs","key":"AFStatus","value":1)"), std::string::npos)
       << run.err;
-  EXPECT_NE(folder_->Read("java.jsonl").find(R"("state":"GameOver")"), std::string::npos) << "the run ended";
 }
 
 TEST_F(InstalledTree, DrawsItsTextWithTheLinkedFonts) {
