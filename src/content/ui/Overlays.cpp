@@ -31,12 +31,13 @@ platform::Label& Counter(Object& bar, const std::string& name, const std::string
 void BuildTopBars(platform::Scene& scene, MenuManager& menus) {
   Object& top = Screen(scene, "top", 20, false);
   menus.top = &top;
-  Object& cash = Group(top, "cash", {{0, 0}, {30, 40}, {640, 160}});
+  Object& cash = Group(top, "cash", {{0, 0}, {30, 24}, {640, 206}});
   menus.cashCountTxt = &Counter(cash, "cashPill", "cashCountTxt", Icon::None, look::kGold, {{0, 0}, {0, 0}, {330, 96}});
-  platform::Button& wallet = RoundButton(cash, "btnPaypal", Icon::Shop, {{0, 0}, {350, 0}, {96, 96}}, look::kGold);
+  platform::Button& wallet =
+      RoundButton(cash, "btnPaypal", Icon::Wallet, {{0, 0}, {346, -20}, {look::kTouch, look::kTouch}}, look::kGold);
   menus.btnPaypal = &wallet;
   menus.cashRemind = &Reminder(wallet.object(), "cashRemind");
-  PlayMoneyNote(cash, {{0, 0}, {0, 108}, {640, 46}});
+  PlayMoneyNote(cash, {{0, 0}, {0, 128}, {640, 78}});
   menus.diamondCountTxt =
       &Counter(top, "gemPill", "diamondCountTxt", Icon::Gem, look::kGem, {{1, 0}, {-30, 40}, {300, 96}});
 
@@ -59,12 +60,12 @@ void BuildWallet(platform::Scene& scene, MenuManager& menus) {
        "Cash boxes appear in some runs: crash into one, then every gem you collect fills it by 1%.",
        {{0.5f, 0}, {0, 420}, {740, 440}}, look::kSmall, look::kText);
   menus.btnClosePaypal =
-      &Button(panel, "btnClosePaypal", "GOT IT", Icon::None, {{0.5f, 1}, {0, -50}, {520, 140}}, look::kPrimary);
+      &Button(panel, "btnClosePaypal", "GOT IT", Icon::None, {{0.5f, 1}, {0, -50}, {520, look::kTouch}}, look::kPrimary);
 }
 
 void LinkButton(Object& panel, const std::string& name, const std::string& caption, URLButton::UrlType type,
                 float y) {
-  platform::Button& button = Button(panel, name, caption, Icon::None, {{0.5f, 0}, {0, y}, {620, 110}}, look::kRow);
+  platform::Button& button = Button(panel, name, caption, Icon::None, {{0.5f, 0}, {0, y}, {620, look::kTouch}}, look::kRow);
   button.object().AddComponent<URLButton>().urlType = type;
 }
 
@@ -84,7 +85,7 @@ void BuildAbout(platform::Scene& scene, MenuManager& menus) {
   platform::Label& version = Text(panel, "version", "", {{0.5f, 1}, {0, -200}, {700, 50}}, look::kNote, look::kMuted);
   version.object().AddComponent<VersionText>().versionText = &version;
   menus.btnCloseAbout =
-      &Button(panel, "btnCloseAbout", "BACK", Icon::Home, {{0.5f, 1}, {0, -50}, {520, 130}}, look::kPrimary);
+      &Button(panel, "btnCloseAbout", "BACK", Icon::Home, {{0.5f, 1}, {0, -50}, {520, look::kTouch}}, look::kPrimary);
 }
 
 void BuildVideoLoading(platform::Scene& scene, MenuManager& menus) {
@@ -131,6 +132,7 @@ void BuildCountdown(platform::Scene& scene, MenuManager& menus) {
   menus.timeRespawnTxt->style.size = 320;
   menus.timeRespawnTxt->bold = true;
   menus.timeRespawnTxt->color = look::kGold;
+  menus.timeRespawnTxt->outline = look::kInk;
 }
 
 void BuildCanvasMask(platform::Scene& scene, MenuManager& menus) {

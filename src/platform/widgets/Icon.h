@@ -5,7 +5,7 @@
 
 namespace velmo::platform {
 
-enum class Icon { None, Play, Pause, Home, Gear, Shop, Gem, Ball, Video, Close, Star };
+enum class Icon { None, Play, Pause, Home, Gear, Shop, Gem, Ball, Video, Close, Star, Wallet };
 
 std::string_view IconName(Icon icon);
 

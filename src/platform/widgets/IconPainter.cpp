@@ -8,8 +8,8 @@
 namespace velmo::platform {
 
 std::string_view IconName(Icon icon) {
-  static constexpr std::array<std::string_view, 11> kNames = {"none",  "play", "pause", "home",  "gear", "shop",
-                                                               "gem",   "ball", "video", "close", "star"};
+  static constexpr std::array<std::string_view, 12> kNames = {"none", "play",  "pause", "home",  "gear", "shop",
+                                                               "gem",  "ball",  "video", "close", "star", "wallet"};
   return kNames[static_cast<size_t>(icon)];
 }
 
@@ -104,6 +104,13 @@ void DrawIcon(UiDrawList& list, Icon icon, const CanvasRect& rect, Color color) 
       b.Line({0.76f, 0.24f}, {0.24f, 0.76f}, 0.13f);
       break;
     case Icon::Star: Star(b); break;
+    case Icon::Wallet:
+      // A folded wallet: the body, its flap across the top, and the clasp on the flap's end.
+      b.Round(0.12f, 0.28f, 0.88f, 0.82f, 0.08f);
+      b.Round(0.52f, 0.44f, 0.92f, 0.66f, 0.06f);
+      b.Disc(0.64f, 0.55f, 0.05f, Color{0.55f, 0.35f, 0, color.a});
+      b.Box(0.2f, 0.2f, 0.72f, 0.3f);
+      break;
   }
 }
 

@@ -87,7 +87,7 @@ TEST_F(UiPainterTest, LabelsDrawFromTheirFacesAtlas) {
 }
 
 TEST(IconPainterTest, EveryIconDrawsInsideItsBox) {
-  for (int i = static_cast<int>(Icon::Play); i <= static_cast<int>(Icon::Star); ++i) {
+  for (int i = static_cast<int>(Icon::Play); i <= static_cast<int>(Icon::Wallet); ++i) {
     Icon icon = static_cast<Icon>(i);
     UiDrawList list;
     DrawIcon(list, icon, {200, 300, 120, 200}, Color{});
