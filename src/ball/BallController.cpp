@@ -10,12 +10,12 @@
 #include "ball/HitPoint.h"
 #include "core/GameManager.h"
 #include "core/GameStateData.h"
+#include "core/Names.h"
 #include "core/PlayerData.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/RefRemap.h"
 #include "platform/scene/Scene.h"
 
 namespace velmo {
@@ -172,7 +172,7 @@ float BallController::CalculateHitPointX() {
   const platform::Ray ray = camera->ScreenPointToRay(input->pointerPosition());
   auto hit = platform::PhysicsWorld::Of(engine()).RayCast(ray.origin, ray.direction, kHitRayLength,
                                                           1u << kColliderFollowLayer);
-  if (hit && hit->collider && hit->object->CompareTag("ColliderFollow"))
+  if (hit && hit->collider && hit->object->CompareTag(names::kColliderFollow))
     return RoundToFourDecimals(SidewaysFromCamera(camera->transform(), hit->point));
   return 0;
 }
@@ -243,7 +243,7 @@ Vec3 BallController::RespawnPoint() const {
   if (const platform::Object* path = blockPath.get()) return path->transform().position() + kAbovePiece;
   if (!touchedPath_) return originalPos;
   std::vector<platform::Object*> pieces;
-  object().scene().FindWithTag("Path", pieces);
+  object().scene().FindWithTag(names::kPath, pieces);
   const platform::Object* behind = nullptr;
   const platform::Object* ahead = nullptr;
   float behindDistance = 0;
@@ -279,14 +279,6 @@ void BallController::CallNamed(std::string_view name) {
     EndRespawnHold();
   else
     platform::Component::CallNamed(name);
-}
-
-void BallController::RemapRefs(platform::RefRemap& remap) {
-  for (auto* ref : {&magnetObj, &x2Obj, &shieldObj, &speedEffect, &lightingEffect, &blockPath, &destroyFX}) remap(*ref);
-  remap(hitEffect);
-  remap(ballMeshRender);
-  remap(mainBallMeshRender);
-  remap(rig);
 }
 
 }  // namespace velmo

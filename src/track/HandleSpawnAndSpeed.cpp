@@ -1,6 +1,8 @@
 #include "track/HandleSpawnAndSpeed.h"
 
 #include "core/GameManager.h"
+#include "core/Managers.h"
+#include "core/Names.h"
 #include "core/UltiHepler.h"
 #include "platform/app/Engine.h"
 #include "platform/render/MeshRenderer.h"
@@ -21,7 +23,9 @@ bool Playing() {
 
 }  // namespace
 
-void HandleSpawnAndSpeed::OnCreate() { instance_ = this; }
+HandleSpawnAndSpeed* HandleSpawnAndSpeed::Instance() { return FindManager<HandleSpawnAndSpeed>(); }
+
+void HandleSpawnAndSpeed::OnCreate() { EnterManager(*this); }
 
 void HandleSpawnAndSpeed::OnSetUp() {
   if (useTestPath && !testPath.empty()) engine().log().Error("TESTING PATH ");
@@ -116,7 +120,7 @@ void HandleSpawnAndSpeed::TryConvertDiamondToCash() {
   const TrackBall* ball = TrackBallOf();
   if (!ball || !ball->CrashCashBox()) return;
   gems_.clear();
-  object().scene().FindWithTag("Dinamond", gems_);
+  object().scene().FindWithTag(names::kDinamond, gems_);
   for (platform::Object* gem : gems_)
     if (auto* renderer = gem->GetComponent<platform::MeshRenderer>()) renderer->mesh(cashMesh);
 }

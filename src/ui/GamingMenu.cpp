@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/Managers.h"
 #include "core/PlayerData.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
@@ -11,8 +12,6 @@
 namespace velmo {
 namespace {
 
-platform::Ref<GamingMenu> g_instance;
-
 // "<n><suffix>" into out, reusing its buffer.
 void NumberWithSuffix(std::string& out, int32_t n, char suffix) {
   out = std::to_string(n);
@@ -21,15 +20,10 @@ void NumberWithSuffix(std::string& out, int32_t n, char suffix) {
 
 }  // namespace
 
-GamingMenu* GamingMenu::Instance() { return g_instance.get(); }
-
-
-void GamingMenu::OnDestroy() {
-  if (g_instance.get() == this) g_instance.reset();
-}
+GamingMenu* GamingMenu::Instance() { return FindManager<GamingMenu>(); }
 
 void GamingMenu::OnCreate() {
-  g_instance = this;
+  EnterManager(*this);
   bestBefore_ = PlayerData::BestDistance();
   ui::Bind(btnPause, *this, &GamingMenu::OnClickPause);
   ui::SetShown(boxObj, false);

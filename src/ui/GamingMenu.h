@@ -32,7 +32,6 @@ class GamingMenu : public platform::ComponentOf<GamingMenu> {
   void OnFrame() override;
   void OnDisable() override;
   void OnAppPause(bool paused) override;
-  void OnDestroy() override;
 
  private:
   void OnClickPause();

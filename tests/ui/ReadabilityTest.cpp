@@ -44,7 +44,7 @@ std::vector<Color> FillsUnder(const Object& label) {
   std::vector<Color> fills;
   for (const Object* o = &label; o; o = o->parent()) {
     const auto* image = o->GetComponent<platform::Image>();
-    if (!image || image->icon != platform::Icon::None || image->color.a <= 0) continue;
+    if (!image || image->icon || image->color.a <= 0) continue;
     fills.push_back(image->color);
     if (image->color.a >= 0.999f) return fills;
   }

@@ -10,7 +10,7 @@
 
 namespace velmo::content::ui {
 
-using platform::Icon;
+using art::Icon;
 using platform::Object;
 
 namespace {
