@@ -2,6 +2,7 @@
 
 #include "content/ui/UiKit.h"
 #include "ui/Hint.h"
+#include "ui/StreakScroll.h"
 #include "ui/UiPop.h"
 #include "ui/URLButton.h"
 #include "ui/VersionText.h"
@@ -99,14 +100,18 @@ void BuildVideoLoading(platform::Scene& scene, MenuManager& menus) {
 void BuildSpeedLines(platform::Scene& scene, MenuManager& menus) {
   Object& root = Screen(scene, "speedLine", 5, false);
   menus.speedLine = &root;
+  // Thin streaks down both edges of the view, sliding down as the ball rushes on.
   constexpr int kLines = 7;
   for (int i = 0; i < kLines; ++i) {
-    const float y = 260 + static_cast<float>(i) * 220;
-    const float length = 160 + static_cast<float>((i * 37) % 90);
-    const platform::Color streak = platform::Color::Hex(0xffffff, 0.35f);
-    Panel(root, "left" + std::to_string(i), {{0, 0}, {10, y}, {length, 10}}, streak, 5).raycastTarget = false;
-    Panel(root, "right" + std::to_string(i), {{1, 0}, {-10, y + 110}, {length, 10}}, streak, 5).raycastTarget = false;
+    const float y = static_cast<float>(i) * 280;
+    const float length = 220 + static_cast<float>((i * 37) % 120);
+    const float inset = 18 + static_cast<float>((i * 53) % 110);
+    const platform::Color streak = platform::Color::Hex(0xffffff, 0.3f);
+    Panel(root, "left" + std::to_string(i), {{0, 0}, {inset, y}, {8, length}}, streak, 4).raycastTarget = false;
+    Panel(root, "right" + std::to_string(i), {{1, 0}, {-inset, y + 140}, {8, length}}, streak, 4).raycastTarget =
+        false;
   }
+  root.AddComponent<velmo::ui::StreakScroll>();
 }
 
 void BuildHint(platform::Scene& scene, MenuManager& menus) {
