@@ -25,8 +25,8 @@ SwitchRow SettingRow(Object& panel, const std::string& what, Icon icon, const st
                      const std::string& captionName, float y) {
   Object& row = Panel(panel, what + "Row", {{0.5f, 0}, {0, y}, {720, 150}}, look::kRow, 40).object();
   Picture(row, "icon", icon, {{0, 0.5f}, {30, 0}, {80, 80}}, look::kMuted);
-  Text(row, "name", what, {{0, 0.5f}, {130, 0}, {340, 80}}, look::kBody, look::kText, true, platform::TextAlign::Left);
-  platform::Label& caption = Text(row, captionName, "ON", {{1, 0.5f}, {-230, 0}, {110, 70}}, look::kSmall,
+  Text(row, "name", what, {{0, 0.5f}, {130, 0}, {290, 80}}, look::kBody, look::kText, true, platform::TextAlign::Left);
+  platform::Label& caption = Text(row, captionName, "ON", {{1, 0.5f}, {-205, 0}, {80, 70}}, look::kSmall,
                                   look::kMuted, true, platform::TextAlign::Right);
   platform::Toggle& toggle = Switch(row, toggleName, {{1, 0.5f}, {-20, 0}, {look::kTouch * 1.3f, look::kTouch}});
   return {&toggle, &caption};
