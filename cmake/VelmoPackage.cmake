@@ -12,12 +12,10 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The shared libraries it links come from dpkg-shlibdeps. libjvm is not one a
-# package declares: the JVM comes in by hand with what the game loads at run
-# time (the Java host's JVM, the fonts its links point at, the GL drivers).
+# The shared libraries it links come from dpkg-shlibdeps; what it loads at run
+# time is declared by hand: the JVM that --host java opens, the fonts its links
+# point at, the GL drivers.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-get_filename_component(velmo_jvm_dir "${JAVA_JVM_LIBRARY}" DIRECTORY)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${velmo_jvm_dir})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "default-jre-headless, fonts-dejavu-core, libgl1-mesa-dri")
 
 include(CPack)
