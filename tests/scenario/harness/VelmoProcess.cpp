@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <signal.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -40,9 +42,18 @@ std::string ScenarioFolder::Read(const std::string& file) const {
   return s.str();
 }
 
-VelmoResult ScenarioFolder::Run(const std::vector<std::string>& args) const { return RunVia({}, args); }
+VelmoResult ScenarioFolder::Run(const std::vector<std::string>& args) const { return Spawn({}, args, std::nullopt); }
 
 VelmoResult ScenarioFolder::RunVia(const std::vector<std::string>& launcher, const std::vector<std::string>& args) const {
+  return Spawn(launcher, args, std::nullopt);
+}
+
+VelmoResult ScenarioFolder::RunKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds delay) const {
+  return Spawn({}, args, delay);
+}
+
+VelmoResult ScenarioFolder::Spawn(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
+                                  std::optional<std::chrono::microseconds> killAfter) const {
   const std::string binary = VELMO_BINARY;
   const std::string out = Path(".stdout").string(), err = Path(".stderr").string();
 
@@ -69,9 +80,21 @@ VelmoResult ScenarioFolder::RunVia(const std::vector<std::string>& launcher, con
   if (spawned != 0) throw std::runtime_error(std::string("cannot start ") + argv[0] + ": " + std::strerror(spawned));
 
   int wstatus = 0;
-  while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-  }
   VelmoResult result;
+  if (killAfter) {
+    const auto deadline = std::chrono::steady_clock::now() + *killAfter;
+    pid_t done = 0;
+    while ((done = waitpid(pid, &wstatus, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (done == 0) {
+      kill(pid, SIGKILL);
+      result.killed = true;
+    } else {
+      pid = 0;
+    }
+  }
+  while (pid != 0 && waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+  }
   result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
   result.out = Read(".stdout");
   result.err = Read(".stderr");

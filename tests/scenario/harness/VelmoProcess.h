@@ -3,7 +3,9 @@
 // folder whose data folder (XDG_DATA_HOME) is its own, so no run touches the
 // user's settings or another run's.
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace velmo::scenario {
 
 struct VelmoResult {
   int status = -1;  // the exit status; -1 when it did not exit normally
+  bool killed = false;  // ended by the SIGKILL that RunKilledAfter sends
   std::string out, err;
 };
 
@@ -32,8 +35,13 @@ class ScenarioFolder {
   // Runs `launcher... velmo args...` in this folder: the launcher (found on
   // PATH) gets the binary's path and the arguments after its own.
   VelmoResult RunVia(const std::vector<std::string>& launcher, const std::vector<std::string>& args) const;
+  // Runs velmo and sends it SIGKILL after `delay` unless it has ended by then.
+  VelmoResult RunKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds delay) const;
 
  private:
+  VelmoResult Spawn(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
+                    std::optional<std::chrono::microseconds> killAfter) const;
+
   std::filesystem::path root_;
 };
 
