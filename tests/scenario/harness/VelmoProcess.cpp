@@ -52,15 +52,30 @@ VelmoResult ScenarioFolder::RunKilledAfter(const std::vector<std::string>& args,
   return Spawn({}, args, delay);
 }
 
+VelmoResult ScenarioFolder::RunWatched(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                                       std::chrono::milliseconds period,
+                                       const std::function<void(int pid)>& watch) const {
+  const Watch w{env, period, watch};
+  return Spawn({}, args, std::nullopt, &w);
+}
+
 VelmoResult ScenarioFolder::Spawn(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
-                                  std::optional<std::chrono::microseconds> killAfter) const {
+                                  std::optional<std::chrono::microseconds> killAfter, const Watch* watch) const {
   const std::string binary = VELMO_BINARY;
   const std::string out = Path(".stdout").string(), err = Path(".stderr").string();
 
   std::vector<std::string> env;
+  std::vector<std::string> own = watch ? watch->env : std::vector<std::string>{};
+  own.push_back("XDG_DATA_HOME=" + Path("data").string());
+  // Ours replace the inherited ones of the same name.
+  const auto ours = [&](const char* e) {
+    for (const auto& o : own)
+      if (std::strncmp(e, o.c_str(), o.find('=') + 1) == 0) return true;
+    return false;
+  };
   for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) env.emplace_back(*e);
-  env.push_back("XDG_DATA_HOME=" + Path("data").string());
+    if (!ours(*e)) env.emplace_back(*e);
+  env.insert(env.end(), own.begin(), own.end());
   std::vector<char*> envp, argv;
   for (const auto& a : launcher) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(const_cast<char*>(binary.c_str()));
@@ -81,6 +96,13 @@ VelmoResult ScenarioFolder::Spawn(const std::vector<std::string>& launcher, cons
 
   int wstatus = 0;
   VelmoResult result;
+  if (watch) {
+    while (waitpid(pid, &wstatus, WNOHANG) == 0) {
+      watch->tick(pid);
+      std::this_thread::sleep_for(watch->period);
+    }
+    pid = 0;
+  }
   if (killAfter) {
     const auto deadline = std::chrono::steady_clock::now() + *killAfter;
     pid_t done = 0;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,10 +38,18 @@ class ScenarioFolder {
   VelmoResult RunVia(const std::vector<std::string>& launcher, const std::vector<std::string>& args) const;
   // Runs velmo and sends it SIGKILL after `delay` unless it has ended by then.
   VelmoResult RunKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds delay) const;
+  // Runs velmo with `env` ("NAME=value") added, calling watch(pid) every `period` while it runs.
+  VelmoResult RunWatched(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                         std::chrono::milliseconds period, const std::function<void(int pid)>& watch) const;
 
  private:
+  struct Watch {
+    std::vector<std::string> env;
+    std::chrono::milliseconds period{0};
+    std::function<void(int pid)> tick;
+  };
   VelmoResult Spawn(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
-                    std::optional<std::chrono::microseconds> killAfter) const;
+                    std::optional<std::chrono::microseconds> killAfter, const Watch* watch = nullptr) const;
 
   std::filesystem::path root_;
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "StoredState.h"
+#include "scenario/storecheck/StoredState.h"
 #include "platform/prefs/PrefsStore.h"
 #include "scenario/harness/VelmoProcess.h"
 

@@ -17,13 +17,17 @@ struct TraceWrites {
     uint64_t frame;
     Values writes;
   };
-  std::vector<Frame> frames;  // in frame order, only frames that wrote
-  uint64_t lastFrame = 0;     // the last frame with any whole record
+  std::vector<Frame> frames;     // in frame order, only frames that wrote
+  uint64_t lastFrame = 0;        // the last frame with any whole record
+  std::vector<uint64_t> runEnds; // the frames of the "run" records, one per run played
 };
 TraceWrites ReadTraceWrites(const std::string& tracePath);
 
 // Every row of the store file, read straight from SQLite; "" in *error when sound.
 Values ReadStoreFile(const std::string& storePath, std::string* error);
+
+// `before` with the trace's writes of every frame up to `frame` applied.
+Values StateAfter(const Values& before, const TraceWrites& trace, uint64_t frame);
 
 // "" when `stored` equals `before` with the trace's writes of every frame up
 // to some frame in [from, to] applied (the latest such frame in *matched);

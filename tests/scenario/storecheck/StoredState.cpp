@@ -1,4 +1,4 @@
-#include "StoredState.h"
+#include "scenario/storecheck/StoredState.h"
 
 #include <sqlite3.h>
 
@@ -19,6 +19,7 @@ TraceWrites ReadTraceWrites(const std::string& tracePath) {
     if (record.is_discarded()) break;
     const uint64_t frame = record.at("frame").get<uint64_t>();
     out.lastFrame = std::max(out.lastFrame, frame);
+    if (record.at("kind") == "run") out.runEnds.push_back(frame);
     if (record.at("kind") != "prefs") continue;
     // The value as written: the last member, up to the closing brace.
     const size_t at = line.rfind("\"value\":");
@@ -59,6 +60,15 @@ Values ReadStoreFile(const std::string& storePath, std::string* error) {
   sqlite3_finalize(st);
   sqlite3_close(db);
   return values;
+}
+
+Values StateAfter(const Values& before, const TraceWrites& trace, uint64_t frame) {
+  Values state = before;
+  for (const auto& f : trace.frames) {
+    if (f.frame > frame) break;
+    for (const auto& [key, value] : f.writes) state[key] = value;
+  }
+  return state;
 }
 
 namespace {
