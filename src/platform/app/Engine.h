@@ -73,6 +73,9 @@ class Engine {
   // One whole frame; realDelta is the measured wall time since the last one.
   void RunFrame(double realDelta = 0);
   void SetAppPaused(bool paused);
+  // Called for every real change of the pause; inFrame tells a change made
+  // during a frame (a script) from one made between frames (the window).
+  void SetAppPauseListener(std::function<void(bool paused, bool inFrame)> l) { appPauseListener_ = std::move(l); }
   bool appPaused() const { return appPaused_; }
   void Quit();
   // Quit was asked for (by the game, a script or the bot): the runner stops after this frame.
@@ -114,6 +117,7 @@ class Engine {
   double physicsDebt_ = 0;
   int busy_ = 0;  // > 0 inside a frame, a scene build or the app-pause broadcast
   bool appPaused_ = false;
+  std::function<void(bool, bool)> appPauseListener_;
   bool quit_ = false;
 };
 

@@ -158,6 +158,7 @@ void Engine::RunFrame(double realDelta) {
 void Engine::SetAppPaused(bool paused) {
   if (paused == appPaused_) return;
   appPaused_ = paused;
+  if (appPauseListener_) appPauseListener_(paused, busy_ > 0);
   {
     BusyScope busy(busy_);
     scene_->ForEachActive("OnAppPause", [&](Component& c) { c.OnAppPause(paused); });

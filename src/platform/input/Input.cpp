@@ -12,6 +12,8 @@ Vec2 Input::queuedPointerPosition() const {
 
 void Input::OnInput() {
   down_ = up_ = back_ = false;
+  if (arrival_)
+    for (size_t i = seen_; i < queue_.size(); ++i) arrival_(queue_[i].kind, queue_[i].pos);
   size_t applied = 0;
   for (; applied < queue_.size(); ++applied) {
     const Event& e = queue_[applied];
@@ -31,6 +33,7 @@ void Input::OnInput() {
     }
   }
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
+  seen_ = queue_.size();
 }
 
 }  // namespace velmo::platform

@@ -1,5 +1,6 @@
 #include "platform/prefs/PrefsStore.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <thread>
@@ -115,6 +116,12 @@ std::optional<PrefsValue> PrefsStore::Get(std::string_view key) const {
   const auto it = impl_->values.find(key);
   if (it == impl_->values.end()) return std::nullopt;
   return it->second;
+}
+
+std::vector<std::pair<std::string, PrefsValue>> PrefsStore::Entries() const {
+  std::vector<std::pair<std::string, PrefsValue>> entries(impl_->values.begin(), impl_->values.end());
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return entries;
 }
 
 void PrefsStore::SetInt(std::string_view key, int32_t value) { impl_->Set(key, value); }

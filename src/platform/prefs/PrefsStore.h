@@ -20,7 +20,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/app/EngineService.h"
 
@@ -62,6 +64,8 @@ class PrefsStore : public EngineService {
   // The reference stays valid until the key is next set or deleted.
   const std::string& GetString(std::string_view key, const std::string& def) const;
   std::optional<PrefsValue> Get(std::string_view key) const;
+  // Every stored value, by key in byte order.
+  std::vector<std::pair<std::string, PrefsValue>> Entries() const;
 
   void SetInt(std::string_view key, int32_t value);
   void SetFloat(std::string_view key, float value);

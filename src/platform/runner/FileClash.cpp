@@ -23,6 +23,7 @@ void CheckNoFileClash(const RunOptions& options, const std::string& prefsPath) {
   const std::pair<const char*, const std::string*> files[] = {
       {"--trace", &options.tracePath},
       {"--script", &options.scriptPath},
+      {"--record", &options.recordPath},
   };
   for (const auto& [flag, path] : files) {
     if (path->empty()) continue;

@@ -13,7 +13,7 @@ namespace velmo::platform::runner {
 // absolute path once "." and ".." and links are resolved.
 bool SameFile(const std::string& a, const std::string& b);
 
-// Throws RunError(kExitUsage) when --trace or --script names the settings
+// Throws RunError(kExitUsage) when --trace, --script or --record names the settings
 // store at prefsPath or one of SQLite's files beside it.
 void CheckNoFileClash(const RunOptions& options, const std::string& prefsPath);
 

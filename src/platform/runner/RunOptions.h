@@ -29,6 +29,8 @@ struct RunOptions {
   std::string prefsPath;  // empty: the default under the user's data folder
   std::string scriptPath;
   std::string tracePath;
+  std::string recordPath;
+  std::string replayPath;
   bool summary = false;
   bool probeWindow = false;
 

@@ -88,6 +88,8 @@ class Scene {
   void FindWithTag(std::string_view tag, std::vector<Object*>& out) const;
 
   size_t objectCount() const { return objects_.size(); }
+  // Every object, templates included, in the order they were made.
+  const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
   const std::vector<Component*>& components() const { return components_; }
 
   // --- used by the frame loop ---

@@ -45,6 +45,24 @@ TEST_F(SilentDeviceTest, VoicesKeepTimeThoughNothingIsHeard) {
   EXPECT_FALSE(speaker->isPlaying());
 }
 
+// Headless play mixes nothing unless asked for the samples: no OpenAL context,
+// no warning, yet voices end on time as they do on the loopback device.
+class HeadlessWithoutSamplesTest : public SoundFixture {
+ protected:
+  void SetUp() override { Open(SoundOptions{.headless = true}); }
+};
+
+TEST_F(HeadlessWithoutSamplesTest, KeepsVoicesTimedAndRendersNothing) {
+  EXPECT_EQ(sound->kind(), SoundDeviceKind::Silent);
+  EXPECT_TRUE(warnings.empty());
+  speaker->PlayOneShot(Tone(0.5));
+  RunSeconds(0.4);
+  EXPECT_TRUE(speaker->isPlaying());
+  EXPECT_TRUE(sound->lastFrame().empty());
+  RunSeconds(0.2);
+  EXPECT_FALSE(speaker->isPlaying());
+}
+
 TEST(RealDevice, IsUsedWhenItOpens) {
   // OpenAL's null backend stands in for a sound card. It has to be chosen
   // before OpenAL's first use in the process, which ctest's one process per
