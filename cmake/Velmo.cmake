@@ -7,6 +7,10 @@ set(VELMO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializ
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND VELMO_WARNINGS -Wno-error=restrict)
 endif()
+# The GCC builds are the warnings gate; clang's own opinions must not stop the fuzz build.
+if(VELMO_FUZZ)
+  list(REMOVE_ITEM VELMO_WARNINGS -Werror)
+endif()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.
 function(velmo_add_subfolders)
