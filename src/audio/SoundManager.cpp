@@ -25,6 +25,12 @@ SoundManager::SoundManager(const SoundManager& other)
       soundNoEnoughGem(other.soundNoEnoughGem),
       soundNextLevel(other.soundNextLevel),
       soundCollectGem(other.soundCollectGem),
+      soundSpeedPad(other.soundSpeedPad),
+      soundLaunch(other.soundLaunch),
+      soundLanding(other.soundLanding),
+      soundFall(other.soundFall),
+      soundCountdown(other.soundCountdown),
+      soundNewBest(other.soundNewBest),
       defaultMusic(other.defaultMusic),
       bgmList(other.bgmList) {}
 
@@ -59,6 +65,10 @@ void SoundManager::PlaySfx(const platform::ClipPtr& clip, float volume) {
   if (self && self->soundFx) self->PlaySound(clip, *self->soundFx, volume);
 }
 
+void SoundManager::PlaySfx(platform::ClipPtr SoundManager::*clip, float volume) {
+  if (SoundManager* self = Instance()) PlaySfx(self->*clip, volume);
+}
+
 void SoundManager::PlayMusic() {
   SoundManager* self = Instance();
   if (!self || !self->musicAudio) return;
@@ -72,6 +82,10 @@ void SoundManager::StopMusic() {
 }
 
 void SoundManager::PlaySound(const platform::ClipPtr& clip, platform::AudioSource& audioOut) {
+  PlaySound(clip, audioOut, 1);
+}
+
+void SoundManager::PlaySound(const platform::ClipPtr& clip, platform::AudioSource& audioOut, float volume) {
   if (!clip) return;
   if (&audioOut == musicAudio.get()) {
     // With music off a track already playing goes on; only StopMusic ends it.
@@ -80,12 +94,8 @@ void SoundManager::PlaySound(const platform::ClipPtr& clip, platform::AudioSourc
     audioOut.Play();
     return;
   }
-  if (PlayerData::isSoundOpen()) audioOut.PlayOneShot(clip);
-}
-
-void SoundManager::PlaySound(const platform::ClipPtr& clip, platform::AudioSource& audioOut, float volume) {
-  audioOut.volume(volume);
-  PlaySound(clip, audioOut);
+  // The volume scales this one effect; the source keeps its own for the next.
+  if (PlayerData::isSoundOpen()) audioOut.PlayOneShot(clip, volume);
 }
 
 platform::ClipPtr SoundManager::GetRandomMusic() const {

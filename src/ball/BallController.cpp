@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "ball/CameraFollow.h"
 #include "ball/HitPoint.h"
 #include "core/GameManager.h"
@@ -123,6 +124,7 @@ void BallController::RefreshPropDisplay() {
 
 platform::Routine BallController::FallingCo() {
   isFalling = true;
+  SoundManager::PlaySfx(&SoundManager::soundFall);
   if (GameManager* gm = GameManager::Instance()) {
     gm->state(GameManager::State::Falling);
     gm->GameOverDelay(1);
@@ -150,13 +152,17 @@ void BallController::UpdateBallPosX() {
     originHitPosX = CalculateHitPointX();
     originBallPosX = ballX;
   }
+  platform::Rigidbody* body = Body();
   float force = 0;
-  if (input && input->GetPointer()) {
+  if (input && input->GetPointer() && body) {
     const float target = originBallPosX + (CalculateHitPointX() - originHitPosX);
-    force = (target - ballX) * sensitivity * 100;
+    const float stiffness = sensitivity * 100;
+    // The spring alone would swing the ball round the target for as long as
+    // the finger stays; the damper lets it settle on the line it was given.
+    const float damping = kSteerDamping * 2 * std::sqrt(std::max(stiffness, 0.0f) * body->mass());
+    force = (target - ballX) * stiffness - body->velocity().x * damping;
   }
-  if (isPlaying && isMousePressed && std::fabs(ballX) < 5)
-    if (platform::Rigidbody* body = Body()) body->AddForce({force, 0, 0});
+  if (isPlaying && isMousePressed && std::fabs(ballX) < 5 && body) body->AddForce({force, 0, 0});
 }
 
 float BallController::CalculateHitPointX() {
@@ -166,7 +172,8 @@ float BallController::CalculateHitPointX() {
   const platform::Ray ray = camera->ScreenPointToRay(input->pointerPosition());
   auto hit = platform::PhysicsWorld::Of(engine()).RayCast(ray.origin, ray.direction, kHitRayLength,
                                                           1u << kColliderFollowLayer);
-  if (hit && hit->collider && hit->object->CompareTag("ColliderFollow")) return RoundToFourDecimals(hit->point.x);
+  if (hit && hit->collider && hit->object->CompareTag("ColliderFollow"))
+    return RoundToFourDecimals(SidewaysFromCamera(camera->transform(), hit->point));
   return 0;
 }
 

@@ -91,6 +91,7 @@ LanePlanner::Score LanePlanner::Try(const BallState& ball, float lane) const {
       gapStart = -1;
     }
     if (Holds(cut, Kind::Gem, across)) ++score.gems;
+    if (Holds(cut, Kind::CashBox, across)) score.cashBox = true;
     score.clear = d;
   }
   return score;
@@ -102,7 +103,8 @@ float LanePlanner::Choose(const TrackView& view, const BallState& ball, float cu
   float bestValue = -1e9f;
   for (float lane = kLaneMin; lane <= kLaneMax + 1e-3f; lane += kLaneStep) {
     const Score s = Try(ball, lane);
-    const float value = s.clear * 10 + static_cast<float>(std::min(s.gems, 6)) * 2 -
+    // The box is worth more than any row of gems, never more than a few units of clear track.
+    const float value = s.clear * 10 + (s.cashBox ? 30.0f : 0.0f) + static_cast<float>(std::min(s.gems, 6)) * 2 -
                         std::fabs(lane - currentAim) * 1.5f - std::fabs(lane) * 0.3f;
     if (value > bestValue) {
       bestValue = value;

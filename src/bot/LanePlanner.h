@@ -1,8 +1,9 @@
 #pragma once
 // Picks the lateral position to aim for: every lane is tried as a path that
 // slides over from the ball's x and then runs straight; the lane that stays
-// on ground and clear of fatal boxes the longest wins, then the one with more
-// gems, then the one nearer the current aim.
+// on ground and clear of fatal boxes the longest wins, then the one through
+// the run's cash box, then the one with more gems, then the one nearer the
+// current aim.
 //
 // Every lane samples the track at the same distances ahead, so each look
 // first cuts the track at those distances once: per kind, the stretches of x
@@ -39,6 +40,7 @@ class LanePlanner {
   struct Score {
     float clear = 0;
     int gems = 0;
+    bool cashBox = false;
   };
   // Stretches of x, both ends included.
   struct Span {

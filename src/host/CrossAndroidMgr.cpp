@@ -62,6 +62,11 @@ void CrossAndroidMgr::Init() {
   if (!bridge) return;
   platform::JavaRef activityClass = bridge->FindClass(kActivityClass);
   if (activityClass) curActivity = bridge->GetStaticObjectField(activityClass, "currentActivity");
+  if (curActivity) return;
+  const std::string why = activityClass ? std::string(kActivityClass) + ".currentActivity is missing or null"
+                                        : "there is no class " + std::string(kActivityClass);
+  platform::Engine::Current()->log().Warning("the host is unreachable (" + why +
+                                             "): adverts, rewards and events are skipped for this run");
 }
 
 bool CrossAndroidMgr::CanInvoke() {

@@ -194,6 +194,7 @@ platform::Routine MenuManager::RespawnCo() {
   ui::SetShown(timeRespawnTxt, true);
   for (const char* count : {"3", "2", "1"}) {
     ui::SetText(timeRespawnTxt, count);
+    SoundManager::PlaySfx(&SoundManager::soundCountdown);
     co_await platform::Seconds(1);
   }
   ui::SetShown(timeRespawnTxt, false);

@@ -11,14 +11,6 @@
 #include "ui/SkinPreview.h"
 
 namespace velmo {
-namespace {
-
-void PlayShopSound(platform::ClipPtr SoundManager::*clip) {
-  if (SoundManager* sounds = SoundManager::Instance()) SoundManager::PlaySfx(sounds->*clip);
-}
-
-}  // namespace
-
 ShopBallItem* ShopMenu::curBall() const {
   if (curBallID < 0 || static_cast<size_t>(curBallID) >= balls.size()) return nullptr;
   return balls[static_cast<size_t>(curBallID)].get();
@@ -87,11 +79,11 @@ void ShopMenu::OnClickBuyBall() {
   ShopBallItem* ball = curBall();
   if (!ball) return;
   if (PlayerData::StoreDiamond() < ball->price) {
-    PlayShopSound(&SoundManager::soundNoEnoughGem);
+    SoundManager::PlaySfx(&SoundManager::soundNoEnoughGem);
     return;
   }
   PlayerData::StoreDiamond(PlayerData::StoreDiamond() - ball->price);
-  PlayShopSound(&SoundManager::soundUnlockBall);
+  SoundManager::PlaySfx(&SoundManager::soundUnlockBall);
   PlayerData::UnlockBall(ball->ID);
   RefreshLockDisplay(true);
 }

@@ -10,6 +10,12 @@ Vec2 Input::queuedPointerPosition() const {
   return position_;
 }
 
+bool Input::queuedPointerHeld() const {
+  for (auto it = queue_.rbegin(); it != queue_.rend(); ++it)
+    if (it->kind == Kind::Down || it->kind == Kind::Up) return it->kind == Kind::Down;
+  return held_;
+}
+
 void Input::OnInput() {
   down_ = up_ = back_ = false;
   if (arrival_)

@@ -31,6 +31,8 @@ class Input : public EngineService {
   void QueueBackKey() { queue_.push_back({Kind::Back, {}}); }
   // Where the pointer will be once everything queued is applied.
   Vec2 queuedPointerPosition() const;
+  // Whether the pointer will be held once everything queued is applied.
+  bool queuedPointerHeld() const;
 
   enum class Kind { Down, Move, Up, Back };
   // Called at the input step for every event queued since the previous one,

@@ -11,6 +11,9 @@
 
 namespace velmo::platform::runner {
 
+// The largest window side a desktop's display server is asked for.
+inline constexpr int kMaxWindowSide = 8192;
+
 struct WindowSize {
   int width = 0, height = 0;
 };

@@ -101,11 +101,12 @@ class Session {
         throw RunError(kExitRunFailed, std::string("the renderer cannot start: ") + e.what());
       }
     }
+    if (trace_) trace_->Listen(engine, nullptr);
     prefs_ = &AddPrefs(engine, prefsPath);
     if (recording) RestoreStoredValues(*prefs_, recording->header);
     std::optional<replay::RecordingHeader> header;
     if (!options.recordPath.empty()) header = HeaderFor(engine, options, *prefs_, seed_);
-    if (trace_) trace_->Listen(engine, prefs_);
+    if (trace_) trace_->ListenToStore(*prefs_);
     if (options.summary) summary_.Listen(engine);
     if (script) player_ = std::make_unique<ScriptPlayer>(std::move(*script), engine, *backend_);
     // Present before the game's set-up, which puts the silent host in its place.

@@ -194,12 +194,15 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
 }
 
 Object& Scene::Instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent) {
-  Object& copy = Instantiate(original, parent);
-  copy.transform_.SetPositionAndRotation(position, rotation);
-  return copy;
+  // Placed before its components wake, so an effect that starts when it is
+  // switched on starts where the copy stands.
+  const Pose pose{position, rotation};
+  return Copy(original, parent, &pose);
 }
 
-Object& Scene::Instantiate(const Object& original, Object* parent) {
+Object& Scene::Instantiate(const Object& original, Object* parent) { return Copy(original, parent, nullptr); }
+
+Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose) {
   // Each level of copying (a copy's RemapRefs may copy again) keeps its lists
   // between copies, so placing a piece reuses their storage.
   if (copyScratch_.size() <= static_cast<size_t>(deferDepth_)) copyScratch_.push_back(std::make_unique<CopyScratch>());
@@ -211,6 +214,7 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
   size_t firstPending = pendingCreate_.size();
   ++deferDepth_;
   Object& copy = CopyTree(original, parent, remap, made);
+  if (pose) copy.transform_.SetPositionAndRotation(pose->position, pose->rotation);
   copy.RefreshActive();
   for (Object* o : made)
     for (auto& c : o->components_) c->RemapRefs(remap);

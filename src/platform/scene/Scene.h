@@ -164,6 +164,12 @@ class Scene {
   int deferDepth_ = 0;  // > 0 while Instantiate copies a tree: OnCreate waits for the whole copy
   bool hasNullComponents_ = false;
   mutable std::vector<TypeMatches> typeMatches_;  // by scene_detail::TypeSlot
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+  };
+  // Copies original under parent, placed at pose (world) when given, then wakes the copy.
+  Object& Copy(const Object& original, Object* parent, const Pose* pose);
   struct CopyScratch;
   std::vector<std::unique_ptr<CopyScratch>> copyScratch_;  // by deferDepth_
 };

@@ -22,6 +22,14 @@ class Piece : public ComponentOf<Piece> {
   int created = 0;
 };
 
+// Notes where its object stands when it wakes, as an effect that starts on being switched on does.
+class WakePosition : public ComponentOf<WakePosition> {
+ public:
+  void OnCreate() override { created = transform().position(); }
+  void OnEnable() override { enabled = transform().position(); }
+  Vec3 created{-1, -1, -1}, enabled{-1, -1, -1};
+};
+
 class InstantiateTest : public EngineTest {
  protected:
   InstantiateTest() {
@@ -134,6 +142,15 @@ TEST_F(InstantiateTest, CopyOfALiveObjectStartsItsOwnLifecycle) {
   EXPECT_EQ(EntriesOf("p.OnCreate").size(), 1u);
   EXPECT_EQ(EntriesOf("p.OnSetUp").size(), 1u);
   EXPECT_EQ(EntriesOf("p.OnFrame").size(), 2u);
+}
+
+TEST_F(InstantiateTest, ACopyPlacedAtAPoseWakesAlreadyThere) {
+  Object& mould = scene.CreateTemplate("Burst");
+  mould.AddComponent<WakePosition>();
+  Object& copy = scene.Instantiate(mould, Vec3{3, 4, 5}, Quat::Identity(), world);
+  const auto& wake = *copy.GetComponent<WakePosition>();
+  EXPECT_EQ(wake.created, (Vec3{3, 4, 5}));
+  EXPECT_EQ(wake.enabled, (Vec3{3, 4, 5}));
 }
 
 }  // namespace
