@@ -121,12 +121,12 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, int 
   return db;
 }
 
-PrefsOpenResult PrefsDatabase::ReadOnly(const std::string& path, Loaded* loaded) {
+PrefsOpenResult PrefsDatabase::ReadOnly(const std::string& path, bool fileAlone, Loaded* loaded) {
   PrefsOpenResult result;
-  for (const bool fileAlone : {false, true}) {
+  for (const bool alone : {fileAlone, true}) {
     *loaded = {};
     sqlite3* raw = nullptr;
-    const std::string name = fileAlone ? ImmutableUri(path) : path;
+    const std::string name = alone ? ImmutableUri(path) : path;
     const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
     if (rc != SQLITE_OK) {

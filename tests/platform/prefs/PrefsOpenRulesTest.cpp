@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "table prefs with columns k, v", false},
         KeptCase{"LogIsADirectory", [](const std::string& f) { fs::create_directory(f + "-wal"); }, "-wal is a directory",
                  true},
+        KeptCase{"LogIsAFifo", [](const std::string& f) { mkfifo((f + "-wal").c_str(), 0644); }, "-wal is a FIFO",
+                 true},
         KeptCase{"LockIsADirectory",
                  [](const std::string& f) {
                    fs::remove(f + ".lock");
