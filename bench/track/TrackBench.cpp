@@ -18,7 +18,6 @@
 
 #include "HeadlessGame.h"
 #include "core/GameManager.h"
-#include "core/ProcessState.h"
 #include "engine/AllocationCounter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -55,7 +54,6 @@ platform::runner::RunOptions BotOptions() {
 
 // Runs back to back, continues and reloads included: what `--runs N` costs.
 void BM_BotPlaysHeadless(benchmark::State& state) {
-  ProcessState::Reset();
   TempStore store;
   HeadlessGame game(BotOptions(), store.file());
   platform::Engine& engine = game.engine();
@@ -88,7 +86,6 @@ struct RunAtLimit {
 [[gnu::noinline]] void CountedGameFrame(platform::Engine& engine) { engine.RunFrame(); }
 
 void BM_TrackFrameAtPieceLimit(benchmark::State& state) {
-  ProcessState::Reset();
   RunAtLimit run;
   platform::Engine& engine = run.game.engine();
   // Frames that place or remove a piece (or a gem, or an effect) are told apart
@@ -115,7 +112,6 @@ BENCHMARK(BM_TrackFrameAtPieceLimit)->Iterations(3000)->Unit(benchmark::kMicrose
 
 // The frame at other live-piece limits: what each live piece adds.
 void BM_FrameCostPerLivePiece(benchmark::State& state) {
-  ProcessState::Reset();
   RunAtLimit run(static_cast<int>(state.range(0)));
   platform::Engine& engine = run.game.engine();
   for (auto _ : state) engine.RunFrame();
@@ -126,7 +122,6 @@ BENCHMARK(BM_FrameCostPerLivePiece)->Arg(6)->Arg(18)->Iterations(3000)->Unit(ben
 // The first 100 s of play at the limit against 100 s near the end of a 600 s
 // run: nothing the frame walks may grow with the distance covered.
 void BM_FrameCostOverALongRun(benchmark::State& state) {
-  ProcessState::Reset();
   RunAtLimit run;
   platform::Engine& engine = run.game.engine();
   constexpr int kWindow = 6000, kGap = 22000;
@@ -283,7 +278,6 @@ class BareWorld {
 constexpr int kStepsPerRoll = 90;
 
 void BM_TrackBareBulletStep(benchmark::State& state) {
-  ProcessState::Reset();
   RunAtLimit run;
   BareWorld bare(run.game.engine().scene());
   for (int i = 0; i < kStepsPerRoll; ++i) bare.Step();

@@ -1,6 +1,8 @@
 #include "audio/SoundManager.h"
 
 #include "core/GameStateData.h"
+#include "core/Managers.h"
+#include "core/PhaseOrder.h"
 #include "core/PlayerData.h"
 #include "core/UltiHepler.h"
 #include "platform/scene/Object.h"
@@ -8,12 +10,10 @@
 namespace velmo {
 namespace {
 
-// The live instance. A Ref reads null once the manager is destroyed; OnDestroy
-// also clears it, so it never points into a scene that is gone.
-platform::Ref<SoundManager>& LiveInstance() {
-  static platform::Ref<SoundManager> instance;
-  return instance;
-}
+[[maybe_unused]] const bool kSubscribed = [] {
+  SubscribeToPhases(PhaseOrder::Music, {.firstFrameEnded = &SoundManager::PlayMusic});
+  return true;
+}();
 
 }  // namespace
 
@@ -34,10 +34,10 @@ SoundManager::SoundManager(const SoundManager& other)
       defaultMusic(other.defaultMusic),
       bgmList(other.bgmList) {}
 
-SoundManager* SoundManager::Instance() { return LiveInstance().get(); }
+SoundManager* SoundManager::Instance() { return FindManager<SoundManager>(); }
 
 void SoundManager::OnCreate() {
-  LiveInstance() = this;
+  EnterManager(*this);
   auto& music = object().AddComponent<platform::AudioSource>();
   music.loop(true);
   music.playOnAwake = false;
@@ -45,10 +45,6 @@ void SoundManager::OnCreate() {
   soundFx = &object().AddComponent<platform::AudioSource>();
   bgmWeightList.clear();
   for (const BGMInfo& info : bgmList) bgmWeightList.push_back(static_cast<float>(info.weight));
-}
-
-void SoundManager::OnDestroy() {
-  if (LiveInstance().get() == this) LiveInstance().reset();
 }
 
 void SoundManager::Click() {

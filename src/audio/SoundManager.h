@@ -60,7 +60,6 @@ class SoundManager : public platform::ComponentOf<SoundManager> {
   platform::AudioSource* effects() const { return soundFx.get(); }
 
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   void PlaySound(const platform::ClipPtr& clip, platform::AudioSource& audioOut);

@@ -15,7 +15,6 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/RefRemap.h"
 #include "platform/scene/Scene.h"
 
 namespace velmo {
@@ -279,14 +278,6 @@ void BallController::CallNamed(std::string_view name) {
     EndRespawnHold();
   else
     platform::Component::CallNamed(name);
-}
-
-void BallController::RemapRefs(platform::RefRemap& remap) {
-  for (auto* ref : {&magnetObj, &x2Obj, &shieldObj, &speedEffect, &lightingEffect, &blockPath, &destroyFX}) remap(*ref);
-  remap(hitEffect);
-  remap(ballMeshRender);
-  remap(mainBallMeshRender);
-  remap(rig);
 }
 
 }  // namespace velmo

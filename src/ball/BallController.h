@@ -88,6 +88,7 @@ class BallController : public platform::ComponentOf<BallController>,
   void IUnPause() override;
   void IOnRespawn() override;
   void IGameOver() override;
+  PhaseOrder phaseOrder() const override { return PhaseOrder::Ball; }
 
   void OnSetUp() override;
   void OnFrame() override;
@@ -97,7 +98,6 @@ class BallController : public platform::ComponentOf<BallController>,
   void OnCollisionEnter(const platform::Collision& collision) override;
   void OnCollisionExit(const platform::Collision& collision) override;
   void CallNamed(std::string_view name) override;
-  void RemapRefs(platform::RefRemap& remap) override;
 
  private:
   void RandomRotation();

@@ -9,6 +9,7 @@
 #include "ui/Bind.h"
 #include "ui/MenuManager.h"
 #include "ui/SkinPreview.h"
+#include "ui/UiPop.h"
 
 namespace velmo {
 ShopBallItem* ShopMenu::curBall() const {
@@ -69,6 +70,14 @@ void ShopMenu::RefreshLockDisplay(bool unlocked) {
   ui::SetShown(lockedIcon, !unlocked);
   ui::SetShown(lockedState, !unlocked);
   ui::SetShown(selectedState, unlocked);
+  const bool equipped = unlocked && curBallID == PlayerData::ballPickedID();
+  ui::SetShown(equippedState, equipped);
+  ui::SetShown(pickState, unlocked && !equipped);
+  ui::SetText(buyTxt, !unlocked ? "GET IT" : equipped ? "EQUIPPED" : "USE IT");
+}
+
+void ShopMenu::ShowHint(const std::string& message) const {
+  if (MenuManager* menus = MenuManager::Instance()) menus->ShowHint(message);
 }
 
 void ShopMenu::OnClickBuyBall() {
@@ -80,12 +89,16 @@ void ShopMenu::OnClickBuyBall() {
   if (!ball) return;
   if (PlayerData::StoreDiamond() < ball->price) {
     SoundManager::PlaySfx(&SoundManager::soundNoEnoughGem);
+    ShowHint("NOT ENOUGH GEMS: " + std::to_string(ball->price - PlayerData::StoreDiamond()) + " MORE");
     return;
   }
   PlayerData::StoreDiamond(PlayerData::StoreDiamond() - ball->price);
   SoundManager::PlaySfx(&SoundManager::soundUnlockBall);
   PlayerData::UnlockBall(ball->ID);
   RefreshLockDisplay(true);
+  ShowHint("NEW BALL UNLOCKED!");
+  if (platform::Object* light = ballLight.get())
+    if (auto* pop = light->GetComponent<ui::UiPop>()) pop->SetTrigger("show");
 }
 
 void ShopMenu::PickBall() {

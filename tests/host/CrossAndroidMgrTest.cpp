@@ -73,7 +73,6 @@ TEST_F(CrossAndroidMgrTest, TheVersionAnswerIsSplitAtUnderscores) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     Start({});
-    CrossAndroidMgr::ResetForTests();
     messages = &engine().AddService(std::make_unique<platform::HostMessages>(engine()));
     host::DesktopHostOptions options;
     options.versionInfo = c.answer;
@@ -113,7 +112,6 @@ TEST_F(CrossAndroidMgrTest, WithoutAHostEveryCallIsSkippedAndTheGameGoesOn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.bridge));
     Start({});
-    CrossAndroidMgr::ResetForTests();
     CollectWarnings();
     messages = &engine().AddService(std::make_unique<platform::HostMessages>(engine()));
     if (c.bridge != Bridge::None) {
@@ -226,7 +224,6 @@ TEST_F(CrossAndroidMgrTest, TheDesktopHostReportsTheAttributionHalfASecondAfterS
                         {host::Attribution::Error, AFStatus::Error}};
   for (const Case& c : cases) {
     Start({});
-    CrossAndroidMgr::ResetForTests();
     messages = &engine().AddService(std::make_unique<platform::HostMessages>(engine()));
     host::DesktopHostOptions options;
     options.attribution = c.attribution;

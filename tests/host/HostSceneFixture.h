@@ -34,7 +34,6 @@ class HostSceneFixture : public CoreTestProcess {
  protected:
   void SetUp() override {
     CoreTestProcess::SetUp();
-    CrossAndroidMgr::ResetForTests();
     messages = &engine().AddService(std::make_unique<platform::HostMessages>(engine()));
     engine().telemetry().AddListener([this](std::string_view kind, std::string_view members) {
       if (kind == "host" || kind == "event") records.push_back(std::string(kind) + " " + std::string(members));
@@ -48,10 +47,6 @@ class HostSceneFixture : public CoreTestProcess {
     engine().log().AddSink([this](platform::LogLevel level, std::string_view text) {
       if (level >= platform::LogLevel::Warning) warnings.emplace_back(text);
     });
-  }
-  void TearDown() override {
-    CrossAndroidMgr::ResetForTests();
-    CoreTestProcess::TearDown();
   }
 
   // Call after the host is installed: the bridge asks for the version at set-up.

@@ -39,6 +39,11 @@ class Engine {
 
   // The engine of this process; null when none is alive.
   static Engine* Current();
+  // Game-wide state that lives as long as one engine (the game's process)
+  // registers its reset here, once, before the first engine is made. Each
+  // engine runs them all when it is made and again when its scene is gone
+  // (while its services still run), so no state passes from one to the next.
+  static void ResetWithEachEngine(void (*reset)());
 
   Scene& scene() { return *scene_; }
   Clock& clock() { return clock_; }

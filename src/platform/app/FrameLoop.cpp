@@ -23,6 +23,7 @@
 #include <cmath>
 #include <exception>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/app/Engine.h"
 #include "platform/log/TypeName.h"
@@ -30,6 +31,11 @@
 namespace velmo::platform {
 namespace {
 Engine* g_current = nullptr;
+
+std::vector<void (*)()>& ProcessResets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
 constexpr double kStepEpsilon = 1e-9;
 
 // Holds the engine busy for a scope, so a scene load asked for inside it waits.
@@ -51,17 +57,21 @@ Engine::Engine(EngineOptions options)
       scheduler_(clock_),
       scene_(std::make_unique<Scene>(*this)) {
   g_current = this;
+  for (auto reset : ProcessResets()) reset();
 }
 
 Engine::~Engine() {
   // OnDestroy may still reach the scene, the services and the scheduler.
   scene_->DestroyAll();
   scene_.reset();
+  for (auto reset : ProcessResets()) reset();
   services_.clear();
   if (g_current == this) g_current = nullptr;
 }
 
 Engine* Engine::Current() { return g_current; }
+
+void Engine::ResetWithEachEngine(void (*reset)()) { ProcessResets().push_back(reset); }
 
 size_t Engine::NextServiceId() {
   static std::atomic<size_t> next{0};

@@ -177,7 +177,11 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
   copy.children_.reserve(original.children_.size());
   for (auto& c : original.components_) {
     if (c->destroyed_) continue;
-    auto clone = c->Clone();
+    std::unique_ptr<Component> clone;
+    {
+      RefCopyLog::Scope noting(remap.log());
+      clone = c->Clone();
+    }
     Component& ref = *clone;
     remap.Add(*c, ref);
     copy.Attach(std::move(clone));
@@ -203,8 +207,8 @@ Object& Scene::Instantiate(const Object& original, Vec3 position, Quat rotation,
 Object& Scene::Instantiate(const Object& original, Object* parent) { return Copy(original, parent, nullptr); }
 
 Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose) {
-  // Each level of copying (a copy's RemapRefs may copy again) keeps its lists
-  // between copies, so placing a piece reuses their storage.
+  // Each level of copying keeps its lists between copies, so placing a piece
+  // reuses their storage.
   if (copyScratch_.size() <= static_cast<size_t>(deferDepth_)) copyScratch_.push_back(std::make_unique<CopyScratch>());
   CopyScratch& scratch = *copyScratch_[static_cast<size_t>(deferDepth_)];
   RefRemap& remap = scratch.remap;
@@ -216,8 +220,7 @@ Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose) {
   Object& copy = CopyTree(original, parent, remap, made);
   if (pose) copy.transform_.SetPositionAndRotation(pose->position, pose->rotation);
   copy.RefreshActive();
-  for (Object* o : made)
-    for (auto& c : o->components_) c->RemapRefs(remap);
+  remap.RemapLogged();
   --deferDepth_;
   if (deferDepth_ == 0 && !building_) {
     std::vector<Component*> pending(pendingCreate_.begin() + static_cast<std::ptrdiff_t>(firstPending),
@@ -327,6 +330,7 @@ void Scene::RetireComponent(Component& c) {
     components_[c.sceneIndex_] = nullptr;
     hasNullComponents_ = true;
   }
+  registry_.Leave(c);
   c.Untrack();
 }
 

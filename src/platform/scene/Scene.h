@@ -12,20 +12,12 @@
 #include <vector>
 
 #include "platform/scene/Object.h"
+#include "platform/scene/Registry.h"
 
 namespace velmo::platform {
 
 class Engine;
-
-namespace scene_detail {
-size_t NextTypeSlot();
-// A small number per type, handed out on first use.
-template <class T>
-size_t TypeSlot() {
-  static const size_t slot = NextTypeSlot();
-  return slot;
-}
-}  // namespace scene_detail
+class RefRemap;
 
 class Scene {
  public:
@@ -36,6 +28,9 @@ class Scene {
 
   Engine& engine() const { return *engine_; }
   HandleTable& handles() { return handles_; }
+  // The scene's managers, found by type.
+  Registry& registry() { return registry_; }
+  const Registry& registry() const { return registry_; }
 
   Object& CreateObject(std::string name, Object* parent = nullptr);
   // A dormant object tree that Instantiate copies; it survives scene loads and
@@ -151,6 +146,7 @@ class Scene {
 
   Engine* engine_;
   HandleTable handles_;
+  Registry registry_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Object>> templates_;
   std::vector<Component*> components_;

@@ -46,7 +46,7 @@ case "$1" in
       exit 1
     fi
     mkdir -p build/release/app
-    printf '#!/bin/sh\n[ "$1" = --probe-window ] && exit 1\necho "game $*"\n' >build/release/app/velmo
+    printf '#!/bin/sh\n[ "$1" = --probe-window ] && exit 1\necho "game $* in $PWD"\n' >build/release/app/velmo
     chmod +x build/release/app/velmo ;;
 esac
 TOOL
@@ -64,6 +64,13 @@ out=$(front play --runs 1 2>&1) || fail "play --runs 1 exited $?: $out"
 grep -q -- "--build .*--target velmo" "$TOOL_LOG" || fail "play built more than the game: $(cat "$TOOL_LOG")"
 game_line=$(grep '^game ' <<<"$out")
 [ "$(grep -o -- '--runs' <<<"$game_line" | wc -l)" -eq 1 ] || fail "--runs reached the game other than once: $game_line"
+
+# Relative paths on the command line are the caller's, not the project's.
+mkdir -p "$scratch/here"
+out=$(cd "$scratch/here" && front run --prefs mine.db 2>&1) || fail "run exited $?: $out"
+grep -q "^game --prefs mine.db in $scratch/here\$" <<<"$out" || fail "run did not start the game where it was typed: $out"
+out=$(cd "$scratch/here" && front play --runs 1 2>&1) || fail "play exited $?: $out"
+grep -q "^game .* in $scratch/here\$" <<<"$out" || fail "play did not start the game where it was typed: $out"
 
 [ "$failures" -eq 0 ] && echo "front door: all well"
 exit "$failures"

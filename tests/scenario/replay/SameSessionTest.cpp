@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "GameServices.h"
-#include "core/ProcessState.h"
-#include "host/CrossAndroidMgr.h"
 #include "platform/runner/Runner.h"
 #include "scenario/harness/VelmoProcess.h"
 
@@ -30,16 +28,11 @@ std::vector<std::string> SessionArgs(const ScenarioFolder& folder, const std::st
           folder.Path(name + ".vrec").string(), "--max-run-seconds", "8"};
 }
 
-// In this process, as a test that makes several games would: the process's
-// own state is put back between the two.
+// In this process, as a test that makes several games would: each game's
+// engine starts the process's own state afresh.
 int RunInThisProcess(const std::vector<std::string>& args) {
-  ProcessState::Reset();
-  CrossAndroidMgr::ResetForTests();
   const std::vector<std::string_view> views(args.begin(), args.end());
-  const int status = platform::runner::RunMain(views, GameHooks());
-  ProcessState::Reset();
-  CrossAndroidMgr::ResetForTests();
-  return status;
+  return platform::runner::RunMain(views, GameHooks());
 }
 
 // Nothing the game does depends on the wall clock, addresses, a second random

@@ -1,11 +1,16 @@
-#include "platform/widgets/IconPainter.h"
+#include "content/art/Icons.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-namespace velmo::platform {
+namespace velmo::content::art {
+
+using platform::CanvasRect;
+using platform::Color;
+using platform::UiDrawList;
+using platform::Vec2;
 
 std::string_view IconName(Icon icon) {
   static constexpr std::array<std::string_view, 11> kNames = {"none",  "play", "pause", "home",  "gear", "shop",
@@ -107,4 +112,19 @@ void DrawIcon(UiDrawList& list, Icon icon, const CanvasRect& rect, Color color) 
   }
 }
 
-}  // namespace velmo::platform
+namespace {
+template <Icon kIcon>
+void Paint(UiDrawList& list, const CanvasRect& rect, Color color) {
+  DrawIcon(list, kIcon, rect, color);
+}
+}  // namespace
+
+platform::IconPainter PainterOf(Icon icon) {
+  static constexpr std::array<platform::IconPainter, 11> kPainters = {
+      nullptr,           &Paint<Icon::Play>, &Paint<Icon::Pause>, &Paint<Icon::Home>,  &Paint<Icon::Gear>,
+      &Paint<Icon::Shop>, &Paint<Icon::Gem>,  &Paint<Icon::Ball>,  &Paint<Icon::Video>, &Paint<Icon::Close>,
+      &Paint<Icon::Star>};
+  return kPainters[static_cast<size_t>(icon)];
+}
+
+}  // namespace velmo::content::art

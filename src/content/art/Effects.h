@@ -3,7 +3,10 @@
 
 #include "platform/render/ParticleSystem.h"
 
-namespace velmo::platform::particles {
+namespace velmo::content::art {
+
+using platform::Color;
+using platform::ParticleSettings;
 
 // A quick pop of sparks where a gem was picked up.
 ParticleSettings GemBurst(Color gem = Color::Hex(0x5ff3ff));
@@ -12,4 +15,4 @@ ParticleSettings SpeedLines();
 // A low ring of dust where the ball lands.
 ParticleSettings LandingPuff();
 
-}  // namespace velmo::platform::particles
+}  // namespace velmo::content::art

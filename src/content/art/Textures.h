@@ -7,9 +7,10 @@
 
 #include "platform/render/Texture.h"
 
-namespace velmo::platform::textures {
+namespace velmo::content::art {
 
-using TexturePtr = std::shared_ptr<const Texture>;
+using platform::Color;
+using TexturePtr = std::shared_ptr<const platform::Texture>;
 
 // Bands across u (scrolling the offset along u makes them run), `count` of each colour.
 TexturePtr Stripes(Color a, Color b, int count = 4, int size = 64);
@@ -25,4 +26,4 @@ struct WorldSkinColors {
 const std::vector<WorldSkinColors>& StockSkins();
 std::vector<TexturePtr> StockSkinTextures();
 
-}  // namespace velmo::platform::textures
+}  // namespace velmo::content::art

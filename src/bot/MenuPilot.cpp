@@ -1,11 +1,11 @@
-#include "ui/MenuPilot.h"
+#include "bot/MenuPilot.h"
 
 #include <array>
 
 #include "platform/app/Telemetry.h"
 #include "platform/widgets/ControlLookup.h"
 
-namespace velmo {
+namespace velmo::bot {
 namespace {
 
 // Overlays that mean "wait", then the screens the pilot acts on, topmost first.
@@ -72,4 +72,4 @@ std::optional<std::string> MenuPilot::Choose(const platform::Scene& scene, std::
   return FirstShown(scene, screen, {"btnBack"});
 }
 
-}  // namespace velmo
+}  // namespace velmo::bot

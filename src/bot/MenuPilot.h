@@ -15,7 +15,7 @@ class Scene;
 class Telemetry;
 }  // namespace velmo::platform
 
-namespace velmo {
+namespace velmo::bot {
 
 class MenuPilot {
  public:
@@ -45,4 +45,4 @@ class MenuPilot {
   bool videoRequested_ = false;
 };
 
-}  // namespace velmo
+}  // namespace velmo::bot

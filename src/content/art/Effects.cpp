@@ -1,6 +1,6 @@
-#include "platform/render/ParticlePresets.h"
+#include "content/art/Effects.h"
 
-namespace velmo::platform::particles {
+namespace velmo::content::art {
 
 ParticleSettings GemBurst(Color gem) {
   ParticleSettings s;
@@ -58,4 +58,4 @@ ParticleSettings LandingPuff() {
   return s;
 }
 
-}  // namespace velmo::platform::particles
+}  // namespace velmo::content::art

@@ -1,9 +1,12 @@
-#include "platform/render/ProceduralTextures.h"
+#include "content/art/Textures.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace velmo::platform::textures {
+namespace velmo::content::art {
+
+using platform::LerpColor;
+using platform::Texture;
 namespace {
 template <class F>
 TexturePtr Paint(int size, bool smooth, F colorAt) {
@@ -46,4 +49,4 @@ std::vector<TexturePtr> StockSkinTextures() {
   return out;
 }
 
-}  // namespace velmo::platform::textures
+}  // namespace velmo::content::art
