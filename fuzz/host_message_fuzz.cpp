@@ -10,7 +10,6 @@
 
 #include "FuzzInput.h"
 #include "ScratchFile.h"
-#include "core/ProcessState.h"
 #include "host/CrossAndroidMgr.h"
 #include "platform/app/Engine.h"
 #include "platform/java/HostInbox.h"
@@ -40,8 +39,7 @@ std::optional<std::string> Arrive(velmo::fuzz::FuzzInput& in, bool asJava) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velmo;
   fuzz::FuzzInput in(data, size);
-  ProcessState::Reset();
-  CrossAndroidMgr::ResetForTests();
+  // Each engine starts the game's process state afresh.
   {
     platform::Engine engine(platform::EngineOptions{});
     engine.log().SetConsoleLevel(platform::LogLevel::Error);
@@ -65,7 +63,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       engine.RunFrame();
     }
   }
-  CrossAndroidMgr::ResetForTests();
-  ProcessState::Reset();
   return 0;
 }

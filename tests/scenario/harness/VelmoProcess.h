@@ -12,6 +12,9 @@
 
 namespace velmo::scenario {
 
+// VELMO_BOUNDED=1: a slow test runs its short form, as CI runs it.
+bool Bounded();
+
 struct VelmoResult {
   int status = -1;  // the exit status; -1 when it did not exit normally
   bool killed = false;  // ended by the SIGKILL that RunKilledAfter sends

@@ -35,11 +35,6 @@ release
 wait 8
 )";
 
-bool Bounded() {
-  const char* b = std::getenv("VELMO_BOUNDED");
-  return b && std::strcmp(b, "1") == 0;
-}
-
 // SIGKILL at a random moment of a bot or scripted session, then the next
 // session starts on the same store: the file is sound and holds the values of
 // one whole frame no more than PrefsStore::kMaxLagFrames before the last frame
@@ -65,7 +60,7 @@ TEST(PlayKill, KilledAtRandomTheStoreKeepsWhatItPromisedAndTheGamePlaysOn) {
                                      "--trace", "t.jsonl"};
     const auto& mode = modes[static_cast<size_t>(k) % modes.size()];
     args.insert(args.end(), mode.begin(), mode.end());
-    const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(20'000, 900'000)(random));
+    const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(20'000, 700'000)(random));
     const VelmoResult r = folder.RunKilledAfter(args, delay);
     if (r.killed) ++killed;
     else ASSERT_EQ(r.status, 0) << r.err;

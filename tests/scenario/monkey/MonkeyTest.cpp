@@ -20,11 +20,6 @@
 namespace velmo::scenario {
 namespace {
 
-bool Bounded() {
-  const char* b = std::getenv("VELMO_BOUNDED");
-  return b && std::strcmp(b, "1") == 0;
-}
-
 class Monkey {
  public:
   explicit Monkey(uint64_t seed) : random_(seed) {}
@@ -82,7 +77,7 @@ class Monkey {
       case 8: return Int(0, 1) ? "autoplay on" : "autoplay off";
       case 9:
       case 10: return HostMessage();
-      default: return "wait " + Seconds(1.2);
+      default: return "wait " + Seconds(0.8);
     }
   }
 

@@ -14,11 +14,6 @@
 namespace velmo::scenario {
 namespace {
 
-bool Bounded() {
-  const char* b = std::getenv("VELMO_BOUNDED");
-  return b && std::strcmp(b, "1") == 0;
-}
-
 std::vector<std::string> BotArgs(uint64_t seed, int runs, const char* attribution) {
   return {"--headless", "--autoplay", "--runs", std::to_string(runs), "--max-run-seconds", "15", "--attribution",
           attribution, "--seed", std::to_string(seed), "--prefs", "store.db", "--trace", "t.jsonl"};
