@@ -85,6 +85,26 @@ const std::vector<Figure>& Figures() {
          if (!game || !clear) return std::nullopt;
          return Format("%.1f MB", *game - *clear) + " (" + Format("%.1f", *game) + " - " + Format("%.1f", *clear) + ")";
        }},
+      {"time a recording adds to a frame of headless bot play", "small against the frame",
+       "./velmo bench RecordingOverhead",
+       [](const Results& r) -> std::optional<std::string> {
+         auto added = Counter(r, "BM_RecordingOverhead", "overhead_us/frame");
+         auto plain = Counter(r, "BM_RecordingOverhead", "plain_us/frame");
+         if (!added || !plain) return std::nullopt;
+         return Format("%.2f us", *added) + " (frame " + Format("%.1f us", *plain) + ")";
+       }},
+      {"recording size per minute of bot play", "under 50 KB", "./velmo bench RecordingOverhead",
+       [](const Results& r) { return Shown(Counter(r, "BM_RecordingOverhead", "KB/min"), "%.1f KB"); }},
+      {"headless replay, game seconds per wall second", "well above 1", "./velmo bench ReplayHeadless",
+       [](const Results& r) { return Shown(Counter(r, "BM_ReplayHeadless", "game_s_per_wall_s"), "%.0f"); }},
+      {"balancing throughput, bot runs per minute on every core", "as many as the cores allow",
+       "./velmo bench BalanceThroughput",
+       [](const Results& r) -> std::optional<std::string> {
+         auto runs = Counter(r, "BM_BalanceThroughput", "runs/min");
+         auto cores = Counter(r, "BM_BalanceThroughput", "cores");
+         if (!runs || !cores) return std::nullopt;
+         return Format("%.0f", *runs) + " (" + Format("%.0f cores", *cores) + ")";
+       }},
       {"start-up to the end of the first frame, windowed", "under 300 ms", "xvfb-run -a ./velmo bench GameStartupWindowed",
        [](const Results& r) -> std::optional<std::string> {
          const BenchResult* b = Find(r, "BM_GameStartupWindowed");

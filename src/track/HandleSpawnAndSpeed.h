@@ -58,7 +58,7 @@ class HandleSpawnAndSpeed : public platform::ComponentOf<HandleSpawnAndSpeed>, p
   const std::vector<float>& candidateWeights() const { return weights; }
   int levelToMark() const { return currentLevel; }
   // The pieces spawned and not yet gone.
-  size_t livePieces() const { return paths.size(); }
+  size_t livePieces() const { return object().children().size(); }
 
  private:
   // One spawn of the piece routine, after its 0.5 s wait.
