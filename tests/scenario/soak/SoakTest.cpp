@@ -40,7 +40,7 @@ TEST(Soak, BotSessionsOnOneStoreKeepItSoundAfterEveryRun) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   ScenarioFolder folder("soak");
   Values before;
-  int runs = 0;
+  int ends = 0;
   for (int s = 0; s < sessions; ++s) {
     SCOPED_TRACE("session " + std::to_string(s));
     const VelmoResult r = folder.Run(BotArgs(seed + static_cast<uint64_t>(s), runsPerSession,
@@ -48,10 +48,11 @@ TEST(Soak, BotSessionsOnOneStoreKeepItSoundAfterEveryRun) {
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
     const TraceWrites trace = ReadTraceWrites(folder.Path("t.jsonl").string());
-    ASSERT_EQ(trace.runEnds.size(), static_cast<size_t>(runsPerSession));
+    // A run continued after a video ends twice, and each end has its record.
+    ASSERT_GE(trace.runEnds.size(), static_cast<size_t>(runsPerSession));
     for (uint64_t end : trace.runEnds) {
       ASSERT_EQ(CheckCounters(StateAfter(before, trace, end)), "") << "after the run ending at frame " << end;
-      ++runs;
+      ++ends;
     }
     std::string error;
     const Values stored = ReadStoreFile(folder.Path("store.db").string(), &error);
@@ -59,7 +60,7 @@ TEST(Soak, BotSessionsOnOneStoreKeepItSoundAfterEveryRun) {
     ASSERT_EQ(stored, StateAfter(before, trace, trace.lastFrame)) << "the store lost a value the run wrote";
     before = stored;
   }
-  std::printf("%d sessions, %d runs: every check held\n", sessions, runs);
+  std::printf("%d sessions of %d runs, %d ends of a run: every check held\n", sessions, runsPerSession, ends);
 }
 
 // Resident set size of one process, in KiB; 0 once it is gone.
