@@ -25,6 +25,10 @@ set(VELMO_JAVA_FLAGS --release 17 -Xlint:all)
 if(VELMO_WERROR)
   list(APPEND VELMO_JAVA_FLAGS -Werror)
 endif()
+# The GCC builds are the warnings gate; clang's own opinions must not stop the fuzz build.
+if(VELMO_FUZZ)
+  list(REMOVE_ITEM VELMO_WARNINGS -Werror)
+endif()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.
 function(velmo_add_subfolders)

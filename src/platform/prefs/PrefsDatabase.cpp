@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <type_traits>
 
 namespace velmo::platform {
@@ -13,6 +15,10 @@ namespace {
 constexpr int kInt = 0;
 constexpr int kFloat = 1;
 constexpr int kText = 2;
+
+// SQLite keeps no NaN in a REAL column (it becomes NULL, which the table
+// refuses), so a NaN float is stored as this text under the float type code.
+constexpr const char* kNaN = "NaN";
 
 constexpr const char* kCreate =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)";
@@ -36,6 +42,8 @@ std::optional<PrefsValue> ReadValue(sqlite3_stmt* row) {
   }
   if (type == kFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER))
     return PrefsValue(static_cast<float>(sqlite3_column_double(row, 2)));
+  if (type == kFloat && storage == SQLITE_TEXT && Text(row, 2) == kNaN)
+    return PrefsValue(std::numeric_limits<float>::quiet_NaN());
   if (type == kText && storage == SQLITE_TEXT) return PrefsValue(Text(row, 2));
   return std::nullopt;
 }
@@ -112,12 +120,12 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, int 
   return db;
 }
 
-PrefsOpenResult PrefsDatabase::ReadOnly(const std::string& path, Loaded* loaded) {
+PrefsOpenResult PrefsDatabase::ReadOnly(const std::string& path, bool fileAlone, Loaded* loaded) {
   PrefsOpenResult result;
-  for (const bool fileAlone : {false, true}) {
+  for (const bool alone : {fileAlone, true}) {
     *loaded = {};
     sqlite3* raw = nullptr;
-    const std::string name = fileAlone ? ImmutableUri(path) : path;
+    const std::string name = alone ? ImmutableUri(path) : path;
     const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
     if (rc != SQLITE_OK) {
@@ -254,7 +262,10 @@ std::string PrefsDatabase::Apply(const PrefsChanges& changes) {
           [st](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, int32_t>) sqlite3_bind_int(st, 3, v);
-            else if constexpr (std::is_same_v<T, float>) sqlite3_bind_double(st, 3, static_cast<double>(v));
+            else if constexpr (std::is_same_v<T, float>) {
+              if (std::isnan(v)) sqlite3_bind_text(st, 3, kNaN, -1, SQLITE_STATIC);
+              else sqlite3_bind_double(st, 3, static_cast<double>(v));
+            }
             else sqlite3_bind_text(st, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
           },
           *change);

@@ -48,8 +48,9 @@ class PrefsDatabase {
   static std::unique_ptr<PrefsDatabase> Open(const std::string& path, int busyMs, Loaded* loaded,
                                              PrefsOpenResult* result);
   // Reads the rows of a file that cannot be written, changing nothing on disk.
-  // Falls back to the main file alone when its log cannot be read.
-  static PrefsOpenResult ReadOnly(const std::string& path, Loaded* loaded);
+  // Falls back to the main file alone when its log cannot be read; fileAlone
+  // goes there at once, never opening the files beside it.
+  static PrefsOpenResult ReadOnly(const std::string& path, bool fileAlone, Loaded* loaded);
 
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;

@@ -27,7 +27,8 @@ class Opening {
  private:
   void OpenForWriting();
   void StartFresh(const std::string& why);
-  void StartReadOnly(const std::string& why);
+  // fileAlone: the files beside it are not SQLite's, and must not be opened.
+  void StartReadOnly(const std::string& why, bool fileAlone = false);
   [[noreturn]] void RefuseLocked(const std::string& why) const;
 
   const std::string& path_;
@@ -44,9 +45,9 @@ OpenedPrefs Opening::Run() {
   }
   if (const std::string what = NotARegularFile(path_); !what.empty())
     throw PrefsRefused(PrefsRefused::Reason::NotAFile, path_ + " is " + what + ", not a settings file");
-  for (const char* companion : {"-wal", "-shm"}) {
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
     if (const std::string what = NotARegularFile(path_ + companion); !what.empty()) {
-      StartReadOnly(path_ + companion + " is " + what + ", not SQLite's own file");
+      StartReadOnly(path_ + companion + " is " + what + ", not SQLite's own file", true);
       return std::move(out_);
     }
   }
@@ -112,10 +113,10 @@ void Opening::StartFresh(const std::string& why) {
   }
 }
 
-void Opening::StartReadOnly(const std::string& why) {
+void Opening::StartReadOnly(const std::string& why, bool fileAlone) {
   out_.db.reset();
   out_.readOnlyWhy = why;
-  const PrefsOpenResult result = PrefsDatabase::ReadOnly(path_, &out_.loaded);
+  const PrefsOpenResult result = PrefsDatabase::ReadOnly(path_, fileAlone, &out_.loaded);
   switch (result.fault) {
     case PrefsFault::None:
     case PrefsFault::Foreign:

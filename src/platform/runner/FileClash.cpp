@@ -25,6 +25,8 @@ void CheckNoFileClash(const RunOptions& options, const std::string& prefsPath) {
       {"--trace", &options.tracePath},
       {"--script", &options.scriptPath},
       {"--record", &options.recordPath},
+      {"--replay", &options.replayPath},
+      {"--record", &options.recordPath},
   };
   for (const auto& [flag, path] : files) {
     if (path->empty()) continue;

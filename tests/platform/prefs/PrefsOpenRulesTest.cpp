@@ -111,30 +111,32 @@ TEST_P(PrefsKeptFileTest, IsPlayedOnReadOnlyAndLeftByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PrefsKeptFileTest,
-    ::testing::Values(KeptCase{"Trigger",
-                               [](const std::string& f) {
-                                 Exec(f, "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END;");
-                               },
-                               "trigger wipe", true},
-                      KeptCase{"View", [](const std::string& f) { Exec(f, "CREATE VIEW rich AS SELECT * FROM prefs"); },
-                               "view rich", true},
-                      KeptCase{"OtherTable",
-                               [](const std::string& f) { Exec(f, "CREATE TABLE scores(name TEXT, points INTEGER)"); },
-                               "table scores", true},
-                      KeptCase{"OtherColumns",
-                               [](const std::string& f) {
-                                 fs::remove(f);
-                                 Exec(f, "CREATE TABLE prefs(k TEXT, v TEXT)");
-                               },
-                               "table prefs with columns k, v", false},
-                      KeptCase{"LogIsADirectory", [](const std::string& f) { fs::create_directory(f + "-wal"); },
-                               "-wal is a directory", true},
-                      KeptCase{"LockIsADirectory",
-                               [](const std::string& f) {
-                                 fs::remove(f + ".lock");
-                                 fs::create_directory(f + ".lock");
-                               },
-                               ".lock: Is a directory", true}),
+    ::testing::Values(
+        KeptCase{"Trigger",
+                 [](const std::string& f) {
+                   Exec(f, "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END;");
+                 },
+                 "trigger wipe", true},
+        KeptCase{"View", [](const std::string& f) { Exec(f, "CREATE VIEW rich AS SELECT * FROM prefs"); }, "view rich",
+                 true},
+        KeptCase{"OtherTable", [](const std::string& f) { Exec(f, "CREATE TABLE scores(name TEXT, points INTEGER)"); },
+                 "table scores", true},
+        KeptCase{"OtherColumns",
+                 [](const std::string& f) {
+                   fs::remove(f);
+                   Exec(f, "CREATE TABLE prefs(k TEXT, v TEXT)");
+                 },
+                 "table prefs with columns k, v", false},
+        KeptCase{"LogIsADirectory", [](const std::string& f) { fs::create_directory(f + "-wal"); }, "-wal is a directory",
+                 true},
+        KeptCase{"LogIsAFifo", [](const std::string& f) { mkfifo((f + "-wal").c_str(), 0644); }, "-wal is a FIFO",
+                 true},
+        KeptCase{"LockIsADirectory",
+                 [](const std::string& f) {
+                   fs::remove(f + ".lock");
+                   fs::create_directory(f + ".lock");
+                 },
+                 ".lock: Is a directory", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {

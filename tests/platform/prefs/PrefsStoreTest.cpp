@@ -64,6 +64,34 @@ TEST_F(PrefsStoreTest, TypedValuesSurviveAReopen) {
   }
 }
 
+// SQLite turns a NaN into NULL; stored as such it would fail the whole
+// batch's commit, every retry, and take the other values of the batch with it.
+TEST_F(PrefsStoreTest, NonFiniteFloatsSurviveAReopenAndHoldNoOtherValueUp) {
+  const std::vector<std::pair<std::string, float>> cases = {
+      {"nan", std::numeric_limits<float>::quiet_NaN()},
+      {"negative nan", -std::numeric_limits<float>::quiet_NaN()},
+      {"inf", std::numeric_limits<float>::infinity()},
+      {"-inf", -std::numeric_limits<float>::infinity()},
+  };
+  {
+    auto store = Open();
+    for (const auto& [key, value] : cases) store->SetFloat(key, value);
+    store->SetInt("Diamond", 193);
+    store->Sync();
+    EXPECT_TRUE(store->allSaved());
+  }
+  EXPECT_EQ(log.errorCount(), 0u);
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("Diamond"), 193);
+  for (const auto& [key, value] : cases) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(store->HasKey(key));
+    const float got = store->GetFloat(key, 0);
+    if (std::isnan(value)) EXPECT_TRUE(std::isnan(got)) << got;
+    else EXPECT_EQ(got, value);
+  }
+}
+
 TEST_F(PrefsStoreTest, LatestValueAndDeletionsOfAFrameAreWhatIsStored) {
   {
     auto store = Open();
