@@ -130,7 +130,7 @@ int Reported(const std::function<int()>& run) {
 
 }  // namespace
 
-int RunMain(const std::vector<std::string_view>& args, const GameHooks& game, const std::function<void(int)>& ended) {
+int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
   bool started = false;
   const int status = Reported([&]() -> int {
     RunOptions options = ParseCommandLine(args);
@@ -143,13 +143,13 @@ int RunMain(const std::vector<std::string_view>& args, const GameHooks& game, co
     started = true;
     auto end = std::make_shared<int>(kExitOk);
     DriveFrames(session->engine(), session->backend(), [session] { return session->Finished(); },
-                [session, ended, end] {
+                [session, end] {
                   *end = Reported([&]() -> int { return session->End(); });
-                  if (ended) ended(*end);
+                  AnnounceRunEnd(*end);
                 });
     return *end;
   });
-  if (!started && ended) ended(status);
+  if (!started) AnnounceRunEnd(status);
   return status;
 }
 
