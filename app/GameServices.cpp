@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "GameStateDigest.h"
+#include "bot/Autoplay.h"
 #include "content/Content.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/device/Vibration.h"
@@ -12,8 +14,8 @@
 namespace velmo {
 
 void AddGameServices(platform::Engine& engine, const platform::runner::RunOptions& options) {
-  // Without a window nothing is heard or opened: sound renders to memory
-  // and addresses are only recorded.
+  // Without a window nothing is heard or opened: voices keep time without
+  // being mixed, and addresses are only recorded.
   const bool windowed = !options.headless && !options.offscreen;
   engine.AddService(std::make_unique<platform::SoundService>(platform::SoundOptions{.headless = !windowed},
                                                              engine.clock(), engine.log()));
@@ -23,6 +25,21 @@ void AddGameServices(platform::Engine& engine, const platform::runner::RunOption
   engine.AddService(std::make_unique<platform::Tweens>(engine.clock()));
   host::InstallHost(engine, options);
   content::RegisterScenes(engine);
+}
+
+platform::runner::GameHooks GameHooks() {
+  platform::runner::GameHooks game;
+  game.registerCommands = [](platform::runner::CommandRegistry& commands) {
+    host::RegisterHostCommand(commands);
+    bot::RegisterAutoplayCommand(commands);
+  };
+  game.setup = [](platform::Engine& engine, const platform::runner::RunOptions& options) {
+    AddGameServices(engine, options);
+    bot::InstallAutoplay(engine, options);
+  };
+  game.firstScene = content::kGameScene;
+  game.digest = DigestGameState;
+  return game;
 }
 
 }  // namespace velmo

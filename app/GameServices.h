@@ -5,9 +5,14 @@
 
 #include "platform/app/Engine.h"
 #include "platform/runner/RunOptions.h"
+#include "platform/runner/Runner.h"
 
 namespace velmo {
 
 void AddGameServices(platform::Engine& engine, const platform::runner::RunOptions& options);
+
+// What `velmo` hands the runner: the host and bot script commands, the game's
+// services and the bot, the first scene and the game's state checkpoint fields.
+platform::runner::GameHooks GameHooks();
 
 }  // namespace velmo

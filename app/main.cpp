@@ -4,22 +4,8 @@
 #include <vector>
 
 #include "GameServices.h"
-#include "bot/Autoplay.h"
-#include "content/Content.h"
 #include "platform/runner/Runner.h"
-#include "setup/HostSetup.h"
 
 int main(int argc, char** argv) {
-  using namespace velmo;
-  platform::runner::GameHooks game;
-  game.registerCommands = [](platform::runner::CommandRegistry& commands) {
-    host::RegisterHostCommand(commands);
-    bot::RegisterAutoplayCommand(commands);
-  };
-  game.setup = [](platform::Engine& engine, const platform::runner::RunOptions& options) {
-    AddGameServices(engine, options);
-    bot::InstallAutoplay(engine, options);
-  };
-  game.firstScene = content::kGameScene;
-  return platform::runner::RunMain(std::vector<std::string_view>(argv + 1, argv + argc), game);
+  return velmo::platform::runner::RunMain(std::vector<std::string_view>(argv + 1, argv + argc), velmo::GameHooks());
 }

@@ -11,7 +11,6 @@
 
 #include "core/Extentions.h"
 #include "core/PlayerData.h"
-#include "core/ProcessState.h"
 #include "core/UltiHepler.h"
 #include "engine/AllocationCounter.h"
 #include "platform/app/Engine.h"
@@ -26,7 +25,6 @@ class CoreProcess {
   CoreProcess()
       : dir_(std::filesystem::temp_directory_path() / ("velmo-core-bench-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(dir_);
-    ProcessState::Reset();
     engine_ = std::make_unique<platform::Engine>();
     engine_->AddService(std::make_unique<platform::PrefsStore>((dir_ / "prefs.db").string(), engine_->log()));
     PlayerData::StoreDiamond(1234);

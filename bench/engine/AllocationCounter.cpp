@@ -1,27 +1,67 @@
 #include "engine/AllocationCounter.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+
+// The C library's own allocator entry points; the definitions below replace
+// the public names for the whole process and count each call on the way.
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* p);
+}
 
 namespace velmo::bench {
 namespace {
-std::atomic<uint64_t> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
+// Relaxed counting is enough: the benchmarks read it from the thread that runs
+// the frames, and a count from another thread (OpenAL's mixer) only adds.
+uint64_t g_allocations = 0;
+inline void Count() { __atomic_add_fetch(&g_allocations, 1, __ATOMIC_RELAXED); }
 }  // namespace
 
-uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+uint64_t AllocationCount() { return __atomic_load_n(&g_allocations, __ATOMIC_RELAXED); }
 
 }  // namespace velmo::bench
 
-void* operator new(std::size_t size) { return velmo::bench::Allocate(size); }
-void* operator new[](std::size_t size) { return velmo::bench::Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+extern "C" {
+
+void* malloc(size_t size) {
+  velmo::bench::Count();
+  return __libc_malloc(size);
+}
+
+void* calloc(size_t count, size_t size) {
+  velmo::bench::Count();
+  return __libc_calloc(count, size);
+}
+
+void* realloc(void* p, size_t size) {
+  velmo::bench::Count();
+  return __libc_realloc(p, size);
+}
+
+void free(void* p) { __libc_free(p); }
+
+void* memalign(size_t alignment, size_t size) {
+  velmo::bench::Count();
+  return __libc_memalign(alignment, size);
+}
+
+void* aligned_alloc(size_t alignment, size_t size) {
+  velmo::bench::Count();
+  return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void** out, size_t alignment, size_t size) {
+  if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0) return EINVAL;
+  velmo::bench::Count();
+  void* p = __libc_memalign(alignment, size);
+  if (!p && size) return ENOMEM;
+  *out = p;
+  return 0;
+}
+
+}  // extern "C"

@@ -1,6 +1,7 @@
 #pragma once
-// Counts heap allocations made through the global operator new, which this
-// benchmark executable replaces (AllocationCounter.cpp).
+// Counts heap allocation calls in a benchmark executable that links
+// AllocationCounter.cpp: every malloc, calloc, realloc and aligned allocation,
+// whoever makes it (operator new, Bullet, OpenAL, SQLite, the C library).
 
 #include <cstdint>
 

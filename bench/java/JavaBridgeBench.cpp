@@ -8,7 +8,6 @@
 #include <atomic>
 #include <thread>
 
-#include "core/ProcessState.h"
 #include "host/CrossAndroidMgr.h"
 #include "platform/app/Engine.h"
 #include "platform/java/HostMessageReceiver.h"
@@ -33,12 +32,7 @@ struct JavaHostProcess {
   platform::Engine engine;
   platform::HostMessages& messages = engine.AddService(std::make_unique<platform::HostMessages>(engine));
 
-  JavaHostProcess() {
-    ProcessState::Reset();
-    CrossAndroidMgr::ResetForTests();
-    platform::InstallJavaHost(engine, messages, {});
-  }
-  ~JavaHostProcess() { CrossAndroidMgr::ResetForTests(); }
+  JavaHostProcess() { platform::InstallJavaHost(engine, messages, {}); }
 
   // Returns once everything posted before has run on the UI thread.
   void WaitForUiThread() {

@@ -91,10 +91,11 @@ BENCHMARK(BM_SetIntThenEndFrame);
 // What the writer thread pays per batch: one transaction of range(0) keys.
 void BM_CommitBatch(benchmark::State& state) {
   BenchFile file;
-  std::string why;
-  auto db = PrefsDatabase::Open(file.path(), &why);
+  PrefsDatabase::Loaded loaded;
+  PrefsOpenResult opened;
+  auto db = PrefsDatabase::Open(file.path(), 2000, &loaded, &opened);
   if (!db) {
-    state.SkipWithError(why.c_str());
+    state.SkipWithError(opened.why.c_str());
     return;
   }
   PrefsChanges batch;

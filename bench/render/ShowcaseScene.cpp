@@ -3,13 +3,16 @@
 #include <cmath>
 #include <string>
 
+#include "content/art/Effects.h"
+#include "content/art/GemMesh.h"
+#include "content/art/Icons.h"
+#include "content/art/Textures.h"
+
 #include "platform/render/BlobShadow.h"
 #include "platform/render/CurvedWorld.h"
 #include "platform/render/Environment.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
-#include "platform/render/ParticlePresets.h"
-#include "platform/render/ProceduralTextures.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -20,6 +23,7 @@
 namespace velmo::bench {
 namespace {
 using namespace platform;
+using content::art::Icon;
 
 constexpr float kPieceLength = 10;
 constexpr float kDrop = 1.2f;  // per piece
@@ -38,11 +42,11 @@ std::shared_ptr<Material> Unlit(Color c) {
 
 Palette MakePalette() {
   Palette p;
-  p.track = MakeMaterial(Color::Hex(0xffffff), textures::StockSkinTextures()[0]);
+  p.track = MakeMaterial(Color::Hex(0xffffff), content::art::StockSkinTextures()[0]);
   p.track->mainTextureScale = {1, 2};
   p.rail = MakeMaterial(Color::Hex(0xffffff));
   p.pad = Unlit(Color::Hex(0xffffff));
-  p.pad->mainTexture = textures::Stripes(Color::Hex(0xffd23d), Color::Hex(0xff8a1f), 3);
+  p.pad->mainTexture = content::art::Stripes(Color::Hex(0xffd23d), Color::Hex(0xff8a1f), 3);
   p.gem = MakeMaterial(Color::Hex(0x46e8ff));
   p.ball = MakeMaterial(Color::Hex(0xff4d5e));
   p.obstacle = MakeMaterial(Color::Hex(0xff6b3d));
@@ -128,7 +132,7 @@ Object& RoundButton(Scene& scene, const char* name, Object& parent, Vec2 anchor,
   o.AddComponent<Button>();
   Object& glyph = UiElement(scene, "Icon", o, {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f});
   Image& i = glyph.AddComponent<Image>();
-  i.icon = icon;
+  i.icon = content::art::PainterOf(icon);
   i.raycastTarget = false;
   return o;
 }
@@ -143,7 +147,7 @@ void CounterPill(Scene& scene, Object& parent, const char* name, Vec2 anchor, Ve
   Object& ic = UiElement(scene, "Icon", pill, {0, 0.5f}, {20, 0}, {80, 80});
   ic.GetComponent<UiRect>()->pivot = {0, 0.5f};
   Image& img = ic.AddComponent<Image>();
-  img.icon = icon;
+  img.icon = content::art::PainterOf(icon);
   img.color = iconColor;
   Object& value = UiElement(scene, "Value", pill, {1, 0.5f}, {-28, 0}, {180, 80});
   AddLabel(value, text, 56, true, TextAlign::Right);
@@ -170,7 +174,7 @@ void StartScreen(Scene& scene) {
   play.AddComponent<Button>();
   Object& playIcon = UiElement(scene, "Icon", play, {0, 0.5f}, {70, 0}, {110, 110});
   playIcon.GetComponent<UiRect>()->pivot = {0, 0.5f};
-  playIcon.AddComponent<Image>().icon = Icon::Play;
+  playIcon.AddComponent<Image>().icon = content::art::PainterOf(Icon::Play);
   Object& playText = UiElement(scene, "Text", play, {0.5f, 0.5f}, {50, 0}, {300, 120});
   AddLabel(playText, "PLAY", 96, true);
 
@@ -214,7 +218,7 @@ void BuildShowcase(Scene& scene, ShowcaseScreen screen) {
 
   MeshPtr slab = shapes::Box({kTrackWidth, 0.5f, kPieceLength});
   MeshPtr rail = shapes::Box({0.3f, 0.5f, kPieceLength});
-  MeshPtr gem = shapes::Gem();
+  MeshPtr gem = content::art::GemMesh();
   MeshPtr box = shapes::Box();
   MeshPtr cylinder = shapes::Cylinder(0.5f, 1, 10);
   MeshPtr cone = shapes::Cone(0.5f, 1, 7);
@@ -242,11 +246,11 @@ void BuildShowcase(Scene& scene, ShowcaseScreen screen) {
 
   Object& burst = scene.CreateObject("GemEffect");
   burst.transform().position(ballAt + Vec3{-1.6f, 0.6f, 5});
-  burst.AddComponent<ParticleSystem>(particles::GemBurst()).Play();
+  burst.AddComponent<ParticleSystem>(content::art::GemBurst()).Play();
   if (screen == ShowcaseScreen::Playing) {
     Object& lines = scene.CreateObject("speedLine", &cam);
     lines.transform().localPosition({0, 0, 14});
-    auto& ps = lines.AddComponent<ParticleSystem>(particles::SpeedLines());
+    auto& ps = lines.AddComponent<ParticleSystem>(content::art::SpeedLines());
     ps.Play();
     PlayingScreen(scene);
   } else {

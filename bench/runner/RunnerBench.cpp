@@ -3,28 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <optional>
 
+#include "engine/AllocationCounter.h"
 #include "platform/input/Input.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/runner/script/BuiltinCommands.h"
 #include "platform/runner/script/ScriptPlayer.h"
 #include "platform/runner/trace/TraceWriter.h"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace velmo::platform::runner {
 namespace {
@@ -34,12 +20,13 @@ constexpr const char* kBusyScript = "drag 0 0.5 1 0.5 100000\n";
 
 void RunMeasured(benchmark::State& state, Engine& engine) {
   for (int i = 0; i < 120; ++i) engine.RunFrame();  // queues and buffers reach their size
-  uint64_t before = g_allocations, frames = 0;
+  const uint64_t before = bench::AllocationCount();
+  uint64_t frames = 0;
   for (auto _ : state) {
     engine.RunFrame();
     ++frames;
   }
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
 
 void BM_HeadlessFrameBare(benchmark::State& state) {

@@ -1,5 +1,5 @@
-// The cost of sound: one frame of loopback rendering (headless runs pay it
-// every frame) with 0, 1 and 8 voices sounding, and the synthesis of every
+// The cost of sound: one frame of loopback rendering (paid only by what asks
+// for the samples) with 0, 1 and 8 voices sounding, and the synthesis of every
 // effect and track at start-up.
 
 #include <benchmark/benchmark.h>
@@ -19,7 +19,7 @@ void BM_LoopbackFrame(benchmark::State& state) {
   platform::Log log;
   log.SetConsoleLevel(platform::LogLevel::Error);
   platform::Clock clock(true, kFrame, std::nullopt);
-  platform::SoundService sound(platform::SoundOptions{.headless = true}, clock, log);
+  platform::SoundService sound(platform::SoundOptions{.headless = true, .samples = true}, clock, log);
   if (sound.kind() != platform::SoundDeviceKind::Loopback) {
     state.SkipWithError("no loopback device");
     return;

@@ -1,13 +1,16 @@
 // The whole game headless with the bot playing: game seconds simulated per
 // wall second; one game frame with the track at its live-piece limit against
-// a bare Bullet world holding the same colliders, stepped alone; and the heap
-// allocations of those frames.
+// a bare Bullet world holding the same colliders, stepped alone with its ball
+// kept on the track; and the heap allocations of those frames.
+//
+// `velmo bench --instructions` counts the instructions of CountedGameFrame and
+// CountedBareStep under callgrind; nothing else in the loops is counted.
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,7 +18,6 @@
 
 #include "HeadlessGame.h"
 #include "core/GameManager.h"
-#include "core/ProcessState.h"
 #include "engine/AllocationCounter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -52,7 +54,6 @@ platform::runner::RunOptions BotOptions() {
 
 // Runs back to back, continues and reloads included: what `--runs N` costs.
 void BM_BotPlaysHeadless(benchmark::State& state) {
-  ProcessState::Reset();
   TempStore store;
   HeadlessGame game(BotOptions(), store.file());
   platform::Engine& engine = game.engine();
@@ -70,20 +71,21 @@ struct RunAtLimit {
   TempStore store;
   HeadlessGame game{BotOptions(), store.file()};
 
-  RunAtLimit() {
+  explicit RunAtLimit(int pieces = 12) {
     platform::Engine& engine = game.engine();
     for (int i = 0; i < 5 && !GameManager::Instance(); ++i) engine.RunFrame();
     GameManager::Instance()->isInvincible = true;
-    while (HandleSpawnAndSpeed::Instance()->object().children().size() <
-           static_cast<size_t>(HandleSpawnAndSpeed::Instance()->maxAllowPaths))
+    HandleSpawnAndSpeed::Instance()->maxAllowPaths = pieces;
+    while (HandleSpawnAndSpeed::Instance()->object().children().size() < static_cast<size_t>(pieces))
       engine.RunFrame();
     // Past the first spawns, so the pools and pair lists have their size.
     for (int i = 0; i < 600; ++i) engine.RunFrame();
   }
 };
 
+[[gnu::noinline]] void CountedGameFrame(platform::Engine& engine) { engine.RunFrame(); }
+
 void BM_TrackFrameAtPieceLimit(benchmark::State& state) {
-  ProcessState::Reset();
   RunAtLimit run;
   platform::Engine& engine = run.game.engine();
   // Frames that place or remove a piece (or a gem, or an effect) are told apart
@@ -92,7 +94,7 @@ void BM_TrackFrameAtPieceLimit(benchmark::State& state) {
   for (auto _ : state) {
     const size_t objects = engine.scene().objectCount();
     const uint64_t before = bench::AllocationCount();
-    engine.RunFrame();
+    CountedGameFrame(engine);
     const uint64_t made = bench::AllocationCount() - before;
     all += made;
     if (engine.scene().objectCount() == objects) {
@@ -107,6 +109,39 @@ void BM_TrackFrameAtPieceLimit(benchmark::State& state) {
   state.counters["playing"] = GameManager::Instance()->state() == GameManager::State::Playing;
 }
 BENCHMARK(BM_TrackFrameAtPieceLimit)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The frame at other live-piece limits: what each live piece adds.
+void BM_FrameCostPerLivePiece(benchmark::State& state) {
+  RunAtLimit run(static_cast<int>(state.range(0)));
+  platform::Engine& engine = run.game.engine();
+  for (auto _ : state) engine.RunFrame();
+  state.counters["pieces"] = static_cast<double>(HandleSpawnAndSpeed::Instance()->object().children().size());
+}
+BENCHMARK(BM_FrameCostPerLivePiece)->Arg(6)->Arg(18)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The first 100 s of play at the limit against 100 s near the end of a 600 s
+// run: nothing the frame walks may grow with the distance covered.
+void BM_FrameCostOverALongRun(benchmark::State& state) {
+  RunAtLimit run;
+  platform::Engine& engine = run.game.engine();
+  constexpr int kWindow = 6000, kGap = 22000;
+  auto timed = [&engine](int frames) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) engine.RunFrame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    const double first = timed(kWindow);
+    for (int i = 0; i < kGap; ++i) engine.RunFrame();
+    const double last = timed(kWindow);
+    state.counters["last/first"] = last / first;
+    state.counters["first_us"] = first / kWindow * 1e6;
+    state.counters["last_us"] = last / kWindow * 1e6;
+  }
+  state.counters["pieces"] = static_cast<double>(HandleSpawnAndSpeed::Instance()->object().children().size());
+  state.counters["playing"] = GameManager::Instance()->state() == GameManager::State::Playing;
+}
+BENCHMARK(BM_FrameCostOverALongRun)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Pairs as the engine's world makes them: a trigger or a fixed shape meets
 // only something that moves (the ball, or a trigger riding a body).
@@ -127,13 +162,14 @@ class MovingPairsOnly : public btOverlapFilterCallback {
 };
 
 // The colliders of that scene, copied into a bare Bullet world: static boxes,
-// trigger volumes as ghosts, and the rolling ball.
+// trigger volumes as objects with no contact response (asleep unless they ride
+// a body, so a step leaves their bounds alone), and the rolling ball, which PutBallBack returns to
+// where and how fast it was when copied.
 class BareWorld {
  public:
   explicit BareWorld(platform::Scene& scene) : world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     world_.setGravity(btVector3(0, -9.81f, 0));
     world_.setForceUpdateAllAabbs(false);
-    broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghosts_);
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     std::vector<platform::Collider*> colliders;
     scene.FindObjectsOfType(colliders);
@@ -145,6 +181,25 @@ class BareWorld {
   }
   void Step() { world_.stepSimulation(kDt, 0, kDt); }
   size_t count() const { return objects_.size(); }
+
+  void PutBallBack() {
+    ball_->setCenterOfMassTransform(ballPose_);
+    ball_->setLinearVelocity(ballVelocity_);
+    ball_->setAngularVelocity(btVector3(0, 0, 0));
+    ball_->activate(true);
+  }
+  // Whether the ball touches anything solid after the last step.
+  bool BallTouches() {
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+      const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+      if (m->getNumContacts() == 0 || (m->getBody0() != ball_ && m->getBody1() != ball_)) continue;
+      const btCollisionObject* other = m->getBody0() == ball_ ? m->getBody1() : m->getBody0();
+      if (!other->hasContactResponse()) continue;
+      for (int c = 0; c < m->getNumContacts(); ++c)
+        if (m->getContactPoint(c).getDistance() <= 0.05f) return true;
+    }
+    return false;
+  }
 
  private:
   void Copy(platform::Collider& c) {
@@ -165,14 +220,17 @@ class BareWorld {
     auto* body = c.object().GetComponent<platform::Rigidbody>();
     std::unique_ptr<btCollisionObject> object;
     if (c.isTrigger()) {
-      auto ghost = std::make_unique<btPairCachingGhostObject>();
-      ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-      ghost->setCollisionShape(shape.get());
-      ghost->setWorldTransform(pose);
-      if (body) ghost->setUserIndex(MovingPairsOnly::kRidesABody);
-      world_.addCollisionObject(ghost.get(), btBroadphaseProxy::SensorTrigger,
+      auto sensor = std::make_unique<btCollisionObject>();
+      sensor->setCollisionFlags(sensor->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      sensor->setCollisionShape(shape.get());
+      sensor->setWorldTransform(pose);
+      if (body)
+        sensor->setUserIndex(MovingPairsOnly::kRidesABody);
+      else
+        sensor->setActivationState(ISLAND_SLEEPING);
+      world_.addCollisionObject(sensor.get(), btBroadphaseProxy::SensorTrigger,
                                 btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::SensorTrigger);
-      object = std::move(ghost);
+      object = std::move(sensor);
     } else if (body && !body->isKinematic()) {
       btVector3 inertia;
       shape->calculateLocalInertia(body->mass(), inertia);
@@ -182,6 +240,9 @@ class BareWorld {
       const Vec3 v = body->velocity();
       rigid->setLinearVelocity(btVector3(v.x, v.y, v.z));
       world_.addRigidBody(rigid.get());
+      ball_ = rigid.get();
+      ballPose_ = pose;
+      ballVelocity_ = rigid->getLinearVelocity();
       object = std::move(rigid);
     } else {
       auto fixed = std::make_unique<btCollisionObject>();
@@ -201,19 +262,38 @@ class BareWorld {
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   btDiscreteDynamicsWorld world_;
-  btGhostPairCallback ghosts_;
   MovingPairsOnly filter_;
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
   std::vector<std::unique_ptr<btCollisionObject>> objects_;
+  btRigidBody* ball_ = nullptr;
+  btTransform ballPose_;
+  btVector3 ballVelocity_;
 };
 
+[[gnu::noinline]] void CountedBareStep(BareWorld& bare) { bare.Step(); }
+
+// Left alone the ball rolls off the end of the copied track within a few
+// seconds and falls with nothing to touch, which costs far less than rolling:
+// it goes back to its start every kStepsPerRoll steps, outside the timer.
+constexpr int kStepsPerRoll = 90;
+
 void BM_TrackBareBulletStep(benchmark::State& state) {
-  ProcessState::Reset();
   RunAtLimit run;
   BareWorld bare(run.game.engine().scene());
-  for (int i = 0; i < 60; ++i) bare.Step();
-  for (auto _ : state) bare.Step();
+  for (int i = 0; i < kStepsPerRoll; ++i) bare.Step();
+  bare.PutBallBack();
+  int steps = 0, touching = 0;
+  for (auto _ : state) {
+    CountedBareStep(bare);
+    touching += bare.BallTouches();
+    if (++steps % kStepsPerRoll == 0) {
+      state.PauseTiming();
+      bare.PutBallBack();
+      state.ResumeTiming();
+    }
+  }
   state.counters["colliders"] = static_cast<double>(bare.count());
+  state.counters["touching"] = static_cast<double>(touching) / static_cast<double>(steps);
 }
 BENCHMARK(BM_TrackBareBulletStep)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include "desktop/AdOverlay.h"
 
+#include "content/art/Icons.h"
 #include "platform/app/Engine.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Graphics.h"
@@ -30,7 +31,7 @@ Object& AdOverlay::Create(Scene& scene, std::function<void()> onClose) {
   closeRect.position = {-40, 40};
   closeRect.size = {140, 140};
   Image& icon = close.AddComponent<Image>();
-  icon.icon = Icon::Close;
+  icon.icon = content::art::PainterOf(content::art::Icon::Close);
   close.AddComponent<Button>().onClick.AddListener(std::move(onClose));
 
   root.AddComponent<AdOverlay>();

@@ -3,6 +3,7 @@
 #include "desktop/AdOverlay.h"
 #include "platform/app/Engine.h"
 #include "platform/java/HostMessages.h"
+#include "platform/replay/Recorder.h"
 
 namespace velmo::host {
 namespace {
@@ -21,10 +22,13 @@ class DesktopHostService : public platform::EngineService {
   // The overlay lives in the loaded scene; a reload mid-video takes it, and it is made again.
   void ShowOverlayWhilePlaying() {
     platform::Object* shown = overlay_.get();
+    auto* recorder = engine_.service<platform::replay::Recorder>();
     if (activity_->videoPlaying() && !shown) {
       overlay_ = &AdOverlay::Create(engine_.scene(), [activity = activity_] { activity->CloseAd(); });
+      if (recorder) recorder->NoteOverlay(true);
     } else if (!activity_->videoPlaying() && shown && !shown->isDestroyed()) {
       engine_.scene().Destroy(*shown);
+      if (recorder) recorder->NoteOverlay(false);
     }
   }
 

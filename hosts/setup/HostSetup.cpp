@@ -3,6 +3,8 @@
 #include "setup/PlatformHosts.h"
 #include "platform/app/Engine.h"
 #include "platform/java/HostMessages.h"
+#include "platform/replay/Replayer.h"
+#include "replay/ReplayHost.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/runner/script/CommandRegistry.h"
 #include "platform/runner/script/OnceStep.h"
@@ -14,6 +16,10 @@ using platform::runner::RunOptions;
 
 void InstallHost(platform::Engine& engine, const RunOptions& options) {
   auto& messages = engine.AddService(std::make_unique<platform::HostMessages>(engine));
+  if (auto* replayer = engine.service<platform::replay::Replayer>()) {
+    InstallReplayHost(engine, *replayer);
+    return;
+  }
   if (options.host == platform::runner::HostKind::Java) {
     InstallJavaActivity(engine, messages, options);
     return;

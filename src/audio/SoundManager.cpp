@@ -1,6 +1,8 @@
 #include "audio/SoundManager.h"
 
 #include "core/GameStateData.h"
+#include "core/Managers.h"
+#include "core/PhaseOrder.h"
 #include "core/PlayerData.h"
 #include "core/UltiHepler.h"
 #include "platform/scene/Object.h"
@@ -8,12 +10,10 @@
 namespace velmo {
 namespace {
 
-// The live instance. A Ref reads null once the manager is destroyed; OnDestroy
-// also clears it, so it never points into a scene that is gone.
-platform::Ref<SoundManager>& LiveInstance() {
-  static platform::Ref<SoundManager> instance;
-  return instance;
-}
+[[maybe_unused]] const bool kSubscribed = [] {
+  SubscribeToPhases(PhaseOrder::Music, {.firstFrameEnded = &SoundManager::PlayMusic});
+  return true;
+}();
 
 }  // namespace
 
@@ -25,13 +25,19 @@ SoundManager::SoundManager(const SoundManager& other)
       soundNoEnoughGem(other.soundNoEnoughGem),
       soundNextLevel(other.soundNextLevel),
       soundCollectGem(other.soundCollectGem),
+      soundSpeedPad(other.soundSpeedPad),
+      soundLaunch(other.soundLaunch),
+      soundLanding(other.soundLanding),
+      soundFall(other.soundFall),
+      soundCountdown(other.soundCountdown),
+      soundNewBest(other.soundNewBest),
       defaultMusic(other.defaultMusic),
       bgmList(other.bgmList) {}
 
-SoundManager* SoundManager::Instance() { return LiveInstance().get(); }
+SoundManager* SoundManager::Instance() { return FindManager<SoundManager>(); }
 
 void SoundManager::OnCreate() {
-  LiveInstance() = this;
+  EnterManager(*this);
   auto& music = object().AddComponent<platform::AudioSource>();
   music.loop(true);
   music.playOnAwake = false;
@@ -39,10 +45,6 @@ void SoundManager::OnCreate() {
   soundFx = &object().AddComponent<platform::AudioSource>();
   bgmWeightList.clear();
   for (const BGMInfo& info : bgmList) bgmWeightList.push_back(static_cast<float>(info.weight));
-}
-
-void SoundManager::OnDestroy() {
-  if (LiveInstance().get() == this) LiveInstance().reset();
 }
 
 void SoundManager::Click() {
@@ -59,6 +61,10 @@ void SoundManager::PlaySfx(const platform::ClipPtr& clip, float volume) {
   if (self && self->soundFx) self->PlaySound(clip, *self->soundFx, volume);
 }
 
+void SoundManager::PlaySfx(platform::ClipPtr SoundManager::*clip, float volume) {
+  if (SoundManager* self = Instance()) PlaySfx(self->*clip, volume);
+}
+
 void SoundManager::PlayMusic() {
   SoundManager* self = Instance();
   if (!self || !self->musicAudio) return;
@@ -72,6 +78,10 @@ void SoundManager::StopMusic() {
 }
 
 void SoundManager::PlaySound(const platform::ClipPtr& clip, platform::AudioSource& audioOut) {
+  PlaySound(clip, audioOut, 1);
+}
+
+void SoundManager::PlaySound(const platform::ClipPtr& clip, platform::AudioSource& audioOut, float volume) {
   if (!clip) return;
   if (&audioOut == musicAudio.get()) {
     // With music off a track already playing goes on; only StopMusic ends it.
@@ -80,12 +90,8 @@ void SoundManager::PlaySound(const platform::ClipPtr& clip, platform::AudioSourc
     audioOut.Play();
     return;
   }
-  if (PlayerData::isSoundOpen()) audioOut.PlayOneShot(clip);
-}
-
-void SoundManager::PlaySound(const platform::ClipPtr& clip, platform::AudioSource& audioOut, float volume) {
-  audioOut.volume(volume);
-  PlaySound(clip, audioOut);
+  // The volume scales this one effect; the source keeps its own for the next.
+  if (PlayerData::isSoundOpen()) audioOut.PlayOneShot(clip, volume);
 }
 
 platform::ClipPtr SoundManager::GetRandomMusic() const {

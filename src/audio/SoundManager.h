@@ -36,13 +36,21 @@ class SoundManager : public platform::ComponentOf<SoundManager> {
   platform::ClipPtr soundNoEnoughGem;
   platform::ClipPtr soundNextLevel;
   platform::ClipPtr soundCollectGem;
+  platform::ClipPtr soundSpeedPad;
+  platform::ClipPtr soundLaunch;
+  platform::ClipPtr soundLanding;
+  platform::ClipPtr soundFall;
+  platform::ClipPtr soundCountdown;  // each step of the 3-2-1 after a continue
+  platform::ClipPtr soundNewBest;    // a run that passed the best distance ends
   platform::ClipPtr defaultMusic;
   std::vector<BGMInfo> bgmList;
 
   static void Click();
   static void PlaySfx(const platform::ClipPtr& clip);
-  // The volume stays on the effects source for every later effect.
+  // The volume applies to this effect only.
   static void PlaySfx(const platform::ClipPtr& clip, float volume);
+  // Plays one of the live manager's own clips; with no manager alive, nothing.
+  static void PlaySfx(platform::ClipPtr SoundManager::*clip, float volume = 1);
   static void PlayMusic();
   // Stops the track; it stays assigned.
   static void StopMusic();
@@ -52,7 +60,6 @@ class SoundManager : public platform::ComponentOf<SoundManager> {
   platform::AudioSource* effects() const { return soundFx.get(); }
 
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   void PlaySound(const platform::ClipPtr& clip, platform::AudioSource& audioOut);

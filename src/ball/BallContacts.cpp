@@ -22,14 +22,6 @@ namespace {
 constexpr float kGemVolume = 0.35f;
 constexpr int32_t kFullCashPercent = 100;
 
-// Sounds need the scene's sound manager; without one the contact is silent.
-void Play(platform::ClipPtr SoundManager::*clip) {
-  if (SoundManager* sounds = SoundManager::Instance()) SoundManager::PlaySfx(sounds->*clip);
-}
-void Play(platform::ClipPtr SoundManager::*clip, float volume) {
-  if (SoundManager* sounds = SoundManager::Instance()) SoundManager::PlaySfx(sounds->*clip, volume);
-}
-
 void Hide(const platform::Ref<platform::Object>& o) {
   if (platform::Object* obj = o.get()) obj->SetActive(false);
 }
@@ -67,6 +59,8 @@ void BallController::OnCollisionEnter(const platform::Collision& collision) {
   platform::Object& touched = collision.object();
   if (touched.CompareTag("Path")) {
     if (RotationFix* effect = hitEffect.get()) effect->FreezeRotation(touched.transform().rotation());
+    // Rolling over from one piece to the next is no landing; coming down from a flight is.
+    if (isJump && jumpTime >= kLandingFlight) SoundManager::PlaySfx(&SoundManager::soundLanding);
     blockPath = &touched;
     touchedPath_ = true;
     lastTouch_ = transform().position();
@@ -81,10 +75,12 @@ void BallController::OnCollisionEnter(const platform::Collision& collision) {
 }
 
 void BallController::OnSpeedPad(platform::Collider&) {
+  SoundManager::PlaySfx(&SoundManager::soundSpeedPad);
   if (platform::Rigidbody* body = Body()) body->AddForce({0, 0, boostForce});
 }
 
 void BallController::OnLaunchPad(platform::Collider&) {
+  SoundManager::PlaySfx(&SoundManager::soundLaunch);
   if (platform::Rigidbody* body = Body()) body->velocity(boostForceII);
   isJump = true;
   jumpTime = showLightingTime;
@@ -92,7 +88,7 @@ void BallController::OnLaunchPad(platform::Collider&) {
 
 void BallController::OnGem(platform::Collider& other) {
   platform::Object& gem = other.object();
-  Play(&SoundManager::soundCollectGem, kGemVolume);
+  SoundManager::PlaySfx(&SoundManager::soundCollectGem, kGemVolume);
   if (HandlePollObject* pool = HandlePollObject::Instance())
     pool->GetAvailableObj(true).transform().position(gem.transform().position());
   gem.scene().Destroy(gem);
@@ -125,7 +121,7 @@ void BallController::Crash() {
     gm->state(GameManager::State::Finish);
     gm->GameOverDelay(1);
   }
-  Play(&SoundManager::soundBallExplosion);
+  SoundManager::PlaySfx(&SoundManager::soundBallExplosion);
   object().SetActive(false);
   if (RotationFix* effect = hitEffect.get()) effect->object().SetActive(false);
   Hide(speedEffect);
@@ -133,7 +129,7 @@ void BallController::Crash() {
 }
 
 void BallController::OnLevelGate(platform::Collider&) {
-  Play(&SoundManager::soundNextLevel);
+  SoundManager::PlaySfx(&SoundManager::soundNextLevel);
   if (GameManager* gm = GameManager::Instance()) gm->currentLevel(gm->currentLevel() + 1);
 }
 
@@ -142,7 +138,7 @@ void BallController::OnCashBox(platform::Collider& other) {
   if (MenuManager* menus = MenuManager::Instance())
     if (GamingMenu* gaming = menus->gamingMenu.get()) gaming->CrashedBox();
   if (HandleSpawnAndSpeed* spawner = HandleSpawnAndSpeed::Instance()) spawner->TryConvertDiamondToCash();
-  Play(&SoundManager::soundCollectGem, kGemVolume);
+  SoundManager::PlaySfx(&SoundManager::soundCollectGem, kGemVolume);
   if (platform::Object* box = other.object().parent()) box->scene().Destroy(*box);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "ball/CameraFollow.h"
 #include "ball/HitPoint.h"
 #include "core/GameManager.h"
@@ -14,7 +15,6 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/RefRemap.h"
 #include "platform/scene/Scene.h"
 
 namespace velmo {
@@ -123,6 +123,7 @@ void BallController::RefreshPropDisplay() {
 
 platform::Routine BallController::FallingCo() {
   isFalling = true;
+  SoundManager::PlaySfx(&SoundManager::soundFall);
   if (GameManager* gm = GameManager::Instance()) {
     gm->state(GameManager::State::Falling);
     gm->GameOverDelay(1);
@@ -150,13 +151,17 @@ void BallController::UpdateBallPosX() {
     originHitPosX = CalculateHitPointX();
     originBallPosX = ballX;
   }
+  platform::Rigidbody* body = Body();
   float force = 0;
-  if (input && input->GetPointer()) {
+  if (input && input->GetPointer() && body) {
     const float target = originBallPosX + (CalculateHitPointX() - originHitPosX);
-    force = (target - ballX) * sensitivity * 100;
+    const float stiffness = sensitivity * 100;
+    // The spring alone would swing the ball round the target for as long as
+    // the finger stays; the damper lets it settle on the line it was given.
+    const float damping = kSteerDamping * 2 * std::sqrt(std::max(stiffness, 0.0f) * body->mass());
+    force = (target - ballX) * stiffness - body->velocity().x * damping;
   }
-  if (isPlaying && isMousePressed && std::fabs(ballX) < 5)
-    if (platform::Rigidbody* body = Body()) body->AddForce({force, 0, 0});
+  if (isPlaying && isMousePressed && std::fabs(ballX) < 5 && body) body->AddForce({force, 0, 0});
 }
 
 float BallController::CalculateHitPointX() {
@@ -166,7 +171,8 @@ float BallController::CalculateHitPointX() {
   const platform::Ray ray = camera->ScreenPointToRay(input->pointerPosition());
   auto hit = platform::PhysicsWorld::Of(engine()).RayCast(ray.origin, ray.direction, kHitRayLength,
                                                           1u << kColliderFollowLayer);
-  if (hit && hit->collider && hit->object->CompareTag("ColliderFollow")) return RoundToFourDecimals(hit->point.x);
+  if (hit && hit->collider && hit->object->CompareTag("ColliderFollow"))
+    return RoundToFourDecimals(SidewaysFromCamera(camera->transform(), hit->point));
   return 0;
 }
 
@@ -272,14 +278,6 @@ void BallController::CallNamed(std::string_view name) {
     EndRespawnHold();
   else
     platform::Component::CallNamed(name);
-}
-
-void BallController::RemapRefs(platform::RefRemap& remap) {
-  for (auto* ref : {&magnetObj, &x2Obj, &shieldObj, &speedEffect, &lightingEffect, &blockPath, &destroyFX}) remap(*ref);
-  remap(hitEffect);
-  remap(ballMeshRender);
-  remap(mainBallMeshRender);
-  remap(rig);
 }
 
 }  // namespace velmo

@@ -34,6 +34,10 @@ class BallController : public platform::ComponentOf<BallController>,
   static constexpr float kHitRayLength = 10000;
   static constexpr float kGroundRayLength = 2;
   static constexpr float kMaxSpin = 200;
+  // Share of the critical damping the steering spring gets.
+  static constexpr float kSteerDamping = 0.8f;
+  // Seconds of flight after which touching the track sounds as a landing.
+  static constexpr float kLandingFlight = 0.25f;
   // How long the ball is held after a continue (the screen counts 3, 2, 1).
   static constexpr float kRespawnHoldSeconds = 3;
 
@@ -84,6 +88,7 @@ class BallController : public platform::ComponentOf<BallController>,
   void IUnPause() override;
   void IOnRespawn() override;
   void IGameOver() override;
+  PhaseOrder phaseOrder() const override { return PhaseOrder::Ball; }
 
   void OnSetUp() override;
   void OnFrame() override;
@@ -93,7 +98,6 @@ class BallController : public platform::ComponentOf<BallController>,
   void OnCollisionEnter(const platform::Collision& collision) override;
   void OnCollisionExit(const platform::Collision& collision) override;
   void CallNamed(std::string_view name) override;
-  void RemapRefs(platform::RefRemap& remap) override;
 
  private:
   void RandomRotation();

@@ -35,6 +35,7 @@ class CameraFollow : public platform::ComponentOf<CameraFollow>, public IListene
   void IUnPause() override {}
   void IOnRespawn() override;
   void IGameOver() override {}
+  PhaseOrder phaseOrder() const override { return PhaseOrder::Camera; }
 
   void OnFrame() override;
 };

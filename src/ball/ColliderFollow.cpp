@@ -1,7 +1,5 @@
 #include "ball/ColliderFollow.h"
 
-#include "platform/scene/RefRemap.h"
-
 namespace velmo {
 
 void ColliderFollow::OnFrame() {
@@ -11,11 +9,6 @@ void ColliderFollow::OnFrame() {
   const platform::Transform& t = target->transform();
   followed->transform().position(t.position() + t.rotation() * platform::Vec3::One());
   followed->transform().eulerAngles(t.eulerAngles() + offsetRot);
-}
-
-void ColliderFollow::RemapRefs(platform::RefRemap& remap) {
-  remap(targetTr);
-  remap(followdTr);
 }
 
 }  // namespace velmo

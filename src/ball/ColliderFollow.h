@@ -16,7 +16,6 @@ class ColliderFollow : public platform::ComponentOf<ColliderFollow> {
   platform::Vec3 offsetRot{};  // degrees
 
   void OnFrame() override;
-  void RemapRefs(platform::RefRemap& remap) override;
 };
 
 }  // namespace velmo

@@ -4,7 +4,6 @@
 
 #include "core/GameManager.h"
 #include "platform/app/Engine.h"
-#include "platform/scene/RefRemap.h"
 
 namespace velmo {
 namespace {
@@ -74,7 +73,5 @@ platform::Routine CurvedController::ControlCurvedCo() {
       co_await platform::NextFrame();
   }
 }
-
-void CurvedController::RemapRefs(platform::RefRemap& remap) { remap(curvedWorld); }
 
 }  // namespace velmo

@@ -30,9 +30,9 @@ class CurvedController : public platform::ComponentOf<CurvedController>, public 
   void IUnPause() override {}
   void IOnRespawn() override {}
   void IGameOver() override {}
+  PhaseOrder phaseOrder() const override { return PhaseOrder::WorldBend; }
 
   void OnFrame() override { UpdateCurvedWorldBend(); }
-  void RemapRefs(platform::RefRemap& remap) override;
 
  private:
   void UpdateCurvedWorldBend();

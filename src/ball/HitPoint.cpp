@@ -9,4 +9,8 @@ float RoundToFourDecimals(float value) {
   return static_cast<float>(std::nearbyint(static_cast<double>(value) * 10000.0) / 10000.0);
 }
 
+float SidewaysFromCamera(const platform::Transform& camera, platform::Vec3 point) {
+  return Dot(point - camera.position(), camera.right());
+}
+
 }  // namespace velmo

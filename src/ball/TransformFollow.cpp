@@ -1,7 +1,5 @@
 #include "ball/TransformFollow.h"
 
-#include "platform/scene/RefRemap.h"
-
 namespace velmo {
 
 void TransformFollow::OnFrame() {
@@ -9,7 +7,5 @@ void TransformFollow::OnFrame() {
   platform::Object* own = tr.get();
   if (target && own) own->transform().position(target->transform().position() + offsetPos);
 }
-
-void TransformFollow::RemapRefs(platform::RefRemap& remap) { remap(targtTr); }
 
 }  // namespace velmo

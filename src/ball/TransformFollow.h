@@ -17,7 +17,6 @@ class TransformFollow : public platform::ComponentOf<TransformFollow> {
 
   void OnSetUp() override { tr = &object(); }
   void OnFrame() override;
-  void RemapRefs(platform::RefRemap& remap) override;
 };
 
 }  // namespace velmo

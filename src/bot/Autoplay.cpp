@@ -18,6 +18,8 @@ Autoplay::Autoplay(platform::Engine& engine, RunLog& log, std::optional<int> run
 
 void Autoplay::Enable(bool on) {
   player_.enabled = on;
+  // The pointer is the player's again at once, so their next press is theirs alone.
+  if (!on) player_.Release();
   // Runs asked for on the command line go on back to back whoever steers.
   driver_.active = on || playsRuns_;
 }

@@ -28,6 +28,8 @@ class AutoplayBot {
 
   // At the start of every frame, before the input step.
   void OnFrameStart();
+  // Lifts the bot's finger, if it is down.
+  void Release() { steer_.Release(); }
 
  private:
   void PickLane(const BallState& ball);

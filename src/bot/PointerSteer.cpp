@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "ball/HitPoint.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
 
 namespace velmo::bot {
@@ -33,13 +35,15 @@ std::optional<float> PointerSteer::PlaneX(platform::Vec2 screen) {
   // The drag plane is a wide, thin box: where the ray meets its middle
   // sheet is where the ball's own cast meets it, to within half its thickness.
   const platform::Transform& t = plane_->transform();
+  const auto* box = plane_->GetComponent<platform::BoxCollider>();
+  const platform::Vec3 sheet = t.TransformPoint(box ? box->center() : platform::Vec3{});
   const platform::Vec3 normal = t.up();
   const platform::Ray ray = camera->ScreenPointToRay(screen);
   const float facing = Dot(ray.direction, normal);
   if (std::fabs(facing) < 1e-6f) return std::nullopt;
-  const float distance = Dot(t.position() - ray.origin, normal) / facing;
+  const float distance = Dot(sheet - ray.origin, normal) / facing;
   if (distance < 0) return std::nullopt;
-  return (ray.origin + ray.direction * distance).x;
+  return SidewaysFromCamera(camera->transform(), ray.origin + ray.direction * distance);
 }
 
 void PointerSteer::Pull(float pull, float ballX) {

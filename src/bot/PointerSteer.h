@@ -1,10 +1,9 @@
 #pragma once
 // Steers the ball the way a finger does. The ball is pulled toward its x at
 // the press plus how far the finger has moved since on the drag plane, which
-// is close to the camera: a sweep across the whole screen moves that point
-// only a little. So the finger asks for a pull (target minus ball x), and
-// when the pull it needs lies beyond the screen's edge it lifts and presses
-// again, which anchors the pull at the ball's new x.
+// lies at the ball's depth. So the finger asks for a pull (target minus ball
+// x), and when the pull it needs lies beyond the screen's edge it lifts and
+// presses again, which anchors the pull at the ball's new x.
 
 #include <optional>
 

@@ -13,7 +13,7 @@
 #include "bot/MenuRoute.h"
 #include "bot/RunLog.h"
 #include "platform/app/Engine.h"
-#include "ui/MenuPilot.h"
+#include "bot/MenuPilot.h"
 
 namespace velmo::bot {
 

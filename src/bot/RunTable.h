@@ -1,5 +1,6 @@
 #pragma once
-// The table `velmo run --runs N` prints: one line per end of a run.
+// The table `velmo run --runs N` prints: one line per end of a run, and a
+// note under it when a continued run gave a run number two lines.
 
 #include <string>
 #include <vector>

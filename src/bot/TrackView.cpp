@@ -50,6 +50,7 @@ bool KindOf(const platform::Object& o, TrackView::Kind& kind) {
   else if (tag == "Falling") kind = TrackView::Kind::Void;
   else if (tag == "Boost II") kind = TrackView::Kind::Launch;
   else if (tag == "Dinamond") kind = TrackView::Kind::Gem;
+  else if (tag == "CashBox") kind = TrackView::Kind::CashBox;
   else return false;
   return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the bot reads of the live pieces ahead of the ball: the running
 // surfaces, the fatal boxes (moving ones with their speed, parting gates at
-// their open positions), the fall volumes, launch pads and gems, as boxes in
+// their open positions), the fall volumes, launch pads, gems and the run's
+// cash box when one is shown, as boxes in
 // track coordinates, filed by kind and by stretch of track so a look up is a
 // few boxes. Pieces do not move once placed, so each is read once; only the
 // boxes that move are measured again at each look.
@@ -18,8 +19,8 @@ namespace velmo::bot {
 
 class TrackView {
  public:
-  enum class Kind { Ground, Hazard, Void, Launch, Gem };
-  static constexpr int kKinds = 5;
+  enum class Kind { Ground, Hazard, Void, Launch, Gem, CashBox };
+  static constexpr int kKinds = 6;
   static constexpr float kBinLength = 1;  // along, per bin
   static constexpr int kBins = 48;
 

@@ -45,8 +45,6 @@ void BuildGameScene(platform::Scene& scene, const sounds::SoundBank& sounds) {
   gameManager.moveXMin = -4;
   gameManager.moveXMax = 4;
 
-  // The phase listeners, in the order they hear each change: the ball, the
-  // camera, the world bend, the spawner, and last the menus.
   platform::Object& ball = BuildBall(scene);
   ball.GetComponent<BallController>()->ballSkinMaterials = BallSkinMaterials();
   platform::Object& camera = BuildGameCamera(scene);

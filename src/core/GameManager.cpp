@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "core/Counters.h"
-#include "audio/SoundManager.h"
 #include "core/GameData.h"
 #include "core/GameStateData.h"
+#include "core/Managers.h"
+#include "core/PhaseOrder.h"
 #include "core/PlayerData.h"
 #include "core/ProcessState.h"
 #include "core/SceneLookup.h"
-#include "host/AnalysisMgr.h"
 #include "platform/app/Engine.h"
 #include "platform/scene/Scene.h"
 
@@ -26,7 +26,7 @@ std::string_view GameManager::PhaseName(State state) {
   return index < kNames.size() ? kNames[index] : std::string_view("Unknown");
 }
 
-GameManager* GameManager::Instance() { return ProcessState::current.gameManager.get(); }
+GameManager* GameManager::Instance() { return FindManager<GameManager>(); }
 
 void GameManager::state(State value) {
   state_ = value;
@@ -34,7 +34,7 @@ void GameManager::state(State value) {
 }
 
 void GameManager::OnCreate() {
-  ProcessState::current.gameManager = this;
+  EnterManager(*this);
   listeners.clear();
   platform::Scene& scene = object().scene();
   Ball = SceneLookup<BallController>::Find(scene);
@@ -59,7 +59,7 @@ void GameManager::OnSetUp() {
 platform::Routine GameManager::DelayPlayMusic() {
   // By the end of the first frame every component of the scene has set up.
   co_await platform::EndOfFrame();
-  SoundManager::PlayMusic();
+  TellSubscribers(&PhaseSubscriber::firstFrameEnded);
 }
 
 void GameManager::CallNamed(std::string_view name) {
@@ -83,11 +83,16 @@ void GameManager::StartGame() {
   std::vector<platform::Component*> found;
   object().scene().FindObjectsOfType(found);
   // A second run in the same scene must not tell anyone twice.
+  std::vector<platform::Component*> fresh;
   for (platform::Component* c : found)
-    if (dynamic_cast<IListener*>(c) && !HoldsListener(c)) listeners.emplace_back(c);
+    if (dynamic_cast<IListener*>(c) && !HoldsListener(c)) fresh.push_back(c);
+  std::stable_sort(fresh.begin(), fresh.end(), [](platform::Component* a, platform::Component* b) {
+    return dynamic_cast<IListener*>(a)->phaseOrder() < dynamic_cast<IListener*>(b)->phaseOrder();
+  });
+  listeners.insert(listeners.end(), fresh.begin(), fresh.end());
   Broadcast(&IListener::IPlay);
   PlayerData::BallCount(SaturatingAdd(PlayerData::BallCount(), -1));
-  AnalysisMgr::GameStart();
+  TellSubscribers(&PhaseSubscriber::runStarted);
 }
 
 void GameManager::PauseGame() {
@@ -106,7 +111,10 @@ void GameManager::GameOverDelay(float delay) { Invoke("GameOver", delay); }
 void GameManager::GameOver() {
   if (state_ == State::GameOver) return;
   state(State::GameOver);
-  if (PlayerData::BestDistance() < ballDistance_) PlayerData::BestDistance(ballDistance_);
+  if (const int32_t best = PlayerData::BestDistance(); best < ballDistance_) {
+    PlayerData::BestDistance(ballDistance_);
+    isNewBest = best > 0;  // a first run sets the best without beating one
+  }
   Broadcast(&IListener::IGameOver);
 }
 

@@ -50,6 +50,8 @@ class GameManager : public platform::ComponentOf<GameManager> {
   platform::Ref<CameraFollow> cameraFollow;
 
   bool isUseRespawn = false;
+  // This run passed the best distance of the runs before it.
+  bool isNewBest = false;
   // Told about phase changes, in order. Held weakly: a listener destroyed
   // during the scene is skipped.
   std::vector<platform::Ref<platform::Component>> listeners;

@@ -1,5 +1,8 @@
 #pragma once
-// A component told about each phase change of a run by GameManager.
+// A component told about each phase change of a run by GameManager, in the
+// order of its kind (core/PhaseOrder.h).
+
+#include "core/PhaseOrder.h"
 
 namespace velmo {
 
@@ -11,6 +14,8 @@ class IListener {
   virtual void IUnPause() = 0;
   virtual void IOnRespawn() = 0;
   virtual void IGameOver() = 0;
+  // Where this listener's kind comes in the order of who is told first.
+  virtual PhaseOrder phaseOrder() const { return PhaseOrder::Other; }
 };
 
 }  // namespace velmo

@@ -1,29 +1,21 @@
 #pragma once
 // Everything the game core keeps for the life of the process: it survives
 // scene loads and is not stored. The static members of GameManager,
-// GameStateData, GameData, PlayerData and SingletonMono are views of this one
-// object, so a fresh process is one Reset() away. Tests that make an Engine
-// per case call ProcessState::Reset() first; the game never does.
+// GameStateData, GameData and PlayerData are views of this one object. The
+// game's process is the life of one Engine: every engine made starts it fresh.
 
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 
 #include "core/CashBoxInfo.h"
 #include "core/Multicast.h"
 #include "core/SharedText.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 
 namespace velmo {
 
-class GameManager;
-
 struct ProcessState {
   // GameManager
-  platform::Ref<GameManager> gameManager;
   bool inited = false;
 
   // GameStateData
@@ -40,11 +32,7 @@ struct ProcessState {
   // PlayerData: InitData has run (or is running) in this process.
   bool playerDataInited = false;
 
-  // SingletonMono<T>: the kept instance of each T.
-  std::unordered_map<std::type_index, platform::Ref<platform::Component>> singletons;
-
   static ProcessState current;
-  static void Reset() { current = ProcessState{}; }
 };
 
 }  // namespace velmo

@@ -1,10 +1,19 @@
 #include "host/AnalysisMgr.h"
 
 #include "core/GameManager.h"
+#include "core/PhaseOrder.h"
 #include "host/AnalysisPayloads.h"
 #include "host/CrossAndroidMgr.h"
 
 namespace velmo {
+namespace {
+
+[[maybe_unused]] const bool kSubscribed = [] {
+  SubscribeToPhases(PhaseOrder::Analytics, {.runStarted = &AnalysisMgr::GameStart});
+  return true;
+}();
+
+}  // namespace
 
 void AnalysisMgr::GameStart() { CrossAndroidMgr::TraceEvent("velmo_game_start", ""); }
 

@@ -18,6 +18,16 @@ bool CrossAndroidMgr::videoShowing = false;
 
 namespace {
 
+[[maybe_unused]] const bool kResetsWithEachEngine = [] {
+  platform::Engine::ResetWithEachEngine([] {
+    CrossAndroidMgr::inited = false;
+    CrossAndroidMgr::curActivity = {};
+    CrossAndroidMgr::VideoAction = {};
+    CrossAndroidMgr::videoShowing = false;
+  });
+  return true;
+}();
+
 // "1.2.0_34" -> {"1.2.0", "34"}; empty parts are kept.
 std::vector<std::string> SplitAtUnderscores(const std::string& text) {
   std::vector<std::string> parts;
@@ -62,6 +72,11 @@ void CrossAndroidMgr::Init() {
   if (!bridge) return;
   platform::JavaRef activityClass = bridge->FindClass(kActivityClass);
   if (activityClass) curActivity = bridge->GetStaticObjectField(activityClass, "currentActivity");
+  if (curActivity) return;
+  const std::string why = activityClass ? std::string(kActivityClass) + ".currentActivity is missing or null"
+                                        : "there is no class " + std::string(kActivityClass);
+  platform::Engine::Current()->log().Warning("the host is unreachable (" + why +
+                                             "): adverts, rewards and events are skipped for this run");
 }
 
 bool CrossAndroidMgr::CanInvoke() {
@@ -180,13 +195,6 @@ bool CrossAndroidMgr::OnHostMessage(std::string_view method, std::string_view ar
       return true;
     }
   return false;
-}
-
-void CrossAndroidMgr::ResetForTests() {
-  inited = false;
-  curActivity = {};
-  VideoAction = {};
-  videoShowing = false;
 }
 
 }  // namespace velmo

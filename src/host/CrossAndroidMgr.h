@@ -3,8 +3,8 @@
 // to the activity's UI thread with "runOnUiThread" and never waited for;
 // callbacks arrive as host messages to this object, between frames.
 //
-// It lives for the whole process (SingletonMono); its state is static. Tests
-// that make an engine per case call ResetForTests() too.
+// It lives for the whole process (SingletonMono); its state is static and,
+// like the rest of the game's process state, starts fresh with each engine.
 
 #include <cstdint>
 #include <string>
@@ -62,8 +62,6 @@ class CrossAndroidMgr : public SingletonMono<CrossAndroidMgr>, public platform::
   void OnAppsFlyerReturnAdSet(std::string_view adSet);
 
   bool OnHostMessage(std::string_view method, std::string_view arg) override;
-
-  static void ResetForTests();
 };
 
 }  // namespace velmo

@@ -1,7 +1,6 @@
 #include "track/BuildingEndPoint.h"
 
 #include "platform/physics/Collider.h"
-#include "platform/scene/RefRemap.h"
 
 namespace velmo {
 
@@ -12,7 +11,5 @@ void BuildingEndPoint::OnTriggerEnter(platform::Collider& other) {
   const platform::Vec3 p = other.object().transform().position();
   building->transform().position({0, p.y - kDrop, p.z + kAhead});
 }
-
-void BuildingEndPoint::RemapRefs(platform::RefRemap& remap) { remap(parentBulding); }
 
 }  // namespace velmo

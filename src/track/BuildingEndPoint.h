@@ -16,7 +16,6 @@ class BuildingEndPoint : public platform::ComponentOf<BuildingEndPoint> {
   platform::Ref<platform::Object> parentBulding;
 
   void OnTriggerEnter(platform::Collider& other) override;
-  void RemapRefs(platform::RefRemap& remap) override;
 };
 
 }  // namespace velmo

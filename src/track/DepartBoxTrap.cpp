@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/app/Engine.h"
-#include "platform/scene/RefRemap.h"
 #include "platform/scene/Scene.h"
 #include "track/BallLocator.h"
 
@@ -26,11 +25,6 @@ void DepartBoxTrap::OnFrame() {
   if (platform::Object* right = boxRight.get())
     right->transform().localPosition(platform::Lerp(oriRightBoxPos, localRightPos, percent));
   if (percent == 1.0f) object().scene().Destroy(*this);
-}
-
-void DepartBoxTrap::RemapRefs(platform::RefRemap& remap) {
-  remap(boxLeft);
-  remap(boxRight);
 }
 
 }  // namespace velmo

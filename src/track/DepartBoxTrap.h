@@ -21,7 +21,6 @@ class DepartBoxTrap : public platform::ComponentOf<DepartBoxTrap> {
 
   void OnSetUp() override;
   void OnFrame() override;
-  void RemapRefs(platform::RefRemap& remap) override;
 
  private:
   float detectPlayerDistance = 6.5f;

@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include "core/Managers.h"
 #include "platform/scene/Scene.h"
 
 namespace velmo {
 
-void HandlePollObject::OnCreate() { instance_ = this; }
+HandlePollObject* HandlePollObject::Instance() { return FindManager<HandlePollObject>(); }
+
+void HandlePollObject::OnCreate() { EnterManager(*this); }
 
 void HandlePollObject::OnSetUp() {
   listObj.reserve(static_cast<size_t>(numberSpawned > 0 ? numberSpawned * 2 : 0));

@@ -13,7 +13,7 @@ namespace velmo {
 
 class HandlePollObject : public platform::ComponentOf<HandlePollObject> {
  public:
-  static HandlePollObject* Instance() { return instance_.get(); }
+  static HandlePollObject* Instance();
 
   platform::Ref<platform::Object> diamondFX;  // template
   int numberSpawned = 10;
@@ -29,7 +29,6 @@ class HandlePollObject : public platform::ComponentOf<HandlePollObject> {
   platform::Object& AddCopy();
 
   std::vector<platform::Ref<platform::Object>> listObj;
-  static inline platform::Ref<HandlePollObject> instance_;
 };
 
 }  // namespace velmo

@@ -1,6 +1,7 @@
 #include "track/HandleSpawnAndSpeed.h"
 
 #include "core/GameManager.h"
+#include "core/Managers.h"
 #include "core/UltiHepler.h"
 #include "platform/app/Engine.h"
 #include "platform/render/MeshRenderer.h"
@@ -21,7 +22,9 @@ bool Playing() {
 
 }  // namespace
 
-void HandleSpawnAndSpeed::OnCreate() { instance_ = this; }
+HandleSpawnAndSpeed* HandleSpawnAndSpeed::Instance() { return FindManager<HandleSpawnAndSpeed>(); }
+
+void HandleSpawnAndSpeed::OnCreate() { EnterManager(*this); }
 
 void HandleSpawnAndSpeed::OnSetUp() {
   if (useTestPath && !testPath.empty()) engine().log().Error("TESTING PATH ");

@@ -18,7 +18,7 @@ namespace velmo {
 
 class HandleSpawnAndSpeed : public platform::ComponentOf<HandleSpawnAndSpeed>, public IListener {
  public:
-  static HandleSpawnAndSpeed* Instance() { return instance_.get(); }
+  static HandleSpawnAndSpeed* Instance();
 
   static constexpr float kSpawnInterval = 0.5f;
   static constexpr float kPieceTiltDegrees = -45;
@@ -50,12 +50,15 @@ class HandleSpawnAndSpeed : public platform::ComponentOf<HandleSpawnAndSpeed>, p
   void IUnPause() override {}
   void IOnRespawn() override {}
   void IGameOver() override {}
+  PhaseOrder phaseOrder() const override { return PhaseOrder::Spawner; }
 
   void OnCreate() override;
   void OnSetUp() override;
 
   const std::vector<float>& candidateWeights() const { return weights; }
   int levelToMark() const { return currentLevel; }
+  // The pieces spawned and not yet gone.
+  size_t livePieces() const { return object().children().size(); }
 
  private:
   // One spawn of the piece routine, after its 0.5 s wait.
@@ -78,7 +81,6 @@ class HandleSpawnAndSpeed : public platform::ComponentOf<HandleSpawnAndSpeed>, p
   // Reused by TryConvertDiamondToCash, which runs after every spawn.
   std::vector<platform::Object*> gems_;
 
-  static inline platform::Ref<HandleSpawnAndSpeed> instance_;
 };
 
 }  // namespace velmo

@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/scene/RefRemap.h"
-
 namespace velmo {
 
 void NextLevelPath::Init(int level) {
@@ -15,7 +13,5 @@ void NextLevelPath::Init(int level) {
                             std::to_string(levelTxts.size()) + ")");
   renderer->material().mainTexture = levelTxts[static_cast<size_t>(level - 1)];
 }
-
-void NextLevelPath::RemapRefs(platform::RefRemap& remap) { remap(textMesh); }
 
 }  // namespace velmo

@@ -19,7 +19,6 @@ class NextLevelPath : public platform::ComponentOf<NextLevelPath> {
 
   // level >= 1; this marker's own material takes the level's texture.
   void Init(int level);
-  void RemapRefs(platform::RefRemap& remap) override;
 };
 
 }  // namespace velmo

@@ -20,6 +20,7 @@ void AskingContinueMenu::OnCreate() {
   GameManager* gm = GameManager::Instance();
   ui::SetText(bestDistanceTxt, std::to_string(PlayerData::BestDistance()));
   ui::SetText(curDistanceTxt, std::to_string(gm ? gm->ballDistance() : 0));
+  ui::SetShown(newBestObj, gm && gm->isNewBest);
   ui::SetShown(btnSkip, false);
   leftTime = GameData::respawnTime;
   ui::Bind(btnWatchVideo, *this, &AskingContinueMenu::OnClickWatchVideo);

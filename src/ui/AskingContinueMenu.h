@@ -31,6 +31,7 @@ class AskingContinueMenu : public platform::ComponentOf<AskingContinueMenu> {
   platform::Ref<platform::Button> btnSkip;
   platform::Ref<platform::Label> cashPencentTxt;
   platform::Ref<platform::Label> bestDistanceTxt;
+  platform::Ref<platform::Object> newBestObj;  // shown when this run set the best distance
   platform::Ref<platform::Label> curDistanceTxt;
   platform::Ref<platform::Object> cashObj;
   // The ask panel; its position moves to cashPos while the cash row shows.

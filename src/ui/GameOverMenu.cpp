@@ -19,6 +19,7 @@ void GameOverMenu::OnCreate() {
   GameManager* gm = GameManager::Instance();
   ui::SetText(bestDistanceTxt, std::to_string(PlayerData::BestDistance()));
   ui::SetText(curDistanceTxt, std::to_string(gm ? gm->ballDistance() : 0));
+  ui::SetShown(newBestObj, gm && gm->isNewBest);
   ui::SetText(gainDiamondCountTxt, std::to_string(gm ? gm->CollectDiamondCount() : 0));
   ui::Bind(btnPlay, *this, &GameOverMenu::OnClickPlay);
   ui::Bind(btnGainBall, *this, &GameOverMenu::OnClickGainBall);

@@ -13,6 +13,7 @@ namespace velmo {
 class GameOverMenu : public platform::ComponentOf<GameOverMenu> {
  public:
   platform::Ref<platform::Label> bestDistanceTxt;
+  platform::Ref<platform::Object> newBestObj;  // shown when this run set the best distance
   platform::Ref<platform::Label> curDistanceTxt;
   platform::Ref<platform::Label> ballCountTxt;
   platform::Ref<platform::Label> gainDiamondCountTxt;

@@ -2,14 +2,15 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/Managers.h"
+#include "core/PlayerData.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "ui/Bind.h"
+#include "ui/MenuManager.h"
 
 namespace velmo {
 namespace {
-
-platform::Ref<GamingMenu> g_instance;
 
 // "<n><suffix>" into out, reusing its buffer.
 void NumberWithSuffix(std::string& out, int32_t n, char suffix) {
@@ -19,15 +20,11 @@ void NumberWithSuffix(std::string& out, int32_t n, char suffix) {
 
 }  // namespace
 
-GamingMenu* GamingMenu::Instance() { return g_instance.get(); }
-
-
-void GamingMenu::OnDestroy() {
-  if (g_instance.get() == this) g_instance.reset();
-}
+GamingMenu* GamingMenu::Instance() { return FindManager<GamingMenu>(); }
 
 void GamingMenu::OnCreate() {
-  g_instance = this;
+  EnterManager(*this);
+  bestBefore_ = PlayerData::BestDistance();
   ui::Bind(btnPause, *this, &GamingMenu::OnClickPause);
   ui::SetShown(boxObj, false);
   GameManager* gm = GameManager::Instance();
@@ -62,10 +59,21 @@ void GamingMenu::RefreshDisplay() {
   if (!gm) return;
   NumberWithSuffix(scratch_, gm->ballDistance(), 'M');
   ui::SetText(distanceTxt, scratch_);
+  AnnounceNewBest(gm->ballDistance());
   if (gm->CollectCashCount() > 0) {
     NumberWithSuffix(scratch_, gm->CollectCashCount(), '%');
     ui::SetText(gainCashPercentTxt, scratch_);
   }
+}
+
+void GamingMenu::AnnounceNewBest(int32_t distance) {
+  // A first run has no best to beat: it is not announced.
+  if (announced_ || bestBefore_ <= 0 || distance <= bestBefore_) return;
+  announced_ = true;
+  SoundManager::PlaySfx(&SoundManager::soundNewBest);
+  if (MenuManager* menus = MenuManager::Instance()) menus->ShowHint("NEW BEST!");
+  if (platform::Label* label = distanceTxt.get())
+    if (auto* pop = label->object().GetComponent<ui::UiPop>()) pop->SetTrigger("pulse");
 }
 
 }  // namespace velmo

@@ -32,11 +32,15 @@ class GamingMenu : public platform::ComponentOf<GamingMenu> {
   void OnFrame() override;
   void OnDisable() override;
   void OnAppPause(bool paused) override;
-  void OnDestroy() override;
 
  private:
   void OnClickPause();
   void RefreshDisplay();
+  // Says so once, the moment the run passes the best distance of earlier runs.
+  void AnnounceNewBest(int32_t distance);
+
+  int32_t bestBefore_ = 0;
+  bool announced_ = false;
 
   std::string scratch_;
 };

@@ -4,6 +4,7 @@
 #include "core/Extentions.h"
 #include "core/GameManager.h"
 #include "core/GameStateData.h"
+#include "core/Managers.h"
 #include "core/PlayerData.h"
 #include "host/AdMgr.h"
 #include "host/AnalysisMgr.h"
@@ -16,16 +17,10 @@
 #include "ui/UiPop.h"
 
 namespace velmo {
-namespace {
-
-platform::Ref<MenuManager> g_instance;
-
-}  // namespace
-
-MenuManager* MenuManager::Instance() { return g_instance.get(); }
+MenuManager* MenuManager::Instance() { return FindManager<MenuManager>(); }
 
 void MenuManager::OnCreate() {
-  g_instance = this;
+  EnterManager(*this);
   HideAll();
   ui::SetShown(canvasMask, true);
   ui::SetShown(GameStart, true);
@@ -43,7 +38,6 @@ void MenuManager::OnCreate() {
 void MenuManager::OnDestroy() {
   if (subscribed_) GameStateData::OnAFStatusChanged.Remove(afSubscription_);
   subscribed_ = false;
-  if (g_instance.get() == this) g_instance.reset();
 }
 
 void MenuManager::HideAll(const platform::Object* keep) {
@@ -194,6 +188,7 @@ platform::Routine MenuManager::RespawnCo() {
   ui::SetShown(timeRespawnTxt, true);
   for (const char* count : {"3", "2", "1"}) {
     ui::SetText(timeRespawnTxt, count);
+    SoundManager::PlaySfx(&SoundManager::soundCountdown);
     co_await platform::Seconds(1);
   }
   ui::SetShown(timeRespawnTxt, false);

@@ -79,6 +79,7 @@ class MenuManager : public platform::ComponentOf<MenuManager>, public IListener,
   void IUnPause() override;
   void IOnRespawn() override;
   void IGameOver() override;
+  PhaseOrder phaseOrder() const override { return PhaseOrder::Menus; }
 
   void OnCreate() override;
   void OnFrame() override;

@@ -9,16 +9,9 @@
 #include "ui/Bind.h"
 #include "ui/MenuManager.h"
 #include "ui/SkinPreview.h"
+#include "ui/UiPop.h"
 
 namespace velmo {
-namespace {
-
-void PlayShopSound(platform::ClipPtr SoundManager::*clip) {
-  if (SoundManager* sounds = SoundManager::Instance()) SoundManager::PlaySfx(sounds->*clip);
-}
-
-}  // namespace
-
 ShopBallItem* ShopMenu::curBall() const {
   if (curBallID < 0 || static_cast<size_t>(curBallID) >= balls.size()) return nullptr;
   return balls[static_cast<size_t>(curBallID)].get();
@@ -77,6 +70,14 @@ void ShopMenu::RefreshLockDisplay(bool unlocked) {
   ui::SetShown(lockedIcon, !unlocked);
   ui::SetShown(lockedState, !unlocked);
   ui::SetShown(selectedState, unlocked);
+  const bool equipped = unlocked && curBallID == PlayerData::ballPickedID();
+  ui::SetShown(equippedState, equipped);
+  ui::SetShown(pickState, unlocked && !equipped);
+  ui::SetText(buyTxt, !unlocked ? "GET IT" : equipped ? "EQUIPPED" : "USE IT");
+}
+
+void ShopMenu::ShowHint(const std::string& message) const {
+  if (MenuManager* menus = MenuManager::Instance()) menus->ShowHint(message);
 }
 
 void ShopMenu::OnClickBuyBall() {
@@ -87,13 +88,17 @@ void ShopMenu::OnClickBuyBall() {
   ShopBallItem* ball = curBall();
   if (!ball) return;
   if (PlayerData::StoreDiamond() < ball->price) {
-    PlayShopSound(&SoundManager::soundNoEnoughGem);
+    SoundManager::PlaySfx(&SoundManager::soundNoEnoughGem);
+    ShowHint("NOT ENOUGH GEMS: " + std::to_string(ball->price - PlayerData::StoreDiamond()) + " MORE");
     return;
   }
   PlayerData::StoreDiamond(PlayerData::StoreDiamond() - ball->price);
-  PlayShopSound(&SoundManager::soundUnlockBall);
+  SoundManager::PlaySfx(&SoundManager::soundUnlockBall);
   PlayerData::UnlockBall(ball->ID);
   RefreshLockDisplay(true);
+  ShowHint("NEW BALL UNLOCKED!");
+  if (platform::Object* light = ballLight.get())
+    if (auto* pop = light->GetComponent<ui::UiPop>()) pop->SetTrigger("show");
 }
 
 void ShopMenu::PickBall() {

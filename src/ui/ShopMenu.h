@@ -4,6 +4,7 @@
 // locked and picks it once it is unlocked.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,10 @@ class ShopMenu : public platform::ComponentOf<ShopMenu> {
   platform::Ref<platform::Object> selectedState;
   platform::Ref<platform::Object> lockedState;
   platform::Ref<platform::Object> lockedIcon;
+  // Inside selectedState: the ball the player rolls with, or one they may pick.
+  platform::Ref<platform::Object> equippedState;
+  platform::Ref<platform::Object> pickState;
+  platform::Ref<platform::Label> buyTxt;  // the button's caption: buy, use or equipped
   int32_t curBallID = 0;
 
   // The ball at curBallID; null when the list has none there.
@@ -49,6 +54,7 @@ class ShopMenu : public platform::ComponentOf<ShopMenu> {
   void ChangeSelectBall();
   void OnMoveEnd();
   void RefreshLockDisplay(bool unlocked);
+  void ShowHint(const std::string& message) const;
   void PickBall();
 };
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "ui/BallSkinUser.h"
 

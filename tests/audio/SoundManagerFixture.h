@@ -29,7 +29,7 @@ class SoundManagerFixture : public CoreTestProcess {
   void SetUp() override {
     CoreTestProcess::SetUp();
     sound = &engine().AddService(std::make_unique<platform::SoundService>(
-        platform::SoundOptions{.headless = true}, engine().clock(), engine().log()));
+        platform::SoundOptions{.headless = true, .samples = true}, engine().clock(), engine().log()));
   }
 
   // A sound manager with one second of tone in every effect slot, a short

@@ -1,5 +1,5 @@
 // The sound manager over the loopback output: the player's switches, the
-// music choice, and the volume that stays on the effects source.
+// music choice, and a volume that belongs to the one effect it came with.
 
 #include <gtest/gtest.h>
 
@@ -61,27 +61,28 @@ TEST_F(SoundManagerTest, MusicSwitchedOffKeepsAPlayingTrackUntilStopMusic) {
   EXPECT_EQ(sound->LastFrameRms(), 0);
 }
 
-TEST_F(SoundManagerTest, AVolumeStaysOnTheEffectsSourceEvenWhenNothingPlays) {
+TEST_F(SoundManagerTest, AVolumeGivenWithOneEffectAppliesToThatEffectOnly) {
   SoundManager& manager = MakeManager();
   SoundManager::Click();
   RunFrames(1);
   const double full = sound->LastFrameRms();
   manager.effects()->Stop();
 
+  SoundManager::PlaySfx(manager.soundClick, 0.35f);
+  RunFrames(1);
+  EXPECT_NEAR(sound->LastFrameRms(), full * 0.35, full * 0.02) << "the quiet effect itself";
+  manager.effects()->Stop();
+
   PlayerData::isSoundOpen(false);
   SoundManager::PlaySfx(manager.soundCollectGem, 0.35f);
   RunFrames(2);
   EXPECT_EQ(sound->LastFrameRms(), 0);
-  EXPECT_FLOAT_EQ(manager.effects()->volume(), 0.35f);
-  SoundManager::PlaySfx(nullptr, 0.5f);  // a missing clip still sets the volume
-  EXPECT_FLOAT_EQ(manager.effects()->volume(), 0.5f);
-
   PlayerData::isSoundOpen(true);
-  SoundManager::PlaySfx(manager.soundCollectGem, 0.35f);
-  manager.effects()->Stop();
-  SoundManager::Click();  // no volume given: the last one holds
+
+  SoundManager::Click();  // no volume given: full volume, whatever came before
   RunFrames(1);
-  EXPECT_NEAR(sound->LastFrameRms(), full * 0.35, full * 0.02);
+  EXPECT_NEAR(sound->LastFrameRms(), full, full * 0.02);
+  EXPECT_FLOAT_EQ(manager.effects()->volume(), 1);
 }
 
 TEST_F(SoundManagerTest, StaticCallsWithNoLiveManagerDoNothing) {

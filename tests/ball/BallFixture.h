@@ -15,7 +15,6 @@
 #include "ball/CurvedController.h"
 #include "content/ball/BallScene.h"
 #include "core/GameManager.h"
-#include "core/ProcessState.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -34,7 +33,6 @@ class BallFixture : public ::testing::Test {
            ("velmo-ball-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
             std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
-    ProcessState::Reset();
     engine_ = std::make_unique<platform::Engine>(options_);
     engine_->AddService(std::make_unique<platform::PrefsStore>((dir_ / "prefs.db").string(), engine_->log()));
     input_ = &engine_->AddService(std::make_unique<platform::Input>());
@@ -45,7 +43,6 @@ class BallFixture : public ::testing::Test {
 
   void TearDown() override {
     engine_.reset();
-    ProcessState::Reset();
     std::filesystem::remove_all(dir_);
   }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "BallFixture.h"
 #include "ball/HitPoint.h"
@@ -44,7 +45,14 @@ class SteeringTest : public BallFixture {
   float HitX(Vec2 pixel) {
     const platform::Ray ray = platform::Camera::main()->ScreenPointToRay(pixel);
     auto hit = platform::PhysicsWorld::Of(engine()).RayCast(ray.origin, ray.direction, 10000, 1u << 8);
-    return hit ? RoundToFourDecimals(hit->point.x) : 0;
+    return hit ? RoundToFourDecimals(SidewaysFromCamera(platform::Camera::main()->transform(), hit->point)) : 0;
+  }
+  // The x speed the next step's steering should give, pulling toward target
+  // from where the ball is now and damped by how fast it already moves.
+  float ExpectedGain(float target) {
+    const float stiffness = ball().sensitivity * 100;
+    const float damping = BallController::kSteerDamping * 2 * std::sqrt(stiffness * body().mass());
+    return ((target - ball().transform().position().x) * stiffness - body().velocity().x * damping) * kStep / body().mass();
   }
   // The x speed one physics step of steering gave the ball.
   float StepGain() {
@@ -70,12 +78,10 @@ TEST_F(SteeringTest, PullsTowardTheAnchorPlusTheDragWhileHeldOnThePlayArea) {
   const float anchorHit = HitX(kCenter), anchorBall = ball().transform().position().x;
   input().QueuePointerMove(kRight);
   Frames(1);
-  const float x = ball().transform().position().x;
   const float target = anchorBall + (HitX(kRight) - anchorHit);
   ASSERT_NE(HitX(kRight), anchorHit) << "the drag plane must be under both points";
-  const float before = body().velocity().x;
-  Frames(1);
-  EXPECT_NEAR(body().velocity().x - before, (target - x) * sensitivity * 100 * kStep, 2e-3f);
+  const float expected = ExpectedGain(target);
+  EXPECT_NEAR(StepGain(), expected, 2e-3f);
 }
 
 TEST_F(SteeringTest, NoForceOffThePlayAreaReleasedOrBeyondFive) {
@@ -111,9 +117,8 @@ TEST_F(SteeringTest, PointerMissingTheDragPlaneReadsAsZero) {
   ASSERT_NE(anchorHit, 0);
   engine().scene().Find("ColliderFollow")->SetActive(false);
   Frames(1);
-  const float x = ball().transform().position().x;
-  const float gain = StepGain();
-  EXPECT_NEAR(gain, (anchorBall - anchorHit - x) * ball().sensitivity * 100 * kStep, 2e-3f);
+  const float expected = ExpectedGain(anchorBall - anchorHit);
+  EXPECT_NEAR(StepGain(), expected, 2e-3f);
 }
 
 TEST_F(SteeringTest, NothingSteersOutsidePlay) {
@@ -140,10 +145,56 @@ TEST_F(FrameWithoutStepTest, PressInAFrameWithoutAStepKeepsTheOldAnchor) {
   Frames(1);
   input().QueuePointerDown(kCenter);
   engine().RunFrame(0.001);  // no step: this press is never seen by the steering
-  const float x = ball().transform().position().x;
+  const float expected = ExpectedGain(anchorBall + (HitX(kCenter) - anchorHit));
   const float gain = StepGain();
-  EXPECT_NEAR(gain, (anchorBall + (HitX(kCenter) - anchorHit) - x) * ball().sensitivity * 100 * kStep, 2e-3f);
+  EXPECT_NEAR(gain, expected, 2e-3f);
   EXPECT_GT(std::fabs(gain), 0.01f);
+}
+
+
+// The ball rolls down the slope with the camera and the drag plane following it.
+class HeldFingerTest : public BallFixture {
+ protected:
+  void SetUp() override {
+    BallFixture::SetUp();
+    gm().StartGame();
+    ball().isMousePressed = true;
+  }
+};
+
+TEST_F(HeldFingerTest, AFingerHeldStillAfterAMoveHoldsTheBallsLine) {
+  const Vec2 press{540, 1350};
+  bool fresh = true;
+  for (float share : {0.02f, 0.05f, 0.10f, 0.20f, -0.10f}) {
+    SCOPED_TRACE(share);
+    if (!std::exchange(fresh, false)) {
+      TearDown();
+      SetUp();
+    }
+    Frames(30);  // rolling
+    input().QueuePointerDown(press);
+    Frames(1);
+    const float startX = ball().transform().position().x;
+    // The track under the finger moves this far at the ball's depth.
+    const platform::Ray a = platform::Camera::main()->ScreenPointToRay(press);
+    const Vec2 moved{press.x + share * 1080, press.y};
+    const platform::Ray b = platform::Camera::main()->ScreenPointToRay(moved);
+    const Vec3 forward = platform::Camera::main()->transform().forward();
+    const float depth = Dot(ball().transform().position() - a.origin, forward);
+    const float sweep = (b.direction / Dot(b.direction, forward) - a.direction / Dot(a.direction, forward)).x * depth;
+    input().QueuePointerMove(moved);
+    Frames(60);  // the move settles
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 180; ++i) {
+      Frames(1);
+      ASSERT_EQ(gm().state(), GameManager::State::Playing) << "the ball left the track " << i << " frames into the hold";
+      const float x = ball().transform().position().x;
+      low = std::fmin(low, x);
+      high = std::fmax(high, x);
+    }
+    EXPECT_LT(high - low, 0.1f) << "a finger held still keeps pushing";
+    EXPECT_NEAR((low + high) / 2 - startX, sweep, std::fabs(sweep) * 0.15f + 0.02f) << "the ball follows the finger 1:1";
+  }
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "HeadlessGame.h"
-#include "core/ProcessState.h"
-#include "host/CrossAndroidMgr.h"
 
 namespace velmo::test {
 namespace {
@@ -24,9 +22,6 @@ Played Play(int runs, uint64_t seed, bot::AutoplayBot::Mode mode) {
   const auto dir = std::filesystem::temp_directory_path() / ("velmo-bot-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  // The host bridge's state is the process's: the last game's activity must not receive this one's calls.
-  ProcessState::Reset();
-  CrossAndroidMgr::ResetForTests();
   platform::runner::RunOptions options;
   options.headless = true;
   options.autoplay = true;
@@ -42,8 +37,6 @@ Played Play(int runs, uint64_t seed, bot::AutoplayBot::Mode mode) {
     while (!engine.quitRequested() && engine.clock().frameCount() < frameLimit) engine.RunFrame();
     played = {game.autoplay().log().ends(), game.autoplay().route().Text()};
   }
-  ProcessState::Reset();
-  CrossAndroidMgr::ResetForTests();
   std::filesystem::remove_all(dir);
   return played;
 }

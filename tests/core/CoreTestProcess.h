@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ProcessState.h"
 #include "support/TempDir.h"
 #include "platform/app/Engine.h"
 #include "platform/prefs/PrefsStore.h"
@@ -28,7 +27,6 @@ class CoreTestProcess : public ::testing::Test {
 
   void TearDown() override {
     engine_.reset();
-    ProcessState::Reset();
   }
 
   // Ends the current process (the store syncs) and starts a new one.
@@ -41,7 +39,6 @@ class CoreTestProcess : public ::testing::Test {
 
   // Options of the next process: seed 1 and day 200 unless told otherwise.
   void Start(platform::EngineOptions options) {
-    ProcessState::Reset();
     writes.clear();
     if (!options.date) options.date = Day200();
     engine_ = std::make_unique<platform::Engine>(options);

@@ -73,7 +73,6 @@ TEST_F(CrossAndroidMgrTest, TheVersionAnswerIsSplitAtUnderscores) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     Start({});
-    CrossAndroidMgr::ResetForTests();
     messages = &engine().AddService(std::make_unique<platform::HostMessages>(engine()));
     host::DesktopHostOptions options;
     options.versionInfo = c.answer;
@@ -101,13 +100,25 @@ TEST_F(CrossAndroidMgrTest, TheVersionIsAskedOncePerProcessAcrossSceneReloads) {
 }
 
 TEST_F(CrossAndroidMgrTest, WithoutAHostEveryCallIsSkippedAndTheGameGoesOn) {
-  // No bridge at all, then a bridge without the activity class.
-  for (bool withBridge : {false, true}) {
-    SCOPED_TRACE(withBridge);
+  // No bridge at all (no host to speak of: nothing to say), then a bridge
+  // whose activity cannot be reached, which is said once.
+  enum class Bridge { None, NoClass, NoActivity };
+  const struct {
+    Bridge bridge;
+    const char* warning;
+  } cases[] = {{Bridge::None, nullptr},
+               {Bridge::NoClass, "there is no class sdks.SdkActivity"},
+               {Bridge::NoActivity, "sdks.SdkActivity.currentActivity is missing or null"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.bridge));
     Start({});
-    CrossAndroidMgr::ResetForTests();
+    CollectWarnings();
     messages = &engine().AddService(std::make_unique<platform::HostMessages>(engine()));
-    if (withBridge) engine().AddService<platform::JavaBridge>(std::make_unique<platform::InProcessBridge>());
+    if (c.bridge != Bridge::None) {
+      auto bridge = std::make_unique<platform::InProcessBridge>();
+      if (c.bridge == Bridge::NoActivity) bridge->RegisterClass("sdks.SdkActivity");
+      engine().AddService<platform::JavaBridge>(std::move(bridge));
+    }
     LoadScene();
     records.clear();
     CrossAndroidMgr::ShowInterstitialNext();
@@ -120,7 +131,13 @@ TEST_F(CrossAndroidMgrTest, WithoutAHostEveryCallIsSkippedAndTheGameGoesOn) {
     EXPECT_TRUE(records.empty());
     EXPECT_EQ(GameStateData::VersionName(), "0.5");
     EXPECT_EQ(screen().continued, 0);
-    EXPECT_TRUE(warnings.empty());
+    if (!c.warning) {
+      EXPECT_TRUE(warnings.empty());
+    } else {
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+      EXPECT_NE(warnings[0].find("unreachable"), std::string::npos) << warnings[0];
+    }
   }
 }
 
@@ -207,7 +224,6 @@ TEST_F(CrossAndroidMgrTest, TheDesktopHostReportsTheAttributionHalfASecondAfterS
                         {host::Attribution::Error, AFStatus::Error}};
   for (const Case& c : cases) {
     Start({});
-    CrossAndroidMgr::ResetForTests();
     messages = &engine().AddService(std::make_unique<platform::HostMessages>(engine()));
     host::DesktopHostOptions options;
     options.attribution = c.attribution;

@@ -34,19 +34,19 @@ class HostSceneFixture : public CoreTestProcess {
  protected:
   void SetUp() override {
     CoreTestProcess::SetUp();
-    CrossAndroidMgr::ResetForTests();
     messages = &engine().AddService(std::make_unique<platform::HostMessages>(engine()));
     engine().telemetry().AddListener([this](std::string_view kind, std::string_view members) {
       if (kind == "host" || kind == "event") records.push_back(std::string(kind) + " " + std::string(members));
     });
+    CollectWarnings();
+  }
+  // Warning and error lines of the engine's log go to `warnings`; again for an engine made by Start.
+  void CollectWarnings() {
+    warnings.clear();
     engine().log().SetConsoleLevel(platform::LogLevel::Error);
     engine().log().AddSink([this](platform::LogLevel level, std::string_view text) {
       if (level >= platform::LogLevel::Warning) warnings.emplace_back(text);
     });
-  }
-  void TearDown() override {
-    CrossAndroidMgr::ResetForTests();
-    CoreTestProcess::TearDown();
   }
 
   // Call after the host is installed: the bridge asks for the version at set-up.

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/ProcessState.h"
 #include "support/TempDir.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -28,7 +27,6 @@ class TrackFixture : public ::testing::Test {
   }
   void TearDown() override {
     engine_.reset();
-    ProcessState::Reset();
   }
 
   // Options of the process; a case may change them and call Restart().
@@ -77,7 +75,6 @@ class TrackFixture : public ::testing::Test {
 
  private:
   void Start(platform::EngineOptions o) {
-    ProcessState::Reset();
     engine_ = std::make_unique<platform::Engine>(o);
     engine_->AddService(std::make_unique<platform::PrefsStore>(dir_.File("prefs.db"), engine_->log()));
     errors.clear();

@@ -1,11 +1,16 @@
 // The in-game screen: its texts, the cash-box indicator, and pausing by
 // button, back key or the application going to the background.
 
+#include <algorithm>
 #include <memory>
 
 #include "MenuSceneFixture.h"
 #include "core/CashBoxInfo.h"
+#include "core/PlayerData.h"
+#include "ui/AskingContinueMenu.h"
 #include "ui/GamingMenu.h"
+#include "ui/Hint.h"
+#include "ui/MenuManager.h"
 #include "ui/UiPop.h"
 
 namespace velmo::test {
@@ -30,6 +35,46 @@ TEST_F(GamingMenuTest, ShowsTheDistanceAndTheShareWonOnceThereIsOne) {
   RunFrames(1);
   EXPECT_EQ(screen().gainCashPercentTxt->text, "1%");
 }
+
+TEST_F(GamingMenuTest, PassingTheBestDistanceIsAnnouncedOnceAndTheEndScreensMarkIt) {
+  PlayerData::BestDistance(100);
+  Launch();
+  Tap("GameStartMenu/btnPlay");
+  Hint& hint = *menus().hint;
+  gm().ballDistance(100);
+  RunFrames(1);
+  EXPECT_FALSE(hint.object().activeSelf()) << "equal is not better";
+  gm().ballDistance(101);
+  RunFrames(1);
+  ASSERT_TRUE(hint.object().activeSelf());
+  EXPECT_EQ(hint.text->text, "NEW BEST!");
+  RunFor(2);
+  gm().ballDistance(140);
+  RunFrames(1);
+  EXPECT_FALSE(hint.object().activeSelf()) << "said once per run";
+  EndRun(140);
+  EXPECT_EQ(PlayerData::BestDistance(), 140);
+  EXPECT_TRUE(ScreenComponent<AskingContinueMenu>("AskingContinueMenu").newBestObj->activeSelf());
+}
+
+// A short run beats nothing; a first run has no best to beat, though it stores one.
+class NoBestTest : public GamingMenuTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(NoBestTest, ClaimsNoBest) {
+  const int32_t best = GetParam();
+  PlayerData::BestDistance(best);
+  Launch();
+  Tap("GameStartMenu/btnPlay");
+  const int32_t distance = best == 0 ? 80 : best / 2;
+  gm().ballDistance(distance);
+  RunFrames(1);
+  EXPECT_FALSE(menus().hint->object().activeSelf());
+  EndRun(distance);
+  EXPECT_EQ(PlayerData::BestDistance(), std::max(best, distance));
+  EXPECT_FALSE(ScreenComponent<AskingContinueMenu>("AskingContinueMenu").newBestObj->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstOrShortRun, NoBestTest, ::testing::Values(0, 500));
 
 TEST_F(GamingMenuTest, TheBoxIndicatorShowsOnlyInRunsWithABoxAndMarksTheCrash) {
   struct Case {

@@ -4,7 +4,6 @@
 #include "MenuSceneFixture.h"
 #include "core/PlayerData.h"
 #include "platform/java/HostMessages.h"
-#include "ui/MenuPilot.h"
 
 namespace velmo::test {
 namespace {
@@ -77,31 +76,6 @@ TEST_F(MenuManagerTest, TheSecondEndGoesToTheCashScreenWhenCashWasWon) {
   EndRun(90);
   EXPECT_TRUE(Shown("CashMenu"));
   EXPECT_EQ(Count("event", "velmo_game_end"), 0) << "reported when the game-over screen comes";
-}
-
-TEST_F(MenuManagerTest, ThePilotGoesThroughTheMenusAsAPlayerWould) {
-  Launch();
-  MenuPilot pilot;
-  // Taps whatever the pilot asks for until `done` holds, for at most `seconds`.
-  auto fly = [&](double seconds, const std::function<bool()>& done) {
-    const double until = engine().clock().time() + seconds;
-    while (!done() && engine().clock().time() < until) {
-      if (auto tap = pilot.NextTap(engine().scene(), engine().telemetry(), engine().clock().time())) Tap(*tap);
-      RunFrames(1);
-    }
-    return done();
-  };
-  auto state = [&](GameManager::State s) { return [&, s] { return GameManager::Instance()->state() == s; }; };
-  ASSERT_TRUE(fly(2, state(GameManager::State::Playing))) << "Play";
-  EndRun(120);
-  ASSERT_TRUE(fly(6, state(GameManager::State::Playing))) << "continue by video";
-  EXPECT_EQ(Count("event", "velmo_video_reward"), 1);
-  PlayerData::BallCount(0);
-  EndRun(200);
-  ASSERT_TRUE(fly(6, [&] { return PlayerData::BallCount() == 20; })) << "refill by video when no ball is left";
-  const uint64_t loads = engine().sceneLoads();
-  ASSERT_TRUE(fly(2, [&] { return engine().sceneLoads() > loads; })) << "play again";
-  EXPECT_EQ(gm().state(), GameManager::State::Playing);
 }
 
 }  // namespace

@@ -27,15 +27,6 @@ namespace velmo::test {
 
 class MenuSceneFixture : public CoreTestProcess {
  protected:
-  void SetUp() override {
-    CoreTestProcess::SetUp();
-    CrossAndroidMgr::ResetForTests();
-  }
-  void TearDown() override {
-    CrossAndroidMgr::ResetForTests();
-    CoreTestProcess::TearDown();
-  }
-
   // The services and the scene, loaded and past its first frame.
   void Launch(host::DesktopHostOptions options = {}) {
     platform::Engine& e = engine();

@@ -2,6 +2,7 @@
 
 #include "MenuSceneFixture.h"
 #include "core/PlayerData.h"
+#include "ui/Hint.h"
 #include "ui/ShopMenu.h"
 #include "ui/SkinPreview.h"
 
@@ -15,6 +16,11 @@ class ShopTest : public MenuSceneFixture {
     Tap("GameStartMenu/btnShop");
     return ScreenComponent<ShopMenu>("ShopMenu");
   }
+  // The message line's text while it shows; "" when hidden.
+  std::string HintShown() {
+    Hint* hint = menus().hint.get();
+    return hint && hint->object().activeSelf() ? hint->text->text : "";
+  }
   SkinPreview& StartBall() { return *menus().GameStart->FindChild("mainBall")->GetComponent<SkinPreview>(); }
 };
 
@@ -23,6 +29,9 @@ TEST_F(ShopTest, OpensOnThePickedBallInTheMiddleShownUnlocked) {
   EXPECT_TRUE(PlayerData::ClickedShop());
   EXPECT_EQ(shop.curBallID, 0);
   EXPECT_TRUE(shop.selectedState->activeSelf());
+  EXPECT_TRUE(shop.equippedState->activeInHierarchy()) << "the ball in use says so";
+  EXPECT_FALSE(shop.pickState->activeInHierarchy());
+  EXPECT_EQ(shop.buyTxt->text, "EQUIPPED");
   EXPECT_FALSE(shop.lockedState->activeSelf());
   for (const auto& ball : shop.balls) {
     const platform::Vec3 at = ball->transform().localPosition();
@@ -42,18 +51,26 @@ TEST_F(ShopTest, BuysWithEnoughGemsRefusesWithoutAndPicksAnUnlockedBall) {
   const int32_t price = shop.curBall()->price;
   EXPECT_EQ(shop.priceTxt->text, std::to_string(price));
 
+  EXPECT_EQ(shop.buyTxt->text, "GET IT");
+
   PlayerData::StoreDiamond(price - 1);
   Tap("btnBuy");
   EXPECT_FALSE(PlayerData::isBallUnlocked(1)) << "one gem short";
   EXPECT_EQ(PlayerData::StoreDiamond(), price - 1);
+  EXPECT_EQ(HintShown(), "NOT ENOUGH GEMS: 1 MORE");
 
   PlayerData::StoreDiamond(price);
+  RunFor(2);
   Tap("btnBuy");
   EXPECT_TRUE(PlayerData::isBallUnlocked(1));
   EXPECT_EQ(PlayerData::StoreDiamond(), 0);
   EXPECT_TRUE(shop.selectedState->activeSelf());
+  EXPECT_EQ(HintShown(), "NEW BALL UNLOCKED!");
   EXPECT_TRUE(Shown("ShopMenu")) << "bought, not yet picked";
   EXPECT_EQ(PlayerData::ballPickedID(), 0);
+  EXPECT_FALSE(shop.equippedState->activeInHierarchy()) << "owned but not the ball in use";
+  EXPECT_TRUE(shop.pickState->activeInHierarchy());
+  EXPECT_EQ(shop.buyTxt->text, "USE IT");
 
   Tap("btnBuy");
   EXPECT_EQ(PlayerData::ballPickedID(), 1);

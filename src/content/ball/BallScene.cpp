@@ -84,12 +84,19 @@ Object& BuildDragPlane(Scene& scene, Object& camera) {
   Object& plane = scene.CreateObject("ColliderFollow");
   plane.tag("ColliderFollow");
   plane.layer(BallController::kColliderFollowLayer);
-  plane.AddComponent<platform::BoxCollider>().size({400, 0.01f, 400});
+  auto& box = plane.AddComponent<platform::BoxCollider>();
+  box.size({400, 0.01f, 400});
   auto& follow = plane.AddComponent<ColliderFollow>();
   follow.targetTr = &camera;
   follow.followdTr = &plane;
   // The box's thin axis along the camera's view, so every pointer ray meets it.
   follow.offsetRot = {90, 0, 0};
+  // The follower sits one unit ahead of the camera; the sheet itself lies at
+  // the ball's depth, so a finger's sweep moves the ball as far as the track
+  // under the finger moves on the screen.
+  const platform::Transform& view = camera.transform();
+  const float ballDepth = Dot(kBallStart - view.position(), view.forward());
+  box.center({0, ballDepth - 1, 0});
   return plane;
 }
 

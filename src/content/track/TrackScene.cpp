@@ -10,7 +10,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/ParticlePresets.h"
+#include "content/art/Effects.h"
 #include "platform/render/ParticleSystem.h"
 #include "track/AutoDisableObject.h"
 #include "track/DestroyPath.h"
@@ -26,7 +26,7 @@ namespace {
 platform::Object& GemEffect(platform::Scene& scene) {
   if (platform::Object* kept = scene.FindTemplate("GemEffect")) return *kept;
   platform::Object& fx = scene.CreateTemplate("GemEffect");
-  platform::ParticleSettings burst = platform::particles::GemBurst();
+  platform::ParticleSettings burst = art::GemBurst();
   // The pool switches a copy on before it is moved to the gem.
   burst.worldSpace = false;
   fx.AddComponent<platform::ParticleSystem>(burst);
@@ -79,7 +79,7 @@ void CleanUp(platform::Scene& scene, platform::Object& ball) {
 platform::Object& Explosion(platform::Scene& scene) {
   if (platform::Object* kept = scene.FindTemplate("BallExplosion")) return *kept;
   platform::Object& fx = scene.CreateTemplate("BallExplosion");
-  platform::ParticleSettings burst = platform::particles::GemBurst(platform::Color::Hex(0xff6f3c));
+  platform::ParticleSettings burst = art::GemBurst(platform::Color::Hex(0xff6f3c));
   burst.burst = 60;
   burst.speedMax = 9;
   fx.AddComponent<platform::ParticleSystem>(burst);
@@ -112,7 +112,7 @@ void BuildBallEffects(platform::Scene& scene, platform::Object& ball) {
   auto* controller = ball.GetComponent<BallController>();
   if (!controller) return;
   platform::Object& landing = scene.CreateObject("LandingPuff", &ball);
-  landing.AddComponent<platform::ParticleSystem>(platform::particles::LandingPuff());
+  landing.AddComponent<platform::ParticleSystem>(art::LandingPuff());
   landing.AddComponent<PlayOnEnable>();
   controller->hitEffect = &landing.AddComponent<RotationFix>();
   landing.SetActive(false);

@@ -10,7 +10,7 @@
 
 namespace velmo::content::ui {
 
-using platform::Icon;
+using art::Icon;
 using platform::Object;
 
 namespace {
@@ -22,6 +22,13 @@ platform::Label& StatRow(Object& panel, const std::string& name, const std::stri
        platform::TextAlign::Left);
   return Text(row, name, "0", {{1, 0.5f}, {-36, 0}, {280, 76}}, look::kHeading * 0.8f, look::kText, true,
               platform::TextAlign::Right);
+}
+
+// A gold tag on a stat row that says the run set a new best.
+Object& NewBestTag(Object& panel, float y) {
+  Object& tag = Panel(panel, "newBestObj", {{0.5f, 0}, {60, y - 40}, {300, 64}}, look::kGold, 32).object();
+  Text(tag, "text", "NEW BEST!", {{0.5f, 0.5f}, {0, 0}, {280, 54}}, look::kSmall, look::kInk, true);
+  return tag;
 }
 
 }  // namespace
@@ -40,6 +47,7 @@ Object& BuildAskContinue(platform::Scene& scene) {
   Disc(clock, "inner", {{0.5f, 0.5f}, {0, 0}, {230, 230}}, look::kPanel);
   Picture(clock, "icon", Icon::Ball, {{0.5f, 0.5f}, {0, 0}, {130, 130}});
   menu.bestDistanceTxt = &StatRow(panel, "bestDistanceTxt", "BEST", 540);
+  menu.newBestObj = &NewBestTag(panel, 540);
   menu.curDistanceTxt = &StatRow(panel, "curDistanceTxt", "DISTANCE", 650);
   Object& cashRow = Panel(panel, "cashObj", {{0.5f, 0}, {0, 760}, {680, 96}}, look::kGold.WithAlpha(0.25f), 30).object();
   menu.cashObj = &cashRow;
@@ -62,6 +70,7 @@ Object& BuildGameOver(platform::Scene& scene) {
   Object& panel = Panel(root, "panel", {{0.5f, 0}, {0, 230}, {860, 1050}}).object();
   Text(panel, "title", "GAME OVER", {{0.5f, 0}, {0, 60}, {760, 120}}, look::kTitle, look::kText, true);
   menu.bestDistanceTxt = &StatRow(panel, "bestDistanceTxt", "BEST", 220);
+  menu.newBestObj = &NewBestTag(panel, 220);
   menu.curDistanceTxt = &StatRow(panel, "curDistanceTxt", "DISTANCE", 330);
   menu.gainDiamondCountTxt = &StatRow(panel, "gainDiamondCountTxt", "GEMS", 440);
   menu.ballCountTxt = &StatRow(panel, "ballCountTxt", "BALLS", 550);

@@ -8,7 +8,7 @@
 
 namespace velmo::content::ui {
 
-using platform::Icon;
+using art::Icon;
 using platform::Object;
 
 namespace {

@@ -11,7 +11,7 @@
 
 namespace velmo::content::ui {
 
-using platform::Icon;
+using art::Icon;
 using platform::Object;
 
 namespace {
@@ -51,6 +51,7 @@ Object& BuildGaming(platform::Scene& scene) {
   auto& menu = root.AddComponent<GamingMenu>();
   menu.distanceTxt =
       &Text(root, "distanceTxt", "0M", {{0.5f, 0}, {0, 200}, {560, 130}}, look::kTitle, look::kText, true);
+  menu.distanceTxt->object().AddComponent<velmo::ui::UiPop>();
   menu.btnPause = &RoundButton(root, "btnPause", Icon::Pause, {{1, 0}, {-40, 200}, {130, 130}});
   Object& box = Panel(root, "boxAni", {{0, 0}, {40, 200}, {300, 120}}, look::kPanel, 60).object();
   box.AddComponent<velmo::ui::UiPop>();

@@ -9,10 +9,11 @@
 #include "ui/ShopBallItem.h"
 #include "ui/ShopMenu.h"
 #include "ui/SkinPreview.h"
+#include "ui/UiPop.h"
 
 namespace velmo::content::ui {
 
-using platform::Icon;
+using art::Icon;
 using platform::Object;
 
 namespace {
@@ -43,6 +44,7 @@ Object& BuildShop(platform::Scene& scene) {
   Text(root, "title", "BALL SHOP", {{0.5f, 0}, {0, 230}, {900, 130}}, look::kTitle, look::kText, true);
   Object& stage = Panel(root, "stage", {{0.5f, 0.5f}, {0, -160}, {1000, 640}}, look::kPanel, 60).object();
   menu.ballLight = &Disc(stage, "ballLight", {{0.5f, 0.5f}, {0, 0}, {400, 400}}, look::kGold.WithAlpha(0.45f)).object();
+  menu.ballLight->AddComponent<velmo::ui::UiPop>();
   Object& row = Group(stage, "ballContainer", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
   menu.ballContainer = &row;
   const auto& skins = BallSkins();
@@ -61,10 +63,16 @@ Object& BuildShop(platform::Scene& scene) {
   menu.priceTxt = &Text(locked, "priceTxt", "100", {{0, 0.5f}, {490, 0}, {200, 80}}, look::kHeading, look::kGem, true,
                         platform::TextAlign::Left);
   Object& owned = Panel(root, "selectedState", {{0.5f, 0.5f}, {0, 250}, {760, 90}}, look::kPanel, 45).object();
-  Text(owned, "text", "UNLOCKED \xC2\xB7 TAP TO ROLL WITH IT", {{0.5f, 0.5f}, {0, 0}, {720, 64}}, look::kSmall,
-       look::kPrimary, true);
   menu.selectedState = &owned;
+  menu.pickState = &Text(owned, "pickState", "UNLOCKED \xC2\xB7 TAP USE IT TO ROLL WITH IT", {{0.5f, 0.5f}, {0, 0}, {720, 64}},
+                         look::kSmall, look::kPrimary, true)
+                        .object();
+  Object& equipped = Panel(owned, "equippedState", {{0.5f, 0.5f}, {0, 0}, {760, 90}}, look::kPrimary, 45).object();
+  Text(equipped, "text", "EQUIPPED \xC2\xB7 YOUR BALL", {{0.5f, 0.5f}, {0, 0}, {720, 64}}, look::kSmall,
+       look::kInk, true);
+  menu.equippedState = &equipped;
   menu.btnBuy = &Button(root, "btnBuy", "GET IT", Icon::Ball, {{0.5f, 1}, {0, -400}, {600, 170}}, look::kPrimary);
+  menu.buyTxt = menu.btnBuy->object().FindChild("caption")->GetComponent<platform::Label>();
   menu.btnBack = &Button(root, "btnBack", "BACK", Icon::Home, {{0.5f, 1}, {0, -190}, {460, 130}});
   return root;
 }

@@ -40,10 +40,10 @@ platform::Image& Panel(Object& parent, const std::string& name, const Place& pla
   return image;
 }
 
-platform::Image& Picture(Object& parent, const std::string& name, platform::Icon icon, const Place& place,
+platform::Image& Picture(Object& parent, const std::string& name, art::Icon icon, const Place& place,
                          platform::Color color) {
   auto& image = Element(parent, name, place).AddComponent<platform::Image>();
-  image.icon = icon;
+  image.icon = art::PainterOf(icon);
   image.color = color;
   image.raycastTarget = false;
   return image;
@@ -69,14 +69,14 @@ platform::Label& Text(Object& parent, const std::string& name, const std::string
   return label;
 }
 
-platform::Button& Button(Object& parent, const std::string& name, const std::string& caption, platform::Icon icon,
+platform::Button& Button(Object& parent, const std::string& name, const std::string& caption, art::Icon icon,
                          const Place& place, platform::Color face) {
   platform::Image& body = Panel(parent, name, place, face, place.size.y * 0.5f);
   Object& o = body.object();
   auto& button = o.AddComponent<platform::Button>();
   const float h = place.size.y;
   float textLeft = h * 0.35f;
-  if (icon != platform::Icon::None) {
+  if (icon != art::Icon::None) {
     Picture(o, "icon", icon, {{0, 0.5f}, {h * 0.3f, 0}, {h * 0.6f, h * 0.6f}});
     textLeft = h * 0.95f;
   }
@@ -85,12 +85,12 @@ platform::Button& Button(Object& parent, const std::string& name, const std::str
   return button;
 }
 
-platform::Button& RoundButton(Object& parent, const std::string& name, platform::Icon icon, const Place& place,
+platform::Button& RoundButton(Object& parent, const std::string& name, art::Icon icon, const Place& place,
                               platform::Color face) {
   platform::Image& body = Disc(parent, name, place, face);
   body.raycastTarget = true;
   Object& o = body.object();
-  if (icon != platform::Icon::None) Picture(o, "icon", icon, {{0.5f, 0.5f}, {0, 0}, place.size * 0.55f});
+  if (icon != art::Icon::None) Picture(o, "icon", icon, {{0.5f, 0.5f}, {0, 0}, place.size * 0.55f});
   return o.AddComponent<platform::Button>();
 }
 

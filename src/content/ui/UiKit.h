@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Graphics.h"
-#include "platform/widgets/Icon.h"
+#include "content/art/Icons.h"
 #include "platform/widgets/UiRect.h"
 #include "platform/widgets/UiTree.h"
 
@@ -32,6 +32,7 @@ inline constexpr Color kGem = Color::Hex(0x44e0ff);
 inline constexpr Color kGold = Color::Hex(0xffd34d);
 inline constexpr Color kText = Color::Hex(0xffffff);
 inline constexpr Color kMuted = Color::Hex(0xb9c1ee);
+inline constexpr Color kInk = Color::Hex(0x1a1440);  // text on gold and other light fills
 inline constexpr float kTitle = 96;
 inline constexpr float kHeading = 64;
 inline constexpr float kBody = 46;
@@ -57,7 +58,7 @@ platform::Object& Screen(platform::Scene& scene, const std::string& name, int so
 platform::Object& Group(platform::Object& parent, const std::string& name, const Place& place);
 platform::Image& Panel(platform::Object& parent, const std::string& name, const Place& place,
                        platform::Color color = look::kPanel, float radius = 48);
-platform::Image& Picture(platform::Object& parent, const std::string& name, platform::Icon icon, const Place& place,
+platform::Image& Picture(platform::Object& parent, const std::string& name, art::Icon icon, const Place& place,
                          platform::Color color = look::kText);
 platform::Image& Disc(platform::Object& parent, const std::string& name, const Place& place, platform::Color color);
 platform::Label& Text(platform::Object& parent, const std::string& name, const std::string& text, const Place& place,
@@ -65,9 +66,9 @@ platform::Label& Text(platform::Object& parent, const std::string& name, const s
                       platform::TextAlign align = platform::TextAlign::Center);
 // A rounded button with an optional icon at its left and a caption.
 platform::Button& Button(platform::Object& parent, const std::string& name, const std::string& caption,
-                         platform::Icon icon, const Place& place, platform::Color face = look::kNeutral);
+                         art::Icon icon, const Place& place, platform::Color face = look::kNeutral);
 // A round button with an icon only.
-platform::Button& RoundButton(platform::Object& parent, const std::string& name, platform::Icon icon,
+platform::Button& RoundButton(platform::Object& parent, const std::string& name, art::Icon icon,
                               const Place& place, platform::Color face = look::kNeutral);
 platform::Toggle& Switch(platform::Object& parent, const std::string& name, const Place& place);
 platform::Slider& SliderBar(platform::Object& parent, const std::string& name, const Place& place, float min,

@@ -39,6 +39,11 @@ class Engine {
 
   // The engine of this process; null when none is alive.
   static Engine* Current();
+  // Game-wide state that lives as long as one engine (the game's process)
+  // registers its reset here, once, before the first engine is made. Each
+  // engine runs them all when it is made and again when its scene is gone
+  // (while its services still run), so no state passes from one to the next.
+  static void ResetWithEachEngine(void (*reset)());
 
   Scene& scene() { return *scene_; }
   Clock& clock() { return clock_; }
@@ -73,6 +78,9 @@ class Engine {
   // One whole frame; realDelta is the measured wall time since the last one.
   void RunFrame(double realDelta = 0);
   void SetAppPaused(bool paused);
+  // Called for every real change of the pause; inFrame tells a change made
+  // during a frame (a script) from one made between frames (the window).
+  void SetAppPauseListener(std::function<void(bool paused, bool inFrame)> l) { appPauseListener_ = std::move(l); }
   bool appPaused() const { return appPaused_; }
   void Quit();
   // Quit was asked for (by the game, a script or the bot): the runner stops after this frame.
@@ -114,6 +122,7 @@ class Engine {
   double physicsDebt_ = 0;
   int busy_ = 0;  // > 0 inside a frame, a scene build or the app-pause broadcast
   bool appPaused_ = false;
+  std::function<void(bool, bool)> appPauseListener_;
   bool quit_ = false;
 };
 

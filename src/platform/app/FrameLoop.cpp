@@ -15,12 +15,15 @@
 //   9. end-of-frame routines
 //  10. destruction of objects marked this frame
 //  11. pending scene load
-//  12. services: OnFrameEnd              (the settings store hands its changes to its writer)
+//  12. frame-end hooks                   (the trace goes to its file)
+//  13. services: OnFrameEnd              (the settings store hands its changes to its writer, so
+//                                         the file never holds a frame the trace does not show)
 
 #include <atomic>
 #include <cmath>
 #include <exception>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/app/Engine.h"
 #include "platform/log/TypeName.h"
@@ -28,6 +31,11 @@
 namespace velmo::platform {
 namespace {
 Engine* g_current = nullptr;
+
+std::vector<void (*)()>& ProcessResets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
 constexpr double kStepEpsilon = 1e-9;
 
 // Holds the engine busy for a scope, so a scene load asked for inside it waits.
@@ -49,17 +57,21 @@ Engine::Engine(EngineOptions options)
       scheduler_(clock_),
       scene_(std::make_unique<Scene>(*this)) {
   g_current = this;
+  for (auto reset : ProcessResets()) reset();
 }
 
 Engine::~Engine() {
   // OnDestroy may still reach the scene, the services and the scheduler.
   scene_->DestroyAll();
   scene_.reset();
+  for (auto reset : ProcessResets()) reset();
   services_.clear();
   if (g_current == this) g_current = nullptr;
 }
 
 Engine* Engine::Current() { return g_current; }
+
+void Engine::ResetWithEachEngine(void (*reset)()) { ProcessResets().push_back(reset); }
 
 size_t Engine::NextServiceId() {
   static std::atomic<size_t> next{0};
@@ -149,13 +161,14 @@ void Engine::RunFrame(double realDelta) {
     scheduler_.DropDead();
   }
   if (pendingScene_ && busy_ == 0) PerformSceneLoad();
-  ForEachService("OnFrameEnd", [](EngineService& s) { s.OnFrameEnd(); });
   RunHooks(Hook::FrameEnd);
+  ForEachService("OnFrameEnd", [](EngineService& s) { s.OnFrameEnd(); });
 }
 
 void Engine::SetAppPaused(bool paused) {
   if (paused == appPaused_) return;
   appPaused_ = paused;
+  if (appPauseListener_) appPauseListener_(paused, busy_ > 0);
   {
     BusyScope busy(busy_);
     scene_->ForEachActive("OnAppPause", [&](Component& c) { c.OnAppPause(paused); });

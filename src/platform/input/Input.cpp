@@ -10,8 +10,16 @@ Vec2 Input::queuedPointerPosition() const {
   return position_;
 }
 
+bool Input::queuedPointerHeld() const {
+  for (auto it = queue_.rbegin(); it != queue_.rend(); ++it)
+    if (it->kind == Kind::Down || it->kind == Kind::Up) return it->kind == Kind::Down;
+  return held_;
+}
+
 void Input::OnInput() {
   down_ = up_ = back_ = false;
+  if (arrival_)
+    for (size_t i = seen_; i < queue_.size(); ++i) arrival_(queue_[i].kind, queue_[i].pos);
   size_t applied = 0;
   for (; applied < queue_.size(); ++applied) {
     const Event& e = queue_[applied];
@@ -31,6 +39,7 @@ void Input::OnInput() {
     }
   }
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
+  seen_ = queue_.size();
 }
 
 }  // namespace velmo::platform

@@ -4,6 +4,7 @@
 // same queue, so a scripted drag is indistinguishable from a real one.
 // Positions are on the virtual portrait canvas: pixels of 1080x1920, (0,0) top-left.
 
+#include <functional>
 #include <vector>
 
 #include "platform/app/EngineService.h"
@@ -30,6 +31,15 @@ class Input : public EngineService {
   void QueueBackKey() { queue_.push_back({Kind::Back, {}}); }
   // Where the pointer will be once everything queued is applied.
   Vec2 queuedPointerPosition() const;
+  // Whether the pointer will be held once everything queued is applied.
+  bool queuedPointerHeld() const;
+
+  enum class Kind { Down, Move, Up, Back };
+  // Called at the input step for every event queued since the previous one,
+  // before any is applied: the frame an event is first seen in.
+  using ArrivalListener = std::function<void(Kind kind, Vec2 canvasPos)>;
+  void SetArrivalListener(ArrivalListener l) { arrival_ = std::move(l); }
+  void Queue(Kind kind, Vec2 canvasPos) { queue_.push_back({kind, canvasPos}); }
 
   // Applies the queue in order. An event that would hide an edge already seen
   // this frame (a second press, a press after a release, a second back key)
@@ -37,12 +47,13 @@ class Input : public EngineService {
   void OnInput() override;
 
  private:
-  enum class Kind { Down, Move, Up, Back };
   struct Event {
     Kind kind;
     Vec2 pos;
   };
   std::vector<Event> queue_;
+  size_t seen_ = 0;  // the queue's front that earlier frames already saw
+  ArrivalListener arrival_;
   bool down_ = false, held_ = false, up_ = false, back_ = false;
   Vec2 position_{};
 };

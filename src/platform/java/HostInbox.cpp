@@ -53,6 +53,13 @@ void HostInbox::Push(HostMessage message) {
   pending_.push_back(std::move(message));
 }
 
+void HostInbox::Restore(HostMessage message) { Push(std::move(message)); }
+
+void HostInbox::CountDropped(size_t overflowDropped) {
+  std::lock_guard lock(mutex_);
+  overflowDropped_ += overflowDropped;
+}
+
 size_t HostInbox::TakeAll(std::vector<HostMessage>& out) {
   std::lock_guard lock(mutex_);
   out.swap(pending_);

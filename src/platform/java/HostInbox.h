@@ -29,6 +29,10 @@ class HostInbox {
   void Post(std::string_view object, std::string_view method, std::string_view arg);
   // A message whose texts could not even be read.
   void Reject(std::string reason);
+  // A message exactly as an earlier TakeAll gave it (its refusal included), and
+  // overflow drops to report with the next take: how a recorded session is fed back.
+  void Restore(HostMessage message);
+  void CountDropped(size_t overflowDropped);
   // Later posts are dropped.
   void Close();
 

@@ -7,7 +7,9 @@ namespace velmo::platform {
 
 void HostMessages::OnHostMessages() {
   draining_.clear();
-  if (size_t overflow = inbox_->TakeAll(draining_); overflow > 0)
+  const size_t overflow = inbox_->TakeAll(draining_);
+  if (drained_ && (overflow > 0 || !draining_.empty())) drained_(draining_, overflow);
+  if (overflow > 0)
     engine_.log().Warning("host messages dropped: " + std::to_string(overflow) + " arrived while " +
                           std::to_string(HostInbox::kMaxPending) + " were waiting");
   for (const HostMessage& m : draining_) Deliver(m);

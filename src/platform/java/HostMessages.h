@@ -4,6 +4,7 @@
 // HostMessageReceiver. A message that is too long, not UTF-8, or addressed to
 // nobody is dropped with a log line; nothing else happens for it.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ class HostMessages : public EngineService {
   }
   const std::shared_ptr<HostInbox>& inbox() const { return inbox_; }
 
+  // Called with each frame's messages, as taken from the inbox, before any is delivered.
+  using DrainListener = std::function<void(const std::vector<HostMessage>& messages, size_t overflowDropped)>;
+  void SetDrainListener(DrainListener l) { drained_ = std::move(l); }
+
   void OnHostMessages() override;
 
  private:
@@ -37,6 +42,7 @@ class HostMessages : public EngineService {
   Engine& engine_;
   std::shared_ptr<HostInbox> inbox_;
   std::vector<HostMessage> draining_;
+  DrainListener drained_;
 };
 
 }  // namespace velmo::platform

@@ -17,10 +17,16 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   return a && b && ShouldPair(*a, *b, masks_);
 }
 
+void MovedBoundsWorld::updateAabbs() {
+  // Kinematic bodies count as static to Bullet (their mass is 0), so the list
+  // of non-static bodies would miss them: every awake body is refreshed.
+  for (int i = 0; i < m_collisionObjects.size(); ++i)
+    if (btCollisionObject* o = m_collisionObjects[i]; o->isActive() && btRigidBody::upcast(o)) updateSingleAabb(o);
+}
+
 BulletWorld::BulletWorld(const LayerMasks& masks) : filter(masks) {
-  broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-  // Static shapes refresh their bounds only when moved (see PhysicsWorld::PushPoses).
+  // Static shapes and triggers refresh their bounds only when moved (see PhysicsWorld::PushTeleports).
   world.setForceUpdateAllAabbs(false);
   InstallSeamSmoothing();
 }

@@ -3,7 +3,6 @@
 // pairs Bullet looks at (physics internals only).
 
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
 #include <array>
 #include <cstdint>
@@ -27,6 +26,15 @@ class PairFilter final : public btOverlapFilterCallback {
   const LayerMasks& masks_;
 };
 
+// A step refreshes the bounds of the bodies it moves, and nothing else: fixed
+// shapes and triggers get theirs when the adaptor moves them, so their number
+// (which grows with the track) costs the step nothing.
+class MovedBoundsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override;
+};
+
 struct BulletWorld {
   explicit BulletWorld(const LayerMasks& masks);
   ~BulletWorld();
@@ -35,9 +43,8 @@ struct BulletWorld {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btGhostPairCallback ghostPairs;
   PairFilter filter;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  MovedBoundsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 }  // namespace velmo::platform::physics_detail

@@ -214,10 +214,12 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
   const btTransform pose = ShapePose(o.transform(), e.offset);
 
   if (c.isTrigger()) {
+    // A plain object that pushes nothing: its overlaps show as contacts in the
+    // dispatcher's manifolds, which is all the pair tracker reads.
     e.kind = BodyKind::Trigger;
-    auto ghost = std::make_unique<btPairCachingGhostObject>();
-    ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    e.object = std::move(ghost);
+    auto sensor = std::make_unique<btCollisionObject>();
+    sensor->setCollisionFlags(sensor->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    e.object = std::move(sensor);
   } else if (own && !own->link_.get()) {
     const bool kinematic = own->isKinematic() || c.IsConcave();
     if (c.IsConcave() && !own->isKinematic())

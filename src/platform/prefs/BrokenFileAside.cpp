@@ -27,6 +27,12 @@ bool Taken(const std::string& base) {
 }  // namespace
 
 std::string SetBrokenFileAside(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(path + suffix, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+      throw std::runtime_error("cannot move " + path + suffix + " aside: it is not a regular file");
+  }
   const std::string stem = path + ".broken-" + LocalStamp();
   std::string aside = stem;
   for (int n = 2; Taken(aside); ++n) aside = stem + "-" + std::to_string(n);

@@ -3,8 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
-#include <cstring>
-#include <fstream>
+#include <cstdio>
 #include <type_traits>
 
 namespace velmo::platform {
@@ -17,6 +16,13 @@ constexpr int kText = 2;
 
 constexpr const char* kCreate =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)";
+// What the game's own schema consists of; anything else in a file was put there by someone else.
+constexpr const char* kOwnIndex = "sqlite_autoindex_prefs_1";
+
+std::string Text(sqlite3_stmt* st, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(st, column))) : std::string();
+}
 
 // Reads one column as the value its type code names, or nullopt if the stored
 // value does not have that storage class.
@@ -30,61 +36,103 @@ std::optional<PrefsValue> ReadValue(sqlite3_stmt* row) {
   }
   if (type == kFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER))
     return PrefsValue(static_cast<float>(sqlite3_column_double(row, 2)));
-  if (type == kText && storage == SQLITE_TEXT) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-    return PrefsValue(std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 2))));
-  }
+  if (type == kText && storage == SQLITE_TEXT) return PrefsValue(Text(row, 2));
   return std::nullopt;
 }
 
-// Looks at the file before SQLite does: given a file that is not one of its
-// databases, SQLite may delete the "-wal" beside it while finding that out.
-// "" for a missing or empty file (a new store) or a database header.
-std::string CheckHeader(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "";
-  char header[100];
-  in.read(header, sizeof header);
-  const auto got = in.gcount();
-  if (got == 0) return "";
-  if (got < static_cast<std::streamsize>(sizeof header)) return "file is too short to be a database";
-  if (std::memcmp(header, "SQLite format 3", 16) != 0) return "file is not a database";
-  return "";
+PrefsFault FaultOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return PrefsFault::Broken;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return PrefsFault::Busy;
+    default:
+      return PrefsFault::Unwritable;
+  }
+}
+
+// A URI naming the file alone, for SQLite to read without its log or locks.
+std::string ImmutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '?' || c == '#' || c == '%') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 }  // namespace
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std::string* why) {
-  if (std::string e = CheckHeader(path); !e.empty()) {
-    *why = e;
-    return nullptr;
-  }
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, int busyMs, Loaded* loaded,
+                                                   PrefsOpenResult* result) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
   if (rc != SQLITE_OK) {
-    *why = db->Error("open");
+    *result = {FaultOf(rc), db->Error("open")};
     return nullptr;
   }
   sqlite3_extended_result_codes(raw, 1);
-  // Another process holding the file for a moment is not a broken file.
-  sqlite3_busy_timeout(raw, 2000);
-  // The checks only read, so a file found broken is set aside byte for byte as it was.
-  if (std::string e = db->CheckShape(); !e.empty()) {
-    *why = e;
+  sqlite3_busy_timeout(raw, busyMs);
+  // SQLite quietly opens a file it may not write for reading only.
+  if (sqlite3_db_readonly(raw, "main") == 1) {
+    *result = {PrefsFault::Unwritable, "the file cannot be written"};
     return nullptr;
   }
-  for (const char* step : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
-    if (std::string e = db->Exec(step); !e.empty()) {
-      *why = e;
-      return nullptr;
-    }
+  // The checks only read, so a file found broken is set aside byte for byte as it was.
+  bool loadable = false;
+  *result = db->Inspect(true, &loadable);
+  if (result->fault == PrefsFault::Foreign && loadable) db->LoadInto(loaded, result);
+  if (result->fault != PrefsFault::None) return nullptr;
+
+  sqlite3_stmt* st = nullptr;
+  std::string mode;
+  if (sqlite3_prepare_v2(raw, "PRAGMA journal_mode=WAL", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    mode = Text(st, 0);
+  sqlite3_finalize(st);
+  if (mode != "wal") {
+    *result = mode.empty() ? db->Fault("switch to WAL") : PrefsOpenResult{PrefsFault::Unwritable, "cannot switch to WAL"};
+    return nullptr;
   }
+  if (std::string e = db->Exec("PRAGMA synchronous=NORMAL"); !e.empty()) {
+    *result = {FaultOf(sqlite3_extended_errcode(raw)), e};
+    return nullptr;
+  }
+  if (loadable && !db->LoadInto(loaded, result)) return nullptr;
   if (std::string e = db->Prepare(); !e.empty()) {
-    *why = e;
+    *result = {FaultOf(sqlite3_extended_errcode(raw)), e};
     return nullptr;
   }
   return db;
+}
+
+PrefsOpenResult PrefsDatabase::ReadOnly(const std::string& path, Loaded* loaded) {
+  PrefsOpenResult result;
+  for (const bool fileAlone : {false, true}) {
+    *loaded = {};
+    sqlite3* raw = nullptr;
+    const std::string name = fileAlone ? ImmutableUri(path) : path;
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
+    if (rc != SQLITE_OK) {
+      result = {FaultOf(rc), db->Error("open")};
+    } else {
+      sqlite3_extended_result_codes(raw, 1);
+      bool loadable = false;
+      result = db->Inspect(false, &loadable);
+      if (loadable && result.fault != PrefsFault::Broken) db->LoadInto(loaded, &result);
+    }
+    // A log or lock that cannot be read still leaves the main file to read.
+    if (result.fault != PrefsFault::Unwritable) return result;
+  }
+  return result;
 }
 
 PrefsDatabase::~PrefsDatabase() {
@@ -93,8 +141,12 @@ PrefsDatabase::~PrefsDatabase() {
   sqlite3_close_v2(db_);
 }
 
-std::string PrefsDatabase::Error(const char* what) const {
-  return std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+std::string PrefsDatabase::Error(const std::string& what) const {
+  return what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+}
+
+PrefsOpenResult PrefsDatabase::Fault(const std::string& what) const {
+  return {db_ ? FaultOf(sqlite3_extended_errcode(db_)) : PrefsFault::Unwritable, Error(what)};
 }
 
 std::string PrefsDatabase::Exec(const char* sql) {
@@ -106,34 +158,51 @@ std::string PrefsDatabase::Exec(const char* sql) {
 }
 
 // The file must pass SQLite's own check and hold our one table with its three
-// columns (or nothing at all: a new or empty file).
-std::string PrefsDatabase::CheckShape() {
+// columns, or nothing at all (a new or empty file, which gets the table when
+// canCreate). Whatever else it holds is named, never dropped.
+PrefsOpenResult PrefsDatabase::Inspect(bool canCreate, bool* loadable) {
+  *loadable = false;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK) return Error("integrity check");
+  if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK) return Fault("integrity check");
   std::string verdict;
   int rc = sqlite3_step(st);
-  if (rc == SQLITE_ROW) verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+  if (rc == SQLITE_ROW) verdict = Text(st, 0);
   sqlite3_finalize(st);
-  if (rc != SQLITE_ROW) return Error("integrity check");
-  if (verdict != "ok") return "integrity check failed: " + verdict;
+  if (rc != SQLITE_ROW) return Fault("integrity check");
+  if (verdict != "ok") return {PrefsFault::Broken, "integrity check failed: " + verdict};
 
-  if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE type='table'", -1, &st, nullptr) != SQLITE_OK)
-    return Error("read schema");
-  std::vector<std::string> tables;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  if (sqlite3_prepare_v2(db_, "SELECT type, name FROM sqlite_schema ORDER BY rowid", -1, &st, nullptr) != SQLITE_OK)
+    return Fault("read schema");
+  bool hasTable = false, empty = true;
+  std::string foreign;
+  const auto name = [&](const std::string& what) { foreign += (foreign.empty() ? "" : ", ") + what; };
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    empty = false;
+    const std::string type = Text(st, 0), object = Text(st, 1);
+    if (type == "table" && object == "prefs") hasTable = true;
+    else if (!(type == "index" && object == kOwnIndex)) name(type + " " + object);
+  }
   sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) return Error("read schema");
-  if (tables.empty()) return Exec(kCreate);
-  if (tables != std::vector<std::string>{"prefs"}) return "wrong schema: expected only the table prefs";
+  if (rc != SQLITE_DONE) return Fault("read schema");
+  if (empty) {
+    if (!canCreate) return {};
+    if (std::string e = Exec(kCreate); !e.empty()) return {FaultOf(sqlite3_extended_errcode(db_)), e};
+    *loadable = true;
+    return {};
+  }
 
-  if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &st, nullptr) != SQLITE_OK)
-    return Error("read schema");
-  std::vector<std::string> columns;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-  sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) return Error("read schema");
-  if (columns != std::vector<std::string>{"key", "type", "value"}) return "wrong schema: prefs needs columns key, type, value";
-  return "";
+  if (hasTable) {
+    if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &st, nullptr) != SQLITE_OK)
+      return Fault("read schema");
+    std::string columns;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) columns += (columns.empty() ? "" : ", ") + Text(st, 0);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return Fault("read schema");
+    if (columns != "key, type, value") name("table prefs with columns " + columns);
+    else *loadable = true;
+  }
+  if (!foreign.empty()) return {PrefsFault::Foreign, "it holds " + foreign};
+  return {};
 }
 
 std::string PrefsDatabase::Prepare() {
@@ -147,27 +216,27 @@ std::string PrefsDatabase::Prepare() {
   return "";
 }
 
-bool PrefsDatabase::Load(Loaded* out, std::string* why) {
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
-    *why = Error("read values");
-    return false;
-  }
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    std::string k = key ? std::string(key, static_cast<size_t>(sqlite3_column_bytes(st, 0))) : std::string();
-    if (auto value = ReadValue(st))
-      out->rows.push_back({std::move(k), std::move(*value)});
-    else
-      out->skippedKeys.push_back(std::move(k));
-  }
-  sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) {
-    *why = Error("read values");
+bool PrefsDatabase::LoadInto(Loaded* out, PrefsOpenResult* result) {
+  if (std::string e = Load(out); !e.empty()) {
+    *result = {FaultOf(sqlite3_extended_errcode(db_)), e};
     return false;
   }
   return true;
+}
+
+std::string PrefsDatabase::Load(Loaded* out) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK)
+    return Error("read values");
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    if (auto value = ReadValue(st))
+      out->rows.push_back({Text(st, 0), std::move(*value)});
+    else
+      out->skippedKeys.push_back(Text(st, 0));
+  }
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE ? "" : Error("read values");
 }
 
 std::string PrefsDatabase::Apply(const PrefsChanges& changes) {
@@ -196,12 +265,15 @@ std::string PrefsDatabase::Apply(const PrefsChanges& changes) {
 
 std::string PrefsDatabase::Commit(const PrefsChanges& changes) {
   static_assert(kInt == 0 && kFloat == 1 && kText == 2, "type codes follow PrefsValue's alternatives");
-  if (std::string e = Exec("BEGIN IMMEDIATE"); !e.empty()) return e;
-  std::string e = Apply(changes);
+  std::string e = Exec("BEGIN IMMEDIATE");
+  if (e.empty()) e = Apply(changes);
   if (e.empty()) e = Exec("COMMIT");
+  lastBusy_ = !e.empty() && FaultOf(sqlite3_extended_errcode(db_)) == PrefsFault::Busy;
   if (!e.empty() && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
   return e;
 }
+
+void PrefsDatabase::SetBusyTimeout(int ms) { sqlite3_busy_timeout(db_, ms); }
 
 std::string PrefsDatabase::Checkpoint() {
   std::string e = Exec("PRAGMA synchronous=FULL");

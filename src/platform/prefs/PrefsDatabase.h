@@ -1,7 +1,8 @@
 #pragma once
 // One SQLite connection to a settings file: a single table of key, type code
-// and value. Opening checks that the file is a sound database of that shape;
-// after that only Commit and Checkpoint run, on the writer thread.
+// and value. Opening checks that the file is a sound database of that shape and
+// sorts what can go wrong into faults the store treats differently; after that
+// only Commit and Checkpoint run, on the writer thread.
 
 #include <memory>
 #include <string>
@@ -13,6 +14,20 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace velmo::platform {
+
+// Why a settings file could not be opened for writing.
+enum class PrefsFault {
+  None,
+  Broken,      // SQLite calls it corrupt or not a database, or its integrity check fails
+  Busy,        // another connection holds a lock on it
+  Foreign,     // a sound database holding something the game never puts there
+  Unwritable,  // anything else: a full disk, a read-only file or folder, missing permissions
+};
+
+struct PrefsOpenResult {
+  PrefsFault fault = PrefsFault::None;
+  std::string why;
+};
 
 class PrefsDatabase {
  public:
@@ -26,30 +41,46 @@ class PrefsDatabase {
     std::vector<std::string> skippedKeys;
   };
 
-  // Opens or creates the file. On failure returns null and puts the reason in *why.
-  static std::unique_ptr<PrefsDatabase> Open(const std::string& path, std::string* why);
+  // Opens or creates the file for writing and loads its rows. On a fault returns
+  // null with the fault in *result; a Foreign file's rows are still loaded when
+  // its settings table has the game's shape. Waits up to busyMs for another
+  // connection's lock.
+  static std::unique_ptr<PrefsDatabase> Open(const std::string& path, int busyMs, Loaded* loaded,
+                                             PrefsOpenResult* result);
+  // Reads the rows of a file that cannot be written, changing nothing on disk.
+  // Falls back to the main file alone when its log cannot be read.
+  static PrefsOpenResult ReadOnly(const std::string& path, Loaded* loaded);
+
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
-  // Every row; on a read failure returns false with the reason in *why.
-  bool Load(Loaded* out, std::string* why);
   // Applies every change in one transaction; all or nothing. Returns "" or the reason.
   std::string Commit(const PrefsChanges& changes);
+  // Whether the last failed Commit failed because another connection held a lock.
+  bool lastFailureWasBusy() const { return lastBusy_; }
   // Moves the log into the main file with full syncs and empties the log.
   std::string Checkpoint();
+  // How long a statement waits for another connection's lock before it fails.
+  void SetBusyTimeout(int ms);
 
  private:
   explicit PrefsDatabase(sqlite3* db) : db_(db) {}
   std::string Exec(const char* sql);
+  PrefsOpenResult Fault(const std::string& what) const;
+  // Checks the file; *loadable says whether its settings table has the game's shape.
+  PrefsOpenResult Inspect(bool canCreate, bool* loadable);
+  // Load, with a failure put in *result.
+  bool LoadInto(Loaded* out, PrefsOpenResult* result);
   std::string Prepare();
-  std::string CheckShape();
+  std::string Load(Loaded* out);
   std::string Apply(const PrefsChanges& changes);
-  std::string Error(const char* what) const;
+  std::string Error(const std::string& what) const;
 
   sqlite3* db_;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
+  bool lastBusy_ = false;
 };
 
 }  // namespace velmo::platform

@@ -1,14 +1,14 @@
 #include "platform/prefs/PrefsStore.h"
 
+#include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <stdexcept>
-#include <system_error>
+#include <deque>
+#include <thread>
+#include <utility>
 
 #include "platform/log/Log.h"
-#include "platform/prefs/BrokenFileAside.h"
 #include "platform/prefs/PrefsChanges.h"
-#include "platform/prefs/PrefsDatabase.h"
+#include "platform/prefs/PrefsOpening.h"
 #include "platform/prefs/PrefsWriter.h"
 
 namespace velmo::platform {
@@ -24,10 +24,10 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b) {
 }  // namespace
 
 struct PrefsStore::Impl {
-  Impl(std::string p, Log& l) : path(std::move(p)), log(l) {}
+  Impl(std::string p, Log& l) : path(std::move(p)), log(l), opened(OpenPrefs(path, log)) {}
 
-  std::unique_ptr<PrefsDatabase> OpenOrSetAside();
   void Set(std::string_view key, PrefsValue value);
+  void HandOver();
   void ReportWriterErrors();
   template <class T>
   const T* Find(std::string_view key) const {
@@ -35,42 +35,23 @@ struct PrefsStore::Impl {
     return it == values.end() ? nullptr : std::get_if<T>(&it->second);
   }
 
+  struct Pending {
+    uint64_t batch;
+    uint64_t frame;
+  };
+
   std::string path;
   Log& log;
-  std::string setAside;
+  OpenedPrefs opened;
   PrefsKeyMap<PrefsValue> values;
   PrefsChanges changed;
   WriteListener listener;
-  std::unique_ptr<PrefsWriter> writer;
+  std::unique_ptr<PrefsWriter> writer;  // null when read-only
+  bool unsavedInMemory = false;         // a read-only store was changed
+  bool reportedFailures = false;
+  uint64_t frame = 0;
+  std::deque<Pending> pending;  // batches handed over and not yet seen committed, oldest first
 };
-
-std::unique_ptr<PrefsDatabase> PrefsStore::Impl::OpenOrSetAside() {
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(parent, ec);
-    if (ec) throw std::runtime_error("prefs: cannot create folder " + parent.string() + ": " + ec.message());
-  }
-  std::string why;
-  auto db = PrefsDatabase::Open(path, &why);
-  PrefsDatabase::Loaded loaded;
-  if (db && !db->Load(&loaded, &why)) db.reset();
-  if (!db && !std::filesystem::exists(path))
-    throw std::runtime_error("prefs: cannot create settings file " + path + ": " + why);
-  if (!db) {
-    setAside = SetBrokenFileAside(path);
-    log.Error("prefs: cannot read settings file " + path + " (" + why + "); moved it to " + setAside +
-              " and starting with empty settings");
-    std::string again;
-    db = PrefsDatabase::Open(path, &again);
-    if (!db) throw std::runtime_error("prefs: cannot create settings file " + path + ": " + again);
-    return db;
-  }
-  for (auto& row : loaded.rows) values.insert_or_assign(std::move(row.key), std::move(row.value));
-  for (const auto& key : loaded.skippedKeys)
-    log.Warning("prefs: ignoring stored value of \"" + key + "\" in " + path + ": its type and value disagree");
-  return db;
-}
 
 void PrefsStore::Impl::Set(std::string_view key, PrefsValue value) {
   if (listener) listener(key, value);
@@ -83,12 +64,31 @@ void PrefsStore::Impl::Set(std::string_view key, PrefsValue value) {
   else ch->second = std::move(value);
 }
 
+void PrefsStore::Impl::HandOver() {
+  if (changed.empty()) return;
+  if (!writer) {
+    unsavedInMemory = true;
+    changed.clear();
+    return;
+  }
+  pending.push_back({writer->HandOver(changed), frame});
+}
+
 void PrefsStore::Impl::ReportWriterErrors() {
-  for (const auto& e : writer->TakeErrors()) log.Error(e);
+  if (!writer) return;
+  for (const auto& e : writer->TakeErrors()) {
+    log.Error(e);
+    reportedFailures = true;
+  }
 }
 
 PrefsStore::PrefsStore(std::string path, Log& log) : impl_(std::make_unique<Impl>(std::move(path), log)) {
-  impl_->writer = std::make_unique<PrefsWriter>(impl_->OpenOrSetAside());
+  Impl& s = *impl_;
+  for (auto& row : s.opened.loaded.rows) s.values.insert_or_assign(std::move(row.key), std::move(row.value));
+  for (const auto& key : s.opened.loaded.skippedKeys)
+    log.Warning("prefs: ignoring stored value of \"" + key + "\" in " + s.path + ": its type and value disagree");
+  s.opened.loaded = {};
+  if (s.opened.db) s.writer = std::make_unique<PrefsWriter>(std::move(s.opened.db));
 }
 
 PrefsStore::~PrefsStore() {
@@ -118,6 +118,12 @@ std::optional<PrefsValue> PrefsStore::Get(std::string_view key) const {
   return it->second;
 }
 
+std::vector<std::pair<std::string, PrefsValue>> PrefsStore::Entries() const {
+  std::vector<std::pair<std::string, PrefsValue>> entries(impl_->values.begin(), impl_->values.end());
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return entries;
+}
+
 void PrefsStore::SetInt(std::string_view key, int32_t value) { impl_->Set(key, value); }
 void PrefsStore::SetFloat(std::string_view key, float value) { impl_->Set(key, value); }
 void PrefsStore::SetString(std::string_view key, std::string_view value) { impl_->Set(key, std::string(value)); }
@@ -132,20 +138,47 @@ void PrefsStore::DeleteKey(std::string_view key) {
 void PrefsStore::SetWriteListener(WriteListener l) { impl_->listener = std::move(l); }
 
 void PrefsStore::EndFrame() {
-  if (impl_->writer->hasErrors()) impl_->ReportWriterErrors();
-  if (impl_->changed.empty()) return;
-  impl_->writer->HandOver(impl_->changed);
+  Impl& s = *impl_;
+  ++s.frame;
+  s.HandOver();
+  if (!s.writer) return;
+  if (s.writer->hasErrors()) s.ReportWriterErrors();
+  const uint64_t committed = s.writer->committedBatches();
+  while (!s.pending.empty() && s.pending.front().batch <= committed) s.pending.pop_front();
+  // The bound on what a crash can cost: a slow writer holds the frame up rather than fall further behind.
+  if (!s.pending.empty() && s.frame - s.pending.front().frame >= kMaxLagFrames) {
+    s.writer->WaitFor(s.pending.front().batch);
+    s.pending.pop_front();
+  }
 }
 
 void PrefsStore::Sync() {
-  EndFrame();
-  impl_->writer->Sync();
-  impl_->ReportWriterErrors();
+  Impl& s = *impl_;
+  s.HandOver();
+  if (!s.writer) return;
+  s.writer->Sync();
+  s.pending.clear();
+  s.ReportWriterErrors();
 }
 
-bool PrefsStore::allSaved() const { return impl_->changed.empty() && !impl_->writer->holdsUnsaved(); }
-uint64_t PrefsStore::committedBatches() const { return impl_->writer->committedBatches(); }
-const std::string& PrefsStore::setAsidePath() const { return impl_->setAside; }
+bool PrefsStore::SaveBeforeExit(std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  Sync();
+  while (impl_->writer && !allSaved() && impl_->writer->failedOnLock() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Sync();
+  }
+  return allSaved();
+}
+
+bool PrefsStore::allSaved() const {
+  if (!impl_->writer) return !impl_->unsavedInMemory && impl_->changed.empty();
+  return impl_->changed.empty() && !impl_->writer->holdsUnsaved();
+}
+bool PrefsStore::reportedFailures() const { return impl_->reportedFailures; }
+uint64_t PrefsStore::committedBatches() const { return impl_->writer ? impl_->writer->committedBatches() : 0; }
+const std::string& PrefsStore::setAsidePath() const { return impl_->opened.setAside; }
+const std::string& PrefsStore::readOnlyReason() const { return impl_->opened.readOnlyWhy; }
 const std::string& PrefsStore::path() const { return impl_->path; }
 
 }  // namespace velmo::platform

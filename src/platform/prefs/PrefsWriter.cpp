@@ -19,21 +19,30 @@ PrefsWriter::~PrefsWriter() {
   thread_.join();
 }
 
-void PrefsWriter::HandOver(PrefsChanges& batch) {
+uint64_t PrefsWriter::HandOver(PrefsChanges& batch) {
+  uint64_t number;
   {
     std::lock_guard lock(mutex_);
     if (inbox_.empty())
       inbox_.swap(batch);
     else
       MergeNewerInto(inbox_, std::move(batch));
-    ++handed_;
+    number = ++handed_;
   }
   if (!thread_.joinable()) {
     std::unique_lock lock(mutex_);
     Work(lock);
-    return;
+    return number;
   }
   wake_.notify_one();
+  return number;
+}
+
+void PrefsWriter::WaitFor(uint64_t number) {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [&] {
+    return committed_.load(std::memory_order_relaxed) >= number || (failedAt_ != UINT64_MAX && failedAt_ >= number);
+  });
 }
 
 void PrefsWriter::Sync() {
@@ -72,7 +81,9 @@ void PrefsWriter::CommitInbox(std::unique_lock<std::mutex>& lock) {
   const uint64_t upTo = handed_;
   lock.unlock();
   std::string error = db_->Commit(work_);
+  failedOnLock_.store(!error.empty() && db_->lastFailureWasBusy(), std::memory_order_relaxed);
   lock.lock();
+  done_.notify_all();
   if (error.empty()) {
     work_.clear();
     lastError_.clear();

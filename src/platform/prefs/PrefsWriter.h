@@ -27,13 +27,18 @@ class PrefsWriter {
   PrefsWriter(const PrefsWriter&) = delete;
   PrefsWriter& operator=(const PrefsWriter&) = delete;
 
-  // Takes the contents of `batch` (leaving it empty, its buckets recycled) as one batch.
-  void HandOver(PrefsChanges& batch);
+  // Takes the contents of `batch` (leaving it empty, its buckets recycled) as
+  // one batch; returns its number (batches count from 1).
+  uint64_t HandOver(PrefsChanges& batch);
+  // Blocks until batch `number` is committed or a commit that held it failed.
+  void WaitFor(uint64_t number);
   // Blocks until every batch handed over has had a commit attempt, then checkpoints.
   void Sync();
   uint64_t committedBatches() const { return committed_.load(std::memory_order_acquire); }
   // Whether a batch handed over is still not committed (after a Sync: its commit failed).
   bool holdsUnsaved();
+  // Whether the last failed commit failed only because another process held a lock.
+  bool failedOnLock() const { return failedOnLock_.load(std::memory_order_relaxed); }
 
   // Cheap check for the main thread; TakeErrors only when it says so.
   bool hasErrors() const { return hasErrors_.load(std::memory_order_relaxed); }
@@ -62,6 +67,7 @@ class PrefsWriter {
   std::vector<std::string> errors_;
   std::string lastError_;
   std::atomic<bool> hasErrors_{false};
+  std::atomic<bool> failedOnLock_{false};
   std::atomic<uint64_t> committed_{0};
   std::thread thread_;
 };

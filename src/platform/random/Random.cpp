@@ -1,6 +1,7 @@
 #include "platform/random/Random.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace velmo::platform {
 
@@ -23,6 +24,15 @@ float Random::Range(float min, float max) {
   // min + (max - min) * 1 can round to a neighbour of max, so the top end is returned as given.
   if (v >= 1.0f) return max;
   return std::clamp(min + (max - min) * v, std::min(min, max), std::max(min, max));
+}
+
+uint64_t Random::StateFingerprint() const {
+  // The standard text form of the generator is its complete state.
+  std::ostringstream state;
+  state << engine_;
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : state.str()) h = (h ^ c) * 1099511628211ull;
+  return h;
 }
 
 }  // namespace velmo::platform

@@ -19,6 +19,9 @@ class Random {
   // Uniform in [0, 1], both ends included.
   float Value();
 
+  // A fingerprint of the whole generator state: equal states, equal fingerprints.
+  uint64_t StateFingerprint() const;
+
  private:
   std::mt19937 engine_;
 };

@@ -4,7 +4,7 @@
 // The renderer uses the first active Environment in the scene, or the defaults.
 
 #include "platform/math/Vec.h"
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 
 namespace velmo::platform {

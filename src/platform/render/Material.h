@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/math/Vec.h"
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/render/Texture.h"
 
 namespace velmo::platform {

@@ -140,15 +140,6 @@ MeshPtr Ramp(float width, float height, float depth) {
 
 namespace {
 // Faces of a convex solid given in any winding, turned to face away from `inside`.
-MeshPtr ConvexSolid(const std::vector<Vec3>& corners, Vec3 inside) {
-  Builder b;
-  for (size_t i = 0; i + 2 < corners.size(); i += 3) {
-    Vec3 a = corners[i], c1 = corners[i + 1], c2 = corners[i + 2];
-    if (Dot(Cross(c1 - a, c2 - a), (a + c1 + c2) / 3 - inside) < 0) std::swap(c1, c2);
-    b.Triangle(a, c1, c2);
-  }
-  return b.Build();
-}
 
 Vec3 Around(int i, int n, float radius, float y) {
   float a = kTau * static_cast<float>(i) / static_cast<float>(n);
@@ -167,17 +158,14 @@ MeshPtr Cone(float radius, float height, int segments) {
   return ConvexSolid(tris, {0, 0, 0});
 }
 
-MeshPtr Gem(float radius, float height, int sides) {
-  RequireAtLeast(sides, 3, "gem sides");
-  std::vector<Vec3> tris;
-  float girdle = height * 0.15f, top = height * 0.4f, table = radius * 0.55f;
-  Vec3 tip{0, -height * 0.6f, 0}, tableCentre{0, top, 0};
-  for (int i = 0; i < sides; ++i) {
-    Vec3 g0 = Around(i, sides, radius, girdle), g1 = Around(i + 1, sides, radius, girdle);
-    Vec3 t0 = Around(i, sides, table, top), t1 = Around(i + 1, sides, table, top);
-    tris.insert(tris.end(), {tip, g0, g1, g0, g1, t1, g0, t1, t0, tableCentre, t0, t1});
+MeshPtr ConvexSolid(const std::vector<Vec3>& corners, Vec3 inside) {
+  Builder b;
+  for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+    Vec3 a = corners[i], c1 = corners[i + 1], c2 = corners[i + 2];
+    if (Dot(Cross(c1 - a, c2 - a), (a + c1 + c2) / 3 - inside) < 0) std::swap(c1, c2);
+    b.Triangle(a, c1, c2);
   }
-  return ConvexSolid(tris, {0, 0, 0});
+  return b.Build();
 }
 
 MeshPtr FromTriangles(const std::vector<Vec3>& positions) {

@@ -18,8 +18,9 @@ MeshPtr Plane(float width = 1, float depth = 1);
 MeshPtr Ramp(float width = 1, float height = 1, float depth = 1);
 // Upright along y, base at -height/2, flat shaded (trees, spikes, roofs).
 MeshPtr Cone(float radius = 0.5f, float height = 1, int segments = 12);
-// A cut gem: a crown above a pointed pavilion, flat shaded.
-MeshPtr Gem(float radius = 0.5f, float height = 0.8f, int sides = 8);
+// A convex solid from triangles (every three positions make one), each turned
+// to face away from `inside`; flat shaded.
+MeshPtr ConvexSolid(const std::vector<Vec3>& triangles, Vec3 inside);
 // Flat-shaded triangles from bare positions (every three make one front face);
 // normals come from the winding.
 MeshPtr FromTriangles(const std::vector<Vec3>& positions);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/math/Vec.h"
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 
 namespace velmo::platform {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 
 namespace velmo::platform {
 

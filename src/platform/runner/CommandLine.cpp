@@ -23,6 +23,15 @@ std::string Synopsis(const FlagSpec& flag) {
   return s;
 }
 
+// Flags that each make sense alone but not together.
+void CheckCombinations(const RunOptions& options) {
+  const auto given = [&](std::string_view flag) { return options.given.contains(flag); };
+  if (given("--offscreen") && given("--headless"))
+    Usage("--offscreen and --headless contradict each other: --headless draws no frames at all");
+  if (given("--java-classpath") && options.host != HostKind::Java)
+    Usage("--java-classpath is for the Java host: it needs --host java");
+}
+
 }  // namespace
 
 RunOptions ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -52,6 +61,7 @@ RunOptions ParseCommandLine(const std::vector<std::string_view>& args) {
       Usage(std::string(name) + ": " + e.what() + ", got \"" + std::string(value) + "\"");
     }
   }
+  CheckCombinations(options);
   return options;
 }
 

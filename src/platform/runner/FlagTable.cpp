@@ -1,5 +1,7 @@
 #include "platform/runner/FlagTable.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -34,11 +36,28 @@ std::string_view NonEmpty(std::string_view v, std::string_view what) {
 }
 
 WindowSize ReadSize(std::string_view v) {
+  static const std::string kExpected =
+      "WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxWindowSide) + ", e.g. 540x960";
   size_t x = v.find('x');
-  if (x == std::string_view::npos) Expected("WIDTHxHEIGHT in pixels, e.g. 540x960");
+  if (x == std::string_view::npos) Expected(kExpected);
   auto w = ParseInt(v.substr(0, x)), h = ParseInt(v.substr(x + 1));
-  if (!w || !h || *w <= 0 || *h <= 0) Expected("WIDTHxHEIGHT in pixels, e.g. 540x960");
+  if (!w || !h || *w <= 0 || *h <= 0 || *w > kMaxWindowSide || *h > kMaxWindowSide) Expected(kExpected);
   return {*w, *h};
+}
+
+// Every entry of a class path (separated by ':') must be there: a misspelt one
+// would leave the build's own classes to answer without a word.
+std::string_view ExistingClassPath(std::string_view v) {
+  NonEmpty(v, "a class path");
+  for (size_t start = 0; start <= v.size();) {
+    size_t end = std::min(v.find(':', start), v.size());
+    const std::string entry(v.substr(start, end - start));
+    std::error_code error;
+    if (entry.empty() || !std::filesystem::exists(entry, error))
+      Expected("a class path whose folders and jars exist (\"" + entry + "\" does not)");
+    start = end + 1;
+  }
+  return v;
 }
 
 HostKind ReadHost(std::string_view v) {
@@ -84,7 +103,12 @@ const std::vector<FlagSpec>& FlagTable() {
        [](RunOptions& o, std::string_view v) { o.scriptPath = NonEmpty(v, "a file path"); }},
       {"--trace", "FILE", "write what happens (state, screen, host, event, prefs, log, run) to FILE as JSON Lines",
        [](RunOptions& o, std::string_view v) { o.tracePath = NonEmpty(v, "a file path"); }},
-      {"--summary", "", "print frames, game seconds, phases seen and runs at the end",
+      {"--record", "FILE", "record the session (build, seed, date, stored values, every input) to FILE",
+       [](RunOptions& o, std::string_view v) { o.recordPath = NonEmpty(v, "a file path"); }},
+      {"--replay", "FILE",
+       "play the recording FILE back, checking its state fingerprints (add --headless to verify without a window)",
+       [](RunOptions& o, std::string_view v) { o.replayPath = NonEmpty(v, "a file path"); }},
+      {"--summary", "", "print frames, game seconds, phases seen and the ends of runs at the end",
        [](RunOptions& o, std::string_view) { o.summary = true; }},
       {"--probe-window", "", "exit 0 if a window can be opened, 1 otherwise",
        [](RunOptions& o, std::string_view) { o.probeWindow = true; }},
@@ -105,7 +129,7 @@ const std::vector<FlagSpec>& FlagTable() {
       {"--host", "desktop|java", "the host: the in-process desktop stand-in or the Java activity in a JVM (default desktop)",
        [](RunOptions& o, std::string_view v) { o.host = ReadHost(v); }},
       {"--java-classpath", "PATH", "where --host java looks for sdks.SdkActivity first",
-       [](RunOptions& o, std::string_view v) { o.javaClasspath = NonEmpty(v, "a class path"); }},
+       [](RunOptions& o, std::string_view v) { o.javaClasspath = ExistingClassPath(v); }},
       {"--attribution", "organic|non-organic|error", "the install attribution the host reports (default organic)",
        [](RunOptions& o, std::string_view v) { o.attribution = ReadAttribution(v); }},
       {"--video-seconds", "S", "how long a rewarded video plays on the desktop host (default 3)",

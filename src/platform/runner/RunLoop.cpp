@@ -11,13 +11,15 @@ double PacingDelay(double busy, int targetFrameRate) {
   return busy < period ? period - busy : 0;
 }
 
-void RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& finished) {
+void RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& finished, const FrameFeed& feed) {
   using SteadyClock = std::chrono::steady_clock;
-  const bool paced = !engine.clock().fixedStep();
+  const bool paced = !engine.clock().fixedStep() && backend.drawsFrames();
   auto last = SteadyClock::now();
   while (backend.PumpEvents(engine)) {
+    if (feed.beforeFrame) feed.beforeFrame();
     auto start = SteadyClock::now();
-    engine.RunFrame(std::chrono::duration<double>(start - last).count());
+    const double measured = std::chrono::duration<double>(start - last).count();
+    engine.RunFrame(feed.frameTime ? feed.frameTime(measured) : measured);
     last = start;
     backend.Present();
     if (finished()) break;

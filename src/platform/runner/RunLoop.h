@@ -6,6 +6,7 @@
 
 #include "platform/app/Backend.h"
 #include "platform/app/Engine.h"
+#include "platform/runner/FrameDriver.h"
 
 namespace velmo::platform::runner {
 
@@ -14,7 +15,8 @@ namespace velmo::platform::runner {
 double PacingDelay(double busy, int targetFrameRate);
 
 // Runs frames until `finished` answers true after a frame, or the backend
-// reports its window closed.
-void RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& finished);
+// reports its window closed. Frames are paced when the step is not fixed and
+// frames are shown.
+void RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& finished, const FrameFeed& feed = {});
 
 }  // namespace velmo::platform::runner

@@ -11,6 +11,9 @@
 
 namespace velmo::platform::runner {
 
+// The largest window side a desktop's display server is asked for.
+inline constexpr int kMaxWindowSide = 8192;
+
 struct WindowSize {
   int width = 0, height = 0;
 };
@@ -29,6 +32,8 @@ struct RunOptions {
   std::string prefsPath;  // empty: the default under the user's data folder
   std::string scriptPath;
   std::string tracePath;
+  std::string recordPath;
+  std::string replayPath;
   bool summary = false;
   bool probeWindow = false;
 

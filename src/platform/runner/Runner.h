@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/app/Engine.h"
+#include "platform/replay/StateDigest.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/runner/script/CommandRegistry.h"
 
@@ -22,6 +23,8 @@ struct GameHooks {
   // the first scene loads: the game adds its own services and registers its scenes.
   std::function<void(Engine& engine, const RunOptions& options)> setup;
   int firstScene = 0;
+  // The game's part of the state checkpoints of --record and --replay. May be empty.
+  replay::GameDigest digest;
 };
 
 // Returns the process exit status: 0 a normal end, 1 a run that failed, 2 a

@@ -18,7 +18,6 @@ class Object;
 class Transform;
 class Engine;
 class Routine;
-class RefRemap;
 struct Collider;
 struct Collision;
 
@@ -73,15 +72,14 @@ class Component : public Tracked {
   virtual void OnAppPause(bool /*paused*/) {}
   virtual void OnDestroy() {}
 
-  // Copies for Instantiate; ComponentOf<> provides it.
+  // Copies for Instantiate; ComponentOf<> provides it. Ref fields need
+  // nothing more: the copy's Refs into the template are pointed into the copy.
   virtual std::unique_ptr<Component> Clone() const = 0;
   // Which of the per-frame hooks this type overrides; ComponentOf<> works it
   // out at compile time, any other type is called for all of them.
   virtual uint8_t FrameHooksOfType() const { return kEveryFrameHook; }
   // The most derived type's key; ComponentOf<> provides it.
   virtual const void* TypeKey() const { return nullptr; }
-  // Points Ref fields that named parts of a template at the matching parts of the copy.
-  virtual void RemapRefs(RefRemap&) {}
   // Runs the operation called `name` for delayed calls by name; unknown names throw.
   virtual void CallNamed(std::string_view name);
 

@@ -2,6 +2,26 @@
 
 namespace velmo::platform {
 
+HandleTable::HandleTable() {
+  uint32_t slot;
+  if (!freeTables_.empty()) {
+    slot = freeTables_.back();
+    freeTables_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(tables_.size());
+    tables_.push_back({});
+  }
+  tables_[slot].table = this;
+  id_ = {slot + 1, tables_[slot].epoch};
+}
+
+HandleTable::~HandleTable() {
+  TableSlot& s = tables_[id_.slot - 1];
+  s.table = nullptr;
+  ++s.epoch;
+  freeTables_.push_back(id_.slot - 1);
+}
+
 Handle HandleTable::Add(Tracked* target) {
   uint32_t slot;
   if (!free_.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
-// Used by Instantiate: maps each object and component of a template to its copy,
-// so a copied component's Ref fields point inside the copy, not at the template.
+// Used by Instantiate: maps each object and component of a template to its
+// copy, then points every Ref the copies were made with (their RefCopyLog)
+// that named a part of the template at the matching part of the copy.
 
 #include <algorithm>
 #include <vector>
@@ -12,27 +13,31 @@ namespace velmo::platform {
 class RefRemap {
  public:
   void Add(const Tracked& from, Tracked& to) {
-    entries_.push_back({from.handle(), &to});
+    entries_.push_back({from.tableId(), from.handle(), &to});
     sorted_ = false;
   }
-  // Forgets every pair but keeps the storage, for the next copy.
+  // Forgets every pair and every logged Ref but keeps the storage, for the next copy.
   void Clear() {
     entries_.clear();
     sorted_ = true;
+    log_.Clear();
   }
+  // Where the copies' Refs are noted while they are made.
+  RefCopyLog& log() { return log_; }
 
-  template <class T>
-  void operator()(Ref<T>& ref) const {
-    if (const Entry* e = Find(ref.handle())) ref = Ref<T>(static_cast<T*>(e->to));
+  void RemapLogged() {
+    for (RefBase* ref : log_.refs())
+      if (const Entry* e = Find(ref->table(), ref->handle())) ref->Rebind(*e->to);
   }
 
  private:
   struct Entry {
+    TableId table;
     Handle from;
     Tracked* to;
   };
   // A flat list sorted once on the first look-up: a copy adds every pair before any is looked up.
-  const Entry* Find(Handle h) const {
+  const Entry* Find(TableId table, Handle h) {
     if (!sorted_) {
       std::sort(entries_.begin(), entries_.end(),
                 [](const Entry& a, const Entry& b) { return a.from.index < b.from.index; });
@@ -40,10 +45,11 @@ class RefRemap {
     }
     auto it = std::lower_bound(entries_.begin(), entries_.end(), h.index,
                                [](const Entry& e, uint32_t index) { return e.from.index < index; });
-    return it != entries_.end() && it->from == h ? &*it : nullptr;
+    return it != entries_.end() && it->from == h && it->table == table ? &*it : nullptr;
   }
-  mutable std::vector<Entry> entries_;
-  mutable bool sorted_ = true;
+  std::vector<Entry> entries_;
+  bool sorted_ = true;
+  RefCopyLog log_;
 };
 
 }  // namespace velmo::platform

@@ -177,7 +177,11 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
   copy.children_.reserve(original.children_.size());
   for (auto& c : original.components_) {
     if (c->destroyed_) continue;
-    auto clone = c->Clone();
+    std::unique_ptr<Component> clone;
+    {
+      RefCopyLog::Scope noting(remap.log());
+      clone = c->Clone();
+    }
     Component& ref = *clone;
     remap.Add(*c, ref);
     copy.Attach(std::move(clone));
@@ -194,14 +198,17 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
 }
 
 Object& Scene::Instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent) {
-  Object& copy = Instantiate(original, parent);
-  copy.transform_.SetPositionAndRotation(position, rotation);
-  return copy;
+  // Placed before its components wake, so an effect that starts when it is
+  // switched on starts where the copy stands.
+  const Pose pose{position, rotation};
+  return Copy(original, parent, &pose);
 }
 
-Object& Scene::Instantiate(const Object& original, Object* parent) {
-  // Each level of copying (a copy's RemapRefs may copy again) keeps its lists
-  // between copies, so placing a piece reuses their storage.
+Object& Scene::Instantiate(const Object& original, Object* parent) { return Copy(original, parent, nullptr); }
+
+Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose) {
+  // Each level of copying keeps its lists between copies, so placing a piece
+  // reuses their storage.
   if (copyScratch_.size() <= static_cast<size_t>(deferDepth_)) copyScratch_.push_back(std::make_unique<CopyScratch>());
   CopyScratch& scratch = *copyScratch_[static_cast<size_t>(deferDepth_)];
   RefRemap& remap = scratch.remap;
@@ -211,9 +218,9 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
   size_t firstPending = pendingCreate_.size();
   ++deferDepth_;
   Object& copy = CopyTree(original, parent, remap, made);
+  if (pose) copy.transform_.SetPositionAndRotation(pose->position, pose->rotation);
   copy.RefreshActive();
-  for (Object* o : made)
-    for (auto& c : o->components_) c->RemapRefs(remap);
+  remap.RemapLogged();
   --deferDepth_;
   if (deferDepth_ == 0 && !building_) {
     std::vector<Component*> pending(pendingCreate_.begin() + static_cast<std::ptrdiff_t>(firstPending),
@@ -323,6 +330,7 @@ void Scene::RetireComponent(Component& c) {
     components_[c.sceneIndex_] = nullptr;
     hasNullComponents_ = true;
   }
+  registry_.Leave(c);
   c.Untrack();
 }
 

@@ -12,20 +12,12 @@
 #include <vector>
 
 #include "platform/scene/Object.h"
+#include "platform/scene/Registry.h"
 
 namespace velmo::platform {
 
 class Engine;
-
-namespace scene_detail {
-size_t NextTypeSlot();
-// A small number per type, handed out on first use.
-template <class T>
-size_t TypeSlot() {
-  static const size_t slot = NextTypeSlot();
-  return slot;
-}
-}  // namespace scene_detail
+class RefRemap;
 
 class Scene {
  public:
@@ -36,6 +28,9 @@ class Scene {
 
   Engine& engine() const { return *engine_; }
   HandleTable& handles() { return handles_; }
+  // The scene's managers, found by type.
+  Registry& registry() { return registry_; }
+  const Registry& registry() const { return registry_; }
 
   Object& CreateObject(std::string name, Object* parent = nullptr);
   // A dormant object tree that Instantiate copies; it survives scene loads and
@@ -88,6 +83,8 @@ class Scene {
   void FindWithTag(std::string_view tag, std::vector<Object*>& out) const;
 
   size_t objectCount() const { return objects_.size(); }
+  // Every object, templates included, in the order they were made.
+  const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
   const std::vector<Component*>& components() const { return components_; }
 
   // --- used by the frame loop ---
@@ -149,6 +146,7 @@ class Scene {
 
   Engine* engine_;
   HandleTable handles_;
+  Registry registry_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Object>> templates_;
   std::vector<Component*> components_;
@@ -162,6 +160,12 @@ class Scene {
   int deferDepth_ = 0;  // > 0 while Instantiate copies a tree: OnCreate waits for the whole copy
   bool hasNullComponents_ = false;
   mutable std::vector<TypeMatches> typeMatches_;  // by scene_detail::TypeSlot
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+  };
+  // Copies original under parent, placed at pose (world) when given, then wakes the copy.
+  Object& Copy(const Object& original, Object* parent, const Pose* pose);
   struct CopyScratch;
   std::vector<std::unique_ptr<CopyScratch>> copyScratch_;  // by deferDepth_
 };

@@ -13,6 +13,7 @@ namespace {
 std::unique_ptr<AudioOutput> OpenOutput(const SoundOptions& options, Log& log) {
   std::string error;
   std::unique_ptr<AudioOutput> out;
+  if (options.headless && !options.samples) return std::make_unique<SilentOutput>();
   if (options.headless)
     out = OpenLoopbackOutput(options.loopbackRate, error);
   else

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's sound: one output, chosen when the service is made.
-//   headless -> the loopback device, rendered to memory frame by frame;
+//   headless -> the silent output: voices keep time and nothing is mixed;
+//   headless with samples -> the loopback device, rendered to memory frame by
+//                frame, for whoever inspects what would be heard;
 //   otherwise -> the named (or default) OpenAL device, or, when none opens,
 //                the silent output, so the game plays on with nothing heard.
 // Game time paces the output: at the end of every frame it advances by that
@@ -21,6 +23,9 @@ class Log;
 
 struct SoundOptions {
   bool headless = false;
+  // Headless only: mix every frame into lastFrame(). Mixing costs more than a
+  // game frame's physics, so only what reads the samples asks for it.
+  bool samples = false;
   // The OpenAL device to open; the system default when empty.
   std::optional<std::string> deviceName;
   int loopbackRate = 48000;
@@ -34,7 +39,7 @@ class SoundService final : public EngineService {
   AudioOutput& output() { return *output_; }
   SoundDeviceKind kind() const { return output_->kind(); }
 
-  // Interleaved stereo samples of the last frame (loopback only; empty otherwise).
+  // Interleaved stereo samples of the last frame (headless with samples; empty otherwise).
   std::span<const float> lastFrame() const { return output_->lastFrame(); }
   // Root mean square of lastFrame(); 0 when nothing was rendered.
   double LastFrameRms() const;

@@ -38,6 +38,8 @@ class Clock {
   uint64_t frameCount() const { return frame_; }
   bool fixedStep() const { return fixedStep_; }
   LocalDateTime Now() const;
+  // The local date and time the clock started at.
+  const LocalDateTime& startDate() const { return start_; }
 
  private:
   bool fixedStep_;

@@ -4,7 +4,7 @@
 // never reads input itself, so scripts, the bot and a finger all drive it alike.
 
 #include "platform/math/Vec.h"
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/widgets/UiEvent.h"
 #include "platform/widgets/UiRect.h"

@@ -5,12 +5,17 @@
 
 #include <string>
 
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/text/TextLayout.h"
-#include "platform/widgets/Icon.h"
 
 namespace velmo::platform {
+
+class UiDrawList;
+struct CanvasRect;
+
+// Draws a pictogram into the square centred in `box`; the game brings its own.
+using IconPainter = void (*)(UiDrawList& list, const CanvasRect& box, Color color);
 
 class Image final : public ComponentOf<Image> {
  public:
@@ -20,7 +25,7 @@ class Image final : public ComponentOf<Image> {
   Color color;
   Shape shape = Shape::Rect;
   float cornerRadius = 24;  // Rounded only, canvas pixels
-  Icon icon = Icon::None;   // an icon instead of the shape
+  IconPainter icon = nullptr;  // an icon instead of the shape
   // 0..1 of the shape shown, from the left, the bottom or clockwise from the top.
   float fillAmount = 1;
   Fill fill = Fill::Horizontal;

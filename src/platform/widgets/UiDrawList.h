@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/math/Vec.h"
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/text/TextLayout.h"
 
 namespace velmo::platform {

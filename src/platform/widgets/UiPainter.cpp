@@ -5,7 +5,6 @@
 #include "platform/scene/Object.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Graphics.h"
-#include "platform/widgets/IconPainter.h"
 
 namespace velmo::platform {
 namespace {
@@ -16,7 +15,7 @@ void PaintImage(const Image& image, const CanvasRect& r, Color tint, UiDrawList&
   Color c = Multiply(image.color, tint);
   float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   if (fill <= 0) return;
-  if (image.icon != Icon::None) return DrawIcon(out, image.icon, r, c);
+  if (image.icon) return image.icon(out, r, c);
   if (image.fill == Image::Fill::Radial) {
     out.Sector(r.Center(), std::min(r.width, r.height) * 0.5f, 0, 360 * fill, c);
     return;

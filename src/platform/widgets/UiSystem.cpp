@@ -58,7 +58,6 @@ void UiSystem::OnInput() {
   if (input_.GetPointerDown()) Press(pos);
   if (input_.GetPointer() || input_.GetPointerUp()) Drag(pos);
   if (input_.GetPointerUp()) Release(pos);
-  overUi_ = input_.GetPointer() && HitTest(pos) != nullptr;
 }
 
 void UiSystem::Press(Vec2 pos) {
@@ -109,7 +108,6 @@ void UiSystem::OnSceneUnloaded() {
   pressed_.reset();
   pressedEvents_.reset();
   pressedRect_.reset();
-  overUi_ = false;
 }
 
 }  // namespace velmo::platform

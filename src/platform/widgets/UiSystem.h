@@ -30,8 +30,6 @@ class UiSystem : public EngineService {
   UiRect* HitTest(Vec2 point);
   // The control or pointer listener a press at this point would reach, or null.
   UiRect* HandlerAt(Vec2 point);
-  // Whether the pointer is on an interface element (the game ignores such touches for steering).
-  bool pointerOverUi() const { return overUi_; }
 
  private:
   void Press(Vec2 pos);
@@ -45,7 +43,6 @@ class UiSystem : public EngineService {
   Ref<Control> pressed_;
   Ref<PointerEvents> pressedEvents_;
   Ref<UiRect> pressedRect_;
-  bool overUi_ = false;
 };
 
 }  // namespace velmo::platform

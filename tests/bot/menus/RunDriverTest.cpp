@@ -9,8 +9,6 @@
 #include "platform/input/Input.h"
 #include "content/Content.h"
 #include "core/PlayerData.h"
-#include "core/ProcessState.h"
-#include "host/CrossAndroidMgr.h"
 #include "support/TempDir.h"
 
 namespace velmo::test {
@@ -20,18 +18,12 @@ namespace {
 class RunDriverTest : public ::testing::Test {
  protected:
   RunDriverTest() {
-    ProcessState::Reset();
-    CrossAndroidMgr::ResetForTests();
     options.headless = true;
     options.autoplay = true;
     options.runs = 2;
     options.seed = 5;
     options.maxRunSeconds = 2;
     options.date = platform::LocalDateTime{2026, 7, 19, 10, 30, 0};
-  }
-  ~RunDriverTest() override {
-    ProcessState::Reset();
-    CrossAndroidMgr::ResetForTests();
   }
 
   // Plays until the driver quits; false when it never does.
@@ -102,8 +94,6 @@ TEST_F(RunDriverTest, ARefillVideoClosedEarlyIsAskedForAgainAndNotForever) {
        0, 1},
   };
   for (const Case& c : cases) {
-    ProcessState::Reset();
-    CrossAndroidMgr::ResetForTests();
     TempDir store;
     HeadlessGame game(options, store.File("prefs.db"));
     PlayerData::BallCount(1);

@@ -1,5 +1,5 @@
-// A JVM without the host activity class: every host call is skipped, and the
-// game runs on as it would with no host at all.
+// A JVM without the host activity class: every host call is skipped, the game
+// says so once, and runs on as it would with no host at all.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,9 @@ TEST_F(NoActivityTest, EveryCallIsSkippedAndTheGamePlaysOn) {
   EXPECT_EQ(screen().continued, 0);
   // Callbacks still arrive: the bridge object takes them with or without a host.
   EXPECT_EQ(GameStateData::AfStatus(), AFStatus::NonOrganic);
-  EXPECT_TRUE(warnings.empty());
+  ASSERT_EQ(warnings.size(), 1u) << "the unreachable host is said once";
+  EXPECT_NE(warnings[0].find("the host is unreachable (there is no class sdks.SdkActivity)"), std::string::npos)
+      << warnings[0];
 }
 
 }  // namespace

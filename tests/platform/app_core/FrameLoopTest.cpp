@@ -69,7 +69,7 @@ TEST_F(FrameLoopTest, OneFrameRunsEveryPhaseInItsOrder) {
   engine.RunFrame();
   EXPECT_EQ(journal, (Journal{"frame start hook", "host messages", "input", "OnPhysicsStep", "world step", "OnFrame",
                               "routine", "delayed Call", "OnLateFrame", "before render hook", "render",
-                              "end-of-frame routine", "OnDestroy", "scene load", "frame end", "frame end hook"}));
+                              "end-of-frame routine", "OnDestroy", "scene load", "frame end hook", "frame end"}));
 }
 
 // A tap in the first frame of a scene must find its components set up: the

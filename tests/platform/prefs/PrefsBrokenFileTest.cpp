@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,15 +24,6 @@ std::string ReadBytes(const std::string& path) {
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-void Exec(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* msg = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
-  sqlite3_free(msg);
-  sqlite3_close(db);
 }
 
 // A real settings file of several pages, fully checkpointed and closed.
@@ -106,12 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                      std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2);
                    },
                    "malformed"},
-        BrokenCase{"OtherTables",
-                   [](const std::string& p, Log&) { Exec(p, "CREATE TABLE scores(name TEXT, points INTEGER)"); },
-                   "wrong schema"},
-        BrokenCase{"OtherColumns",
-                   [](const std::string& p, Log&) { Exec(p, "CREATE TABLE prefs(k TEXT, v TEXT)"); },
-                   "wrong schema"}),
+        BrokenCase{"DatabaseHeaderOverGarbage",
+                   [](const std::string& p, Log&) {
+                     WriteBytes(p, std::string("SQLite format 3\0", 16) + std::string(4096, '\x7f'));
+                   },
+                   "not a database"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefsFileTest, EmptyFileIsAFreshStore) {

@@ -18,9 +18,10 @@ namespace {
 TEST(PrefsWriterWithoutThread, EachBatchIsCommittedWhenHandedOver) {
   test::TempDir dir;
   const std::string file = dir.File("prefs.db");
-  std::string why;
-  PrefsWriter writer(PrefsDatabase::Open(file, &why), /*ownThread=*/false);
-  ASSERT_TRUE(why.empty()) << why;
+  PrefsDatabase::Loaded loaded;
+  PrefsOpenResult opened;
+  PrefsWriter writer(PrefsDatabase::Open(file, 2000, &loaded, &opened), /*ownThread=*/false);
+  ASSERT_TRUE(opened.why.empty()) << opened.why;
 
   PrefsChanges batch;
   batch["BallCount"] = PrefsValue{int32_t{14}};

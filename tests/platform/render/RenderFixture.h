@@ -8,7 +8,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/render/Color.h"
+#include "platform/math/Color.h"
 #include "platform/render/CurvedWorld.h"
 #include "platform/render/DrawingBackend.h"
 #include "platform/backends/gl/Renderer.h"

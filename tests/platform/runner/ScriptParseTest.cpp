@@ -68,8 +68,27 @@ TEST_F(ScriptParse, ABadLineNamesItsFileLineAndWhatIsWrong) {
       {"key home", "script s.txt:1: key: unknown key \"home\" (expected back)"},
       {"app-pause yes", "script s.txt:1: app-pause: \"yes\" is not on or off"},
       {"quit now", "script s.txt:1: quit: expected \"quit\""},
+      {"wait 0x5", "script s.txt:1: wait: \"0x5\" is not a number of seconds, 0 or more"},
+      {std::string("wait 1\npress 0.5 0.\0" "5 # x", 25), "script s.txt:2: control byte 0x00 at column 13 (a script is plain text)"},
+      {"wait\x01 1", "script s.txt:1: control byte 0x01 at column 5 (a script is plain text)"},
   };
   for (const auto& [text, message] : cases) EXPECT_EQ(ErrorOf(text), message) << text;
+}
+
+// One reading of numbers for every command: a word that one command takes
+// as a number, another does not refuse.
+TEST_F(ScriptParse, EveryCommandReadsANumberTheSameWay) {
+  const struct {
+    const char* word;
+    bool number;
+  } cases[] = {{"2.5", true}, {"1e-50", true}, {"3", true}, {"0x5", false}, {"1e400", false}, {"inf", false},
+               {"5s", false}};
+  for (const auto& c : cases) {
+    for (const std::string& line : {"wait " + std::string(c.word), "set sliderSensitivity " + std::string(c.word)}) {
+      const std::string error = ErrorOf(line);
+      EXPECT_EQ(error == "parsed", c.number) << line << ": " << error;
+    }
+  }
 }
 
 TEST(ScriptCommands, ACommandOfTheLanguageNotRegisteredYetSaysSo) {

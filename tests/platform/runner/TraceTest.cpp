@@ -108,7 +108,7 @@ TEST(RunSummary, CountsFramesPhasesInFirstSeenOrderAndRuns) {
   engine.telemetry().Record("run", "\"distance\":412,\"gems\":9");
   EXPECT_EQ(summary.Text(120, 2.0, 7),
             "frames: 120\ngame seconds: 2.000000\nseed: 7\nphases seen: Menu, Playing, Falling, GameOver\n"
-            "runs: 1\n  run 1: \"distance\":412,\"gems\":9\n");
+            "run ends: 1\n  end 1: \"distance\":412,\"gems\":9\n");
 }
 
 }  // namespace

@@ -1,25 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/scene/EngineFixture.h"
-#include "platform/scene/RefRemap.h"
 
 namespace velmo::platform::testing {
 namespace {
 
 // A piece the way content code builds one: Refs to its own child, to itself,
-// and to an object outside the template.
+// and to an object outside the template; Refs in a list, in a member struct
+// and captured by a callback too. It lists none of them for the copy.
 class Piece : public ComponentOf<Piece> {
  public:
   void OnCreate() override { ++created; }
-  void RemapRefs(RefRemap& remap) override {
-    remap(end);
-    remap(self);
-    remap(outside);
-  }
+  struct Slots {
+    Ref<Object> first;
+    int count = 0;
+  };
   Ref<Object> end;
   Ref<Piece> self;
   Ref<Object> outside;
+  std::vector<Ref<Object>> marks;
+  Slots slots;
+  std::function<Object*()> findEnd;
   int created = 0;
+};
+
+// Notes where its object stands when it wakes, as an effect that starts on being switched on does.
+class WakePosition : public ComponentOf<WakePosition> {
+ public:
+  void OnCreate() override { created = transform().position(); }
+  void OnEnable() override { enabled = transform().position(); }
+  Vec3 created{-1, -1, -1}, enabled{-1, -1, -1};
 };
 
 class InstantiateTest : public EngineTest {
@@ -33,6 +46,9 @@ class InstantiateTest : public EngineTest {
     p.end = &end;
     p.self = &p;
     p.outside = world;
+    p.marks = {&end, world};
+    p.slots.first = &end;
+    p.findEnd = [ref = Ref<Object>(&end)] { return ref.get(); };
     piece->tag("Path");
     piece->layer(8);
   }
@@ -63,10 +79,15 @@ TEST_F(InstantiateTest, EachCopyPointsIntoItselfWhateverWasCopiedBefore) {
   for (Object* copy : {&first, &second, &ofCopy}) {
     SCOPED_TRACE(copy == &first ? "first" : copy == &second ? "second" : "copy of the first");
     Piece* p = copy->GetComponent<Piece>();
-    EXPECT_EQ(p->end.get(), copy->FindChild("End"));
+    Object* end = copy->FindChild("End");
+    EXPECT_EQ(p->end.get(), end);
     EXPECT_EQ(p->self.get(), p);
     EXPECT_EQ(p->outside.get(), world);
+    EXPECT_EQ(p->marks, (std::vector<Ref<Object>>{end, world})) << "a list of Refs";
+    EXPECT_EQ(p->slots.first.get(), end) << "a Ref in a member struct";
+    EXPECT_EQ(p->findEnd(), end) << "a Ref captured by a callback";
   }
+  EXPECT_EQ(TemplatePiece().marks[0].get(), piece->FindChild("End")) << "the template keeps its own";
 }
 
 TEST_F(InstantiateTest, OnCreateRunsOnEachCopyAndNeverOnTheTemplate) {
@@ -134,6 +155,15 @@ TEST_F(InstantiateTest, CopyOfALiveObjectStartsItsOwnLifecycle) {
   EXPECT_EQ(EntriesOf("p.OnCreate").size(), 1u);
   EXPECT_EQ(EntriesOf("p.OnSetUp").size(), 1u);
   EXPECT_EQ(EntriesOf("p.OnFrame").size(), 2u);
+}
+
+TEST_F(InstantiateTest, ACopyPlacedAtAPoseWakesAlreadyThere) {
+  Object& mould = scene.CreateTemplate("Burst");
+  mould.AddComponent<WakePosition>();
+  Object& copy = scene.Instantiate(mould, Vec3{3, 4, 5}, Quat::Identity(), world);
+  const auto& wake = *copy.GetComponent<WakePosition>();
+  EXPECT_EQ(wake.created, (Vec3{3, 4, 5}));
+  EXPECT_EQ(wake.enabled, (Vec3{3, 4, 5}));
 }
 
 }  // namespace

@@ -1,11 +1,49 @@
 // Which output the service opens, and how sources behave on the silent one.
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/sound/OutputDevices.h"
 
 #include "SoundFixture.h"
 
 namespace velmo::platform::testing {
 namespace {
+
+// What the process's standard error receives while `open` runs.
+template <class Fn>
+std::string StderrOf(Fn open) {
+  std::FILE* capture = std::tmpfile();
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(::fileno(capture), STDERR_FILENO);
+  open();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::rewind(capture);
+  std::string text;
+  for (int c; (c = std::fgetc(capture)) != EOF;) text += static_cast<char>(c);
+  std::fclose(capture);
+  return text;
+}
+
+// With no sound card, the libraries under the device write a screenful of
+// their own; a device that does not open is said once, by the error, alone.
+TEST(DeviceOpen, ADeviceThatDoesNotOpenLeavesStandardErrorQuiet) {
+  for (const std::optional<std::string>& name : {std::optional<std::string>(), std::optional<std::string>("no such sound device")}) {
+    std::string error;
+    std::unique_ptr<AudioOutput> output;
+    const std::string written = StderrOf([&] { output = OpenDeviceOutput(name, error); });
+    if (output) continue;  // this machine can play sound: nothing was failing
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(written, "") << name.value_or("the default device");
+  }
+}
 
 class SilentDeviceTest : public SoundFixture {
  protected:
@@ -42,6 +80,24 @@ TEST_F(SilentDeviceTest, VoicesKeepTimeThoughNothingIsHeard) {
   speaker->loop(true);
   speaker->Play();
   speaker->Stop();
+  EXPECT_FALSE(speaker->isPlaying());
+}
+
+// Headless play mixes nothing unless asked for the samples: no OpenAL context,
+// no warning, yet voices end on time as they do on the loopback device.
+class HeadlessWithoutSamplesTest : public SoundFixture {
+ protected:
+  void SetUp() override { Open(SoundOptions{.headless = true}); }
+};
+
+TEST_F(HeadlessWithoutSamplesTest, KeepsVoicesTimedAndRendersNothing) {
+  EXPECT_EQ(sound->kind(), SoundDeviceKind::Silent);
+  EXPECT_TRUE(warnings.empty());
+  speaker->PlayOneShot(Tone(0.5));
+  RunSeconds(0.4);
+  EXPECT_TRUE(speaker->isPlaying());
+  EXPECT_TRUE(sound->lastFrame().empty());
+  RunSeconds(0.2);
   EXPECT_FALSE(speaker->isPlaying());
 }
 

@@ -116,7 +116,7 @@ TEST(LoopbackPacing, GameTimeDecidesHowMuchIsRendered) {
   for (Case c : {Case{48000, 800, 800}, Case{22050, 367, 368}}) {
     Engine engine;
     auto& sound = engine.AddService(
-        std::make_unique<SoundService>(SoundOptions{.headless = true, .loopbackRate = c.rate}, engine.clock(), engine.log()));
+        std::make_unique<SoundService>(SoundOptions{.headless = true, .samples = true, .loopbackRate = c.rate}, engine.clock(), engine.log()));
     ASSERT_EQ(sound.output().sampleRate(), c.rate);
     engine.RunFrame();
     EXPECT_EQ(sound.lastFrame().size(), c.firstFrame * 2) << c.rate;

@@ -35,7 +35,7 @@ class SoundFixture : public ::testing::Test {
     speaker->playOnAwake = false;
     engine.RunFrame();
   }
-  void OpenLoopback(int rate = 48000) { Open(SoundOptions{.headless = true, .loopbackRate = rate}); }
+  void OpenLoopback(int rate = 48000) { Open(SoundOptions{.headless = true, .samples = true, .loopbackRate = rate}); }
   void RunSeconds(double seconds) {
     for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) engine.RunFrame();
   }

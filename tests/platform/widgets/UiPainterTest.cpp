@@ -4,26 +4,14 @@
 
 #include <algorithm>
 
+#include "support/DrawExtent.h"
 #include "UiFixture.h"
-#include "platform/widgets/IconPainter.h"
 
 namespace velmo::platform::testing {
 namespace {
 
-struct Extent {
-  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-};
-
-Extent Measure(const UiDrawList& list) {
-  Extent e;
-  for (const UiVertex& v : list.vertices()) {
-    e.minX = std::min(e.minX, v.x);
-    e.maxX = std::max(e.maxX, v.x);
-    e.minY = std::min(e.minY, v.y);
-    e.maxY = std::max(e.maxY, v.y);
-  }
-  return e;
-}
+using velmo::testing::Extent;
+using velmo::testing::Measure;
 
 class UiPainterTest : public ::testing::Test {
  protected:
@@ -84,21 +72,6 @@ TEST_F(UiPainterTest, LabelsDrawFromTheirFacesAtlas) {
   ASSERT_EQ(list.runs().size(), 1u);
   EXPECT_EQ(list.runs()[0].texture, UiTexture::Bold);
   EXPECT_EQ(list.runs()[0].count, 4u * 6) << "four glyphs with ink, two triangles each";
-}
-
-TEST(IconPainterTest, EveryIconDrawsInsideItsBox) {
-  for (int i = static_cast<int>(Icon::Play); i <= static_cast<int>(Icon::Star); ++i) {
-    Icon icon = static_cast<Icon>(i);
-    UiDrawList list;
-    DrawIcon(list, icon, {200, 300, 120, 200}, Color{});
-    EXPECT_GE(list.vertices().size(), 3u) << IconName(icon);
-    Extent e = Measure(list);
-    // The icon's square is 120 wide, centred in the 200 high box: y 340..460.
-    EXPECT_GE(e.minX, 200 - 0.5f) << IconName(icon);
-    EXPECT_LE(e.maxX, 320 + 0.5f) << IconName(icon);
-    EXPECT_GE(e.minY, 340 - 0.5f) << IconName(icon);
-    EXPECT_LE(e.maxY, 460 + 0.5f) << IconName(icon);
-  }
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ std::string ScenarioFolder::Read(const std::string& file) const {
   return s.str();
 }
 
-VelmoResult ScenarioFolder::Run(const std::vector<std::string>& args) const {
+VelmoResult ScenarioFolder::Run(const std::vector<std::string>& args) const { return RunVia({}, args); }
+
+VelmoResult ScenarioFolder::RunVia(const std::vector<std::string>& launcher, const std::vector<std::string>& args) const {
   const std::string binary = VELMO_BINARY;
   const std::string out = Path(".stdout").string(), err = Path(".stderr").string();
 
@@ -48,7 +50,9 @@ VelmoResult ScenarioFolder::Run(const std::vector<std::string>& args) const {
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) env.emplace_back(*e);
   env.push_back("XDG_DATA_HOME=" + Path("data").string());
-  std::vector<char*> envp, argv{const_cast<char*>(binary.c_str())};
+  std::vector<char*> envp, argv;
+  for (const auto& a : launcher) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(const_cast<char*>(binary.c_str()));
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -60,9 +64,9 @@ VelmoResult ScenarioFolder::Run(const std::vector<std::string>& args) const {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
-  int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " + binary + ": " + std::strerror(spawned));
+  if (spawned != 0) throw std::runtime_error(std::string("cannot start ") + argv[0] + ": " + std::strerror(spawned));
 
   int wstatus = 0;
   while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {

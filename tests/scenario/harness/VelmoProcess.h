@@ -29,6 +29,9 @@ class ScenarioFolder {
 
   // Runs velmo with these arguments in this folder.
   VelmoResult Run(const std::vector<std::string>& args) const;
+  // Runs `launcher... velmo args...` in this folder: the launcher (found on
+  // PATH) gets the binary's path and the arguments after its own.
+  VelmoResult RunVia(const std::vector<std::string>& launcher, const std::vector<std::string>& args) const;
 
  private:
   std::filesystem::path root_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "scenario/harness/VelmoProcess.h"
+#include "scenario/menus/TraceLines.h"
 
 namespace velmo::scenario {
 namespace {
@@ -22,7 +25,11 @@ TEST(VelmoCommandLine, BadFlagsAndScriptsStopWithTheirStatusAndANamedReason) {
       {{"--headless", "--script", "missing.txt"}, 2, "velmo: script missing.txt: cannot be read"},
       {{"--headless", "--trace", "no/such/folder/t.jsonl", "--frames", "1"}, 2, "velmo: --trace no/such/folder/t.jsonl"},
       {{"--headless", "--runs", "0"}, 2, "velmo: --runs: expected a whole number above 0, got \"0\""},
+      {{"--headless", "--script", "scripts"}, 2, "velmo: script scripts: is a folder, not a file"},
+      {{"--headless", "--offscreen", "--frames", "1"}, 2, "velmo: --offscreen and --headless contradict each other"},
+      {{"--size", "100000x100000", "--frames", "1"}, 2, "velmo: --size: expected WIDTHxHEIGHT in pixels"},
   };
+  std::filesystem::create_directory(folder.Path("scripts"));
   for (const auto& c : cases) {
     VelmoResult r = folder.Run(c.args);
     EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.err;
@@ -53,6 +60,44 @@ TEST(VelmoCommandLine, RunsHeadlessToItsLimitOrTheScriptsFailure) {
   VelmoResult help = folder.Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--max-run-seconds S"), std::string::npos);
+}
+
+// A broken store is set aside as the run opens it: the trace says so too.
+TEST(VelmoCommandLine, TheSettingsStoresOwnErrorsReachTheTrace) {
+  ScenarioFolder folder("broken-store");
+  folder.Write("prefs.db", "this was never a settings file");
+  const VelmoResult r = folder.Run({"--headless", "--frames", "2", "--prefs", "prefs.db", "--trace", "t.jsonl"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("prefs: cannot read settings file"), std::string::npos) << r.err;
+  const auto logs = Lines(folder.Read("t.jsonl"), "log", "prefs: cannot read settings file");
+  ASSERT_EQ(logs.size(), 1u) << folder.Read("t.jsonl");
+  EXPECT_NE(logs[0].text.find("\"level\":\"error\""), std::string::npos) << logs[0].text;
+}
+
+// A tap is a press of its own: while the bot's finger is down it fails rather
+// than pass for done, and once the bot is off the pointer is free at once.
+TEST(VelmoCommandLine, ATapWhileThePointerIsHeldFailsTheRun) {
+  ScenarioFolder folder("tap-held");
+  const struct {
+    const char* script;
+    int status;
+    const char* error;
+  } cases[] = {
+      {"autoplay on\nwait-until state=Playing 10\nwait 2\ntap btnPause\n", 1,
+       "tap btnPause: the pointer is held down (by the bot, or a press not yet released)"},
+      {"press 0.5 0.7\ntap btnPlay\n", 1, "tap btnPlay: the pointer is held down"},
+      {"autoplay on\nwait-until state=Playing 10\nwait 2\nautoplay off\ntap btnPause\n"
+       "wait-until state=Pause 1\n",
+       0, nullptr},
+  };
+  for (const auto& c : cases) {
+    folder.Write("s.txt", c.script);
+    const VelmoResult r = folder.Run({"--headless", "--seed", "2", "--prefs", "prefs.db", "--script", "s.txt"});
+    EXPECT_EQ(r.status, c.status) << c.script << r.err;
+    if (c.error) {
+      EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../TrackFixture.h"
+#include "audio/SoundManager.h"
 #include "ball/BallController.h"
 #include "content/ball/BallScene.h"
 #include "content/track/TrackLook.h"
@@ -9,6 +10,7 @@
 #include "content/track/TrackWaves.h"
 #include "track/HandleSpawnAndSpeed.h"
 #include "track/NextLevelPath.h"
+#include "ui/MenuManager.h"
 
 namespace velmo::test {
 namespace {
@@ -21,6 +23,9 @@ class TrackSceneTest : public TrackFixture {
     engine().RegisterScene(0, [](platform::Scene& s) {
       Object& gm = s.CreateObject("GameManager");
       gm.AddComponent<GameManager>();
+      // The ball's sounds and the camera's speed lines reach these managers; without screens they do nothing.
+      s.CreateObject("SoundManager").AddComponent<SoundManager>();
+      s.CreateObject("MenuManager").AddComponent<MenuManager>();
       Object& ball = content::BuildBall(s);
       Object& camera = content::BuildGameCamera(s);
       content::BuildDragPlane(s, camera);

@@ -180,7 +180,7 @@ public class SdkActivity {
     private static double parseSeconds(String text) {
         try {
             double seconds = Double.parseDouble(text.trim());
-            return seconds >= 0 && seconds < 3600 ? seconds : 3;
+            return seconds >= 0 && !Double.isInfinite(seconds) ? seconds : 3;
         } catch (NumberFormatException e) {
             return 3;
         }

@@ -19,7 +19,9 @@ std::unique_ptr<Backend> MakeBackend(const RunOptions& options) {
   WindowSize size = options.size.value_or(kDefaultSize);
   try {
     if (options.offscreen) return std::make_unique<OffscreenBackend>(size.width, size.height);
-    return std::make_unique<WindowBackend>(size.width, size.height);
+    auto window = std::make_unique<WindowBackend>(size.width, size.height);
+    window->TakeInput(options.replayPath.empty());
+    return window;
   } catch (const std::runtime_error& e) {
     throw RunError(kExitRunFailed, std::string(e.what()) + (options.offscreen ? "" : " (try --headless or --offscreen)"));
   }

@@ -6,8 +6,9 @@
 
 namespace velmo::platform::runner {
 
-void DriveFrames(Engine& engine, Backend& backend, std::function<bool()> finished, std::function<void()> done) {
-  RunFrames(engine, backend, finished);
+void DriveFrames(Engine& engine, Backend& backend, std::function<bool()> finished, std::function<void()> done,
+                 FrameFeed feed) {
+  RunFrames(engine, backend, finished, feed);
   done();
 }
 

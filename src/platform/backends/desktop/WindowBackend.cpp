@@ -110,6 +110,7 @@ bool WindowBackend::PumpEvents(Engine& engine) {
   Input* input = engine.service<Input>();
   std::vector<Event> events;
   events.swap(events_);
+  if (!takesInput_) events.clear();
   for (const Event& e : events) {
     switch (e.kind) {
       case Event::Kind::Press:

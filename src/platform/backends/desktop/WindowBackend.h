@@ -24,6 +24,10 @@ class WindowBackend : public DrawingBackend {
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
 
+  // A window that only shows (a replay being watched) keeps its pointer, keys
+  // and focus to itself.
+  void TakeInput(bool on) { takesInput_ = on; }
+
   bool PumpEvents(Engine& engine) override;
   void Present() override;
   Renderer& AttachRenderer(Engine& engine) override;
@@ -43,6 +47,7 @@ class WindowBackend : public DrawingBackend {
   Renderer* renderer_ = nullptr;
   std::vector<Event> events_;
   bool held_ = false, focused_ = true, iconified_ = false;
+  bool takesInput_ = true;
 };
 
 }  // namespace velmo::platform

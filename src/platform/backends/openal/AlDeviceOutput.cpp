@@ -1,4 +1,5 @@
 #include "platform/backends/openal/AlDeviceOutput.h"
+#include "platform/backends/openal/HeldStderr.h"
 #include "platform/sound/OutputDevices.h"
 
 #include <stdexcept>
@@ -8,17 +9,22 @@ namespace velmo::platform {
 std::unique_ptr<AlDeviceOutput> AlDeviceOutput::Open(const std::optional<std::string>& deviceName,
                                                      std::string& error) {
   const std::string label = deviceName ? "\"" + *deviceName + "\"" : "the default device";
+  // What the libraries underneath say of a failed open is said by `error` in one line.
+  HeldStderr held;
   ALCdevice* device = alcOpenDevice(deviceName ? deviceName->c_str() : nullptr);
   if (!device) {
+    held.Release(false);
     error = "cannot open " + label;
     return nullptr;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context) {
+    held.Release(false);
     error = "cannot make a context on " + label + " (error " + std::to_string(alcGetError(device)) + ")";
     alcCloseDevice(device);
     return nullptr;
   }
+  held.Release(true);
   try {
     return std::unique_ptr<AlDeviceOutput>(new AlDeviceOutput(device, context));
   } catch (const std::runtime_error& e) {

@@ -15,6 +15,7 @@ struct PageLoop {
   Backend& backend;
   std::function<bool()> finished;
   std::function<void()> done;
+  FrameFeed feed;
   double last = 0;
 };
 
@@ -30,7 +31,9 @@ void Step(void* arg) {
   const double start = emscripten_get_now();
   bool open = loop->backend.PumpEvents(loop->engine);
   if (open) {
-    loop->engine.RunFrame(loop->last > 0 ? (start - loop->last) / 1000.0 : 0.0);
+    if (loop->feed.beforeFrame) loop->feed.beforeFrame();
+    const double measured = loop->last > 0 ? (start - loop->last) / 1000.0 : 0.0;
+    loop->engine.RunFrame(loop->feed.frameTime ? loop->feed.frameTime(measured) : measured);
     loop->last = start;
     loop->backend.Present();
     RecordFrameCost(emscripten_get_now() - start);
@@ -43,8 +46,9 @@ void Step(void* arg) {
 
 }  // namespace
 
-void DriveFrames(Engine& engine, Backend& backend, std::function<bool()> finished, std::function<void()> done) {
-  auto* loop = new PageLoop{engine, backend, std::move(finished), std::move(done)};
+void DriveFrames(Engine& engine, Backend& backend, std::function<bool()> finished, std::function<void()> done,
+                 FrameFeed feed) {
+  auto* loop = new PageLoop{engine, backend, std::move(finished), std::move(done), std::move(feed)};
   emscripten_set_main_loop_arg(Step, loop, 0, EM_FALSE);
 }
 

@@ -27,6 +27,13 @@ void ExpectArgs(const ScriptLine& line, size_t min, size_t max, std::string_view
     throw ScriptSyntaxError("expected \"" + std::string(usage) + "\"");
 }
 
+double ReadNumber(const ScriptLine& line, size_t index) {
+  const std::string& word = line.args[index];
+  auto v = ParseNumber(word);
+  if (!v) Bad(word, "a number");
+  return *v;
+}
+
 double ReadSeconds(const ScriptLine& line, size_t index, bool zeroAllowed) {
   const std::string& word = line.args[index];
   auto v = ParseNumber(word);

@@ -13,6 +13,9 @@ namespace velmo::platform::runner {
 // Between min and max words after the command, else "expected \"<usage>\"".
 void ExpectArgs(const ScriptLine& line, size_t min, size_t max, std::string_view usage);
 
+// A finite decimal number, read as every other number of a script is.
+double ReadNumber(const ScriptLine& line, size_t index);
+
 // Game seconds, 0 or more (above 0 when zeroAllowed is false).
 double ReadSeconds(const ScriptLine& line, size_t index, bool zeroAllowed);
 

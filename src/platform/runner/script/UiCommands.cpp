@@ -1,5 +1,4 @@
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "platform/app/Backend.h"
@@ -46,19 +45,6 @@ class ScreenshotStep : public ScriptStep {
   bool requested_ = false;
 };
 
-float ReadNumber(const ScriptLine& line, size_t index) {
-  const std::string& word = line.args[index];
-  size_t used = 0;
-  float v = 0;
-  try {
-    v = std::stof(word, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != word.size() || !std::isfinite(v)) throw ScriptSyntaxError("\"" + word + "\" is not a number");
-  return v;
-}
-
 }  // namespace
 
 void RegisterUiCommands(CommandRegistry& registry) {
@@ -67,6 +53,10 @@ void RegisterUiCommands(CommandRegistry& registry) {
                        ExpectArgs(line, 1, 1, "tap NAME | tap SCREEN/NAME");
                        std::string query = line.args[0];
                        return std::unique_ptr<ScriptStep>(std::make_unique<OnceStep>([query](ScriptContext& c) {
+                         // A tap is a press of its own: with the pointer already down it would be lost.
+                         if (c.input().queuedPointerHeld())
+                           throw ScriptFailure("tap " + query +
+                                               ": the pointer is held down (by the bot, or a press not yet released)");
                          Vec2 at = RequireReachable(c, query).rect.Center();
                          c.input().QueuePointerDown(at);
                          c.input().QueuePointerUp(at);
@@ -76,7 +66,10 @@ void RegisterUiCommands(CommandRegistry& registry) {
                      [](const ScriptLine& line) {
                        ExpectArgs(line, 2, 2, "set NAME VALUE");
                        std::string query = line.args[0];
-                       float value = ReadNumber(line, 1);
+                       const double read = ReadNumber(line, 1);
+                       const float value = static_cast<float>(read);
+                       if (!std::isfinite(value))
+                         throw ScriptSyntaxError("\"" + line.args[1] + "\" is not a number a slider can hold");
                        return std::unique_ptr<ScriptStep>(std::make_unique<OnceStep>([query, value](ScriptContext& c) {
                          auto* slider = dynamic_cast<Slider*>(RequireReachable(c, query).control);
                          if (!slider) throw ScriptFailure("control \"" + query + "\" is not a slider");

@@ -23,8 +23,9 @@ std::string RunSummary::Text(uint64_t frames, double gameSeconds, uint64_t seed)
                      "\nseed: " + std::to_string(seed) + "\nphases seen:";
   if (phases_.empty()) text += " none";
   for (size_t i = 0; i < phases_.size(); ++i) text += (i ? ", " : " ") + phases_[i];
-  text += "\nruns: " + std::to_string(runs_.size()) + "\n";
-  for (size_t i = 0; i < runs_.size(); ++i) text += "  run " + std::to_string(i + 1) + ": " + runs_[i] + "\n";
+  // A continued run ends twice: the count is of ends, as the runs table has a row for each.
+  text += "\nrun ends: " + std::to_string(runs_.size()) + "\n";
+  for (size_t i = 0; i < runs_.size(); ++i) text += "  end " + std::to_string(i + 1) + ": " + runs_[i] + "\n";
   return text;
 }
 

@@ -23,12 +23,14 @@ void TraceWriter::Listen(Engine& engine, PrefsStore* prefs) {
     if (level < LogLevel::Warning) return;
     Write("log", "\"level\":" + Telemetry::Quote(ToString(level)) + ",\"text\":" + Telemetry::Quote(text));
   });
-  if (prefs) {
-    prefs->SetWriteListener([this](std::string_view key, const PrefsValue& value) {
-      Write("prefs", "\"key\":" + Telemetry::Quote(key) + ",\"value\":" + PrefsValueJson(value));
-    });
-  }
+  if (prefs) ListenToStore(*prefs);
   engine.AddHook(Engine::Hook::FrameEnd, [this] { std::fflush(file_); });
+}
+
+void TraceWriter::ListenToStore(PrefsStore& prefs) {
+  prefs.SetWriteListener([this](std::string_view key, const PrefsValue& value) {
+    Write("prefs", "\"key\":" + Telemetry::Quote(key) + ",\"value\":" + PrefsValueJson(value));
+  });
 }
 
 void TraceWriter::Write(std::string_view kind, std::string_view members) {

@@ -26,6 +26,9 @@ class TraceWriter {
   // Subscribes to the engine's telemetry and log, and to the store's writes
   // when there is a store. Writes the buffered lines out at the end of every frame.
   void Listen(Engine& engine, PrefsStore* prefs);
+  // The store's writes from now on, for a store added after Listen: what the
+  // store logs while it opens (a broken file set aside) is in the trace too.
+  void ListenToStore(PrefsStore& prefs);
 
   void Write(std::string_view kind, std::string_view members);
   // Throws RunError when the lines could not be written (a full disk).

@@ -3,49 +3,11 @@
 #include "platform/app/Engine.h"
 #include "platform/render/CurvedWorld.h"
 #include "platform/render/Letterbox.h"
-#include "platform/render/ParticlePresets.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/TransformAnimator.h"
 #include "platform/scene/Object.h"
 
 namespace velmo::platform {
 namespace {
-
-TEST(ParticleSystemTest, BurstLivesAndDiesWithinItsLifetime) {
-  Engine engine;
-  Object& o = engine.scene().CreateObject("gemFx");
-  o.transform().position({0, 1, 5});
-  auto& ps = o.AddComponent<ParticleSystem>(particles::GemBurst());
-  ps.Play();
-  EXPECT_EQ(ps.particles().size(), static_cast<size_t>(ps.settings.burst));
-  for (const Particle& p : ps.particles()) EXPECT_NEAR(Distance(p.position, {0, 1, 5}), 0, 1e-5);
-  ps.Simulate(0.1f);
-  EXPECT_EQ(ps.particles().size(), static_cast<size_t>(ps.settings.burst));
-  for (int i = 0; i < 10; ++i) ps.Simulate(0.1f);
-  EXPECT_TRUE(ps.particles().empty());
-  EXPECT_FALSE(ps.isAlive());
-}
-
-TEST(ParticleSystemTest, StreamEmitsAtItsRateUntilStopped) {
-  Engine engine;
-  auto& ps = engine.scene().CreateObject("speedLine").AddComponent<ParticleSystem>(particles::SpeedLines());
-  ps.Play();
-  for (int i = 0; i < 6; ++i) ps.Simulate(0.05f);  // 0.3 s at 60 per second, none old enough to die
-  EXPECT_NEAR(static_cast<double>(ps.particles().size()), 18, 1);
-  ps.Stop();
-  for (int i = 0; i < 20; ++i) ps.Simulate(0.05f);
-  EXPECT_FALSE(ps.isAlive());
-}
-
-TEST(ParticleSystemTest, RunsInGameTimeAndLeavesTheGameRandomSourceAlone) {
-  Engine a, b;
-  auto& ps = a.scene().CreateObject("puff").AddComponent<ParticleSystem>(particles::LandingPuff());
-  ps.Play();
-  a.RunFrame();
-  b.RunFrame();
-  EXPECT_EQ(a.random().Value(), b.random().Value());
-  EXPECT_GT(ps.particles()[0].age, 0);
-}
 
 TEST(TransformAnimatorTest, TriggerPlaysTheClipAndRestoresTheRestPose) {
   Engine engine;

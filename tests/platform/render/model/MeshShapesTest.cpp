@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "support/MeshFaces.h"
+
 namespace velmo::platform {
 namespace {
 
@@ -16,21 +18,8 @@ struct ShapeCase {
 
 class MeshShapesTest : public ::testing::TestWithParam<ShapeCase> {};
 
-// Front faces must wind clockwise seen from outside, or back-face culling in
-// the left-handed world removes the faces the camera looks at.
 TEST_P(MeshShapesTest, EveryTriangleFacesOutward) {
-  MeshPtr mesh = GetParam().make();
-  ASSERT_GT(mesh->triangleCount(), 0u);
-  const auto& v = mesh->vertices();
-  const auto& idx = mesh->indices();
-  for (size_t t = 0; t < idx.size(); t += 3) {
-    Vec3 a = v[idx[t]].position, b = v[idx[t + 1]].position, c = v[idx[t + 2]].position;
-    Vec3 n = Cross(b - a, c - a);
-    if (n.Length() < 1e-7f) continue;  // degenerate slivers at poles draw nothing
-    Vec3 centre = (a + b + c) / 3;
-    EXPECT_GT(Dot(n, centre - GetParam().inside), 0) << "triangle " << t / 3 << " faces inward";
-    EXPECT_GT(Dot(n, v[idx[t]].normal), 0) << "triangle " << t / 3 << " disagrees with its vertex normal";
-  }
+  velmo::testing::ExpectFacesOutward(*GetParam().make(), GetParam().inside);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,7 +28,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Sphere", [] { return shapes::Sphere(0.5f, 12, 8); }, {0, 0, 0}},
                       ShapeCase{"Cylinder", [] { return shapes::Cylinder(0.5f, 2, 10); }, {0, 0, 0}},
                       ShapeCase{"Cone", [] { return shapes::Cone(0.5f, 1, 9); }, {0, 0, 0}},
-                      ShapeCase{"Gem", [] { return shapes::Gem(0.5f, 0.8f, 8); }, {0, 0, 0}},
                       ShapeCase{"Plane", [] { return shapes::Plane(4, 4); }, {0, -1, 0}},
                       ShapeCase{"Ramp", [] { return shapes::Ramp(2, 1, 4); }, {0, 0.2f, 1}}),
     [](const auto& info) { return info.param.name; });

@@ -1,0 +1,42 @@
+// How many bot runs `velmo balance` plays per minute of wall time on this
+// machine's cores: a bounded report (16 seeds, bot and random steering, 5
+// runs each) from start to the written page.
+
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace velmo::bench {
+namespace {
+
+constexpr int kSeeds = 16, kRuns = 5;
+
+void BM_BalanceThroughput(benchmark::State& state) {
+  const auto dir = std::filesystem::temp_directory_path() / ("velmo-balance-bench-" + std::to_string(::getpid()));
+  const std::string command = std::string(VELMO_BALANCE_BINARY) + " --runs " + std::to_string(kRuns) + " --seeds 1.." +
+                              std::to_string(kSeeds) + " --out " + (dir / "report.html").string() + " >/dev/null 2>&1";
+  double fastest = 1e9;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("velmo-balance failed");
+    fastest = std::min(fastest, seconds);
+  }
+  std::filesystem::remove_all(dir);
+  // Both steerings play every seed.
+  state.counters["runs/min"] = 2.0 * kSeeds * kRuns / fastest * 60;
+  state.counters["cores"] = std::thread::hardware_concurrency();
+}
+BENCHMARK(BM_BalanceThroughput)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace velmo::bench
+
+BENCHMARK_MAIN();

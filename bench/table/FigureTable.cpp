@@ -1,0 +1,124 @@
+#include "table/FigureTable.h"
+
+#include <cstdio>
+
+namespace velmo::bench {
+namespace {
+
+constexpr const char* kFrame = "BM_TrackFrameAtPieceLimit";
+constexpr const char* kBare = "BM_TrackBareBulletStep";
+
+const BenchResult* Find(const Results& r, const std::string& name) {
+  auto it = r.find(name);
+  return it == r.end() ? nullptr : &it->second;
+}
+
+std::optional<double> Counter(const Results& r, const std::string& bench, const std::string& counter) {
+  const BenchResult* b = Find(r, bench);
+  if (!b) return std::nullopt;
+  auto it = b->counters.find(counter);
+  if (it == b->counters.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string Format(const char* pattern, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+std::optional<std::string> Ratio(const Results& r, const std::string& over, const std::string& under, bool instructions) {
+  const BenchResult* a = Find(r, over);
+  const BenchResult* b = Find(r, under);
+  if (!a || !b) return std::nullopt;
+  if (instructions) {
+    if (!a->instructions || !b->instructions || *b->instructions <= 0) return std::nullopt;
+    return Format("%.2fx", *a->instructions / *b->instructions) + " (" + Format("%.0f", *a->instructions) + " / " +
+           Format("%.0f", *b->instructions) + " Ir)";
+  }
+  // Under callgrind the clock measures the instrumentation, not the game.
+  if (a->instructions || b->instructions || b->realTimeNs <= 0) return std::nullopt;
+  return Format("%.2fx", a->realTimeNs / b->realTimeNs) + " (" + Format("%.1f", a->realTimeNs / 1000) + " / " +
+         Format("%.1f", b->realTimeNs / 1000) + " us)";
+}
+
+std::optional<std::string> Shown(std::optional<double> v, const char* pattern) {
+  if (!v) return std::nullopt;
+  return Format(pattern, *v);
+}
+
+}  // namespace
+
+const std::vector<Figure>& Figures() {
+  static const std::vector<Figure> figures = {
+      {"game frame at the 12-piece limit / bare Bullet step, time", "under 1.3x",
+       "./velmo bench 'TrackFrameAtPieceLimit|TrackBareBulletStep'",
+       [](const Results& r) { return Ratio(r, kFrame, kBare, false); }},
+      {"game frame at the 12-piece limit / bare Bullet step, instructions", "under 1.3x",
+       "./velmo bench --instructions 'TrackFrameAtPieceLimit|TrackBareBulletStep'",
+       [](const Results& r) { return Ratio(r, kFrame, kBare, true); }},
+      {"headless bot play, game seconds per wall second (one core)", "over 1500",
+       "taskset -c 0 ./velmo bench BotPlaysHeadless",
+       [](const Results& r) { return Shown(Counter(r, "BM_BotPlaysHeadless", "game_s_per_wall_s"), "%.0f"); }},
+      {"heap allocation calls per frame at the limit, piece-placing frames included", "0",
+       "./velmo bench TrackFrameAtPieceLimit",
+       [](const Results& r) { return Shown(Counter(r, kFrame, "allocs/frame"), "%.3f"); }},
+      {"heap allocation calls per quiet frame at the limit", "0", "./velmo bench TrackFrameAtPieceLimit",
+       [](const Results& r) { return Shown(Counter(r, kFrame, "allocs/quiet_frame"), "%.3f"); }},
+      {"frame cost, last 100 s of a 600 s run / first 100 s, same piece count", "within 1.05",
+       "./velmo bench FrameCostOverALongRun",
+       [](const Results& r) { return Shown(Counter(r, "BM_FrameCostOverALongRun", "last/first"), "%.3f"); }},
+      {"frame cost added per live piece", "small against the frame", "./velmo bench FrameCostPerLivePiece",
+       [](const Results& r) -> std::optional<std::string> {
+         const BenchResult* few = Find(r, "BM_FrameCostPerLivePiece/6");
+         const BenchResult* many = Find(r, "BM_FrameCostPerLivePiece/18");
+         if (!few || !many) return std::nullopt;
+         return Format("%.2f us", (many->realTimeNs - few->realTimeNs) / 12 / 1000);
+       }},
+      {"resident memory, 60 s headless bot play", "under 25 MB", "./velmo bench GameResident/headless",
+       [](const Results& r) { return Shown(Counter(r, "BM_GameResident/headless", "peak_MB"), "%.1f MB"); }},
+      {"resident memory, 60 s offscreen bot play above a clear-only program", "under 25 MB",
+       "./velmo bench 'GameResident/offscreen|ClearOnlyResident'",
+       [](const Results& r) -> std::optional<std::string> {
+         auto game = Counter(r, "BM_GameResident/offscreen", "peak_MB");
+         auto clear = Counter(r, "BM_ClearOnlyResident", "peak_MB");
+         if (!game || !clear) return std::nullopt;
+         return Format("%.1f MB", *game - *clear) + " (" + Format("%.1f", *game) + " - " + Format("%.1f", *clear) + ")";
+       }},
+      {"time a recording adds to a frame of headless bot play", "small against the frame",
+       "./velmo bench RecordingOverhead",
+       [](const Results& r) -> std::optional<std::string> {
+         auto added = Counter(r, "BM_RecordingOverhead", "overhead_us/frame");
+         auto plain = Counter(r, "BM_RecordingOverhead", "plain_us/frame");
+         if (!added || !plain) return std::nullopt;
+         return Format("%.2f us", *added) + " (frame " + Format("%.1f us", *plain) + ")";
+       }},
+      {"recording size per minute of bot play", "under 50 KB", "./velmo bench RecordingOverhead",
+       [](const Results& r) { return Shown(Counter(r, "BM_RecordingOverhead", "KB/min"), "%.1f KB"); }},
+      {"headless replay, game seconds per wall second", "well above 1", "./velmo bench ReplayHeadless",
+       [](const Results& r) { return Shown(Counter(r, "BM_ReplayHeadless", "game_s_per_wall_s"), "%.0f"); }},
+      {"balancing throughput, bot runs per minute on every core", "as many as the cores allow",
+       "./velmo bench BalanceThroughput",
+       [](const Results& r) -> std::optional<std::string> {
+         auto runs = Counter(r, "BM_BalanceThroughput", "runs/min");
+         auto cores = Counter(r, "BM_BalanceThroughput", "cores");
+         if (!runs || !cores) return std::nullopt;
+         return Format("%.0f", *runs) + " (" + Format("%.0f cores", *cores) + ")";
+       }},
+      {"start-up to the end of the first frame, windowed", "under 300 ms", "xvfb-run -a ./velmo bench GameStartupWindowed",
+       [](const Results& r) -> std::optional<std::string> {
+         const BenchResult* b = Find(r, "BM_GameStartupWindowed");
+         if (!b) return std::nullopt;
+         return Format("%.0f ms", b->realTimeNs / 1e6);
+       }},
+  };
+  return figures;
+}
+
+const std::vector<std::string>& CountedBenchmarks() {
+  static const std::vector<std::string> counted = {std::string("track_bench ") + kFrame,
+                                                   std::string("track_bench ") + kBare};
+  return counted;
+}
+
+}  // namespace velmo::bench

@@ -1,0 +1,61 @@
+#include "content/art/Effects.h"
+
+namespace velmo::content::art {
+
+ParticleSettings GemBurst(Color gem) {
+  ParticleSettings s;
+  s.shape = ParticleSettings::Shape::Sphere;
+  s.burst = 24;
+  s.lifetime = 0.55f;
+  s.speedMin = 3;
+  s.speedMax = 7;
+  s.sizeStart = 0.28f;
+  s.sizeEnd = 0;
+  s.colorStart = gem;
+  s.colorEnd = Color::Hex(0xffffff, 0);
+  s.gravity = {0, -6, 0};
+  s.drag = 2.5f;
+  return s;
+}
+
+ParticleSettings SpeedLines() {
+  ParticleSettings s;
+  s.shape = ParticleSettings::Shape::Cone;
+  s.coneAngle = 4;
+  s.spawnRadius = 3.5f;
+  s.burst = 0;
+  s.rate = 60;
+  s.duration = -1;
+  s.lifetime = 0.35f;
+  s.speedMin = -40;
+  s.speedMax = -30;
+  s.sizeStart = 0.03f;
+  s.sizeEnd = 0.02f;
+  s.colorStart = Color::Hex(0xffffff, 0.85f);
+  s.colorEnd = Color::Hex(0xffffff, 0);
+  s.gravity = {};
+  s.drag = 0;
+  s.streaks = true;
+  s.streakLength = 0.05f;
+  s.worldSpace = false;
+  return s;
+}
+
+ParticleSettings LandingPuff() {
+  ParticleSettings s;
+  s.shape = ParticleSettings::Shape::Ring;
+  s.spawnRadius = 0.3f;
+  s.burst = 16;
+  s.lifetime = 0.5f;
+  s.speedMin = 1.5f;
+  s.speedMax = 2.5f;
+  s.sizeStart = 0.35f;
+  s.sizeEnd = 0.6f;
+  s.colorStart = Color::Hex(0xf4efe6, 0.8f);
+  s.colorEnd = Color::Hex(0xf4efe6, 0);
+  s.gravity = {0, 0.5f, 0};
+  s.drag = 3;
+  return s;
+}
+
+}  // namespace velmo::content::art

@@ -1,0 +1,78 @@
+// The game's own pictures: its effects run their course, the gem's mesh is a
+// closed solid facing out, every icon stays inside its box.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/art/Effects.h"
+#include "content/art/GemMesh.h"
+#include "content/art/Icons.h"
+#include "platform/app/Engine.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Object.h"
+#include "support/DrawExtent.h"
+#include "support/MeshFaces.h"
+
+namespace velmo::content::art {
+namespace {
+
+using namespace platform;
+using velmo::testing::Extent;
+using velmo::testing::Measure;
+
+TEST(ParticleSystemTest, BurstLivesAndDiesWithinItsLifetime) {
+  Engine engine;
+  Object& o = engine.scene().CreateObject("gemFx");
+  o.transform().position({0, 1, 5});
+  auto& ps = o.AddComponent<ParticleSystem>(GemBurst());
+  ps.Play();
+  EXPECT_EQ(ps.particles().size(), static_cast<size_t>(ps.settings.burst));
+  for (const Particle& p : ps.particles()) EXPECT_NEAR(Distance(p.position, {0, 1, 5}), 0, 1e-5);
+  ps.Simulate(0.1f);
+  EXPECT_EQ(ps.particles().size(), static_cast<size_t>(ps.settings.burst));
+  for (int i = 0; i < 10; ++i) ps.Simulate(0.1f);
+  EXPECT_TRUE(ps.particles().empty());
+  EXPECT_FALSE(ps.isAlive());
+}
+
+TEST(ParticleSystemTest, StreamEmitsAtItsRateUntilStopped) {
+  Engine engine;
+  auto& ps = engine.scene().CreateObject("speedLine").AddComponent<ParticleSystem>(SpeedLines());
+  ps.Play();
+  for (int i = 0; i < 6; ++i) ps.Simulate(0.05f);  // 0.3 s at 60 per second, none old enough to die
+  EXPECT_NEAR(static_cast<double>(ps.particles().size()), 18, 1);
+  ps.Stop();
+  for (int i = 0; i < 20; ++i) ps.Simulate(0.05f);
+  EXPECT_FALSE(ps.isAlive());
+}
+
+TEST(ParticleSystemTest, RunsInGameTimeAndLeavesTheGameRandomSourceAlone) {
+  Engine a, b;
+  auto& ps = a.scene().CreateObject("puff").AddComponent<ParticleSystem>(LandingPuff());
+  ps.Play();
+  a.RunFrame();
+  b.RunFrame();
+  EXPECT_EQ(a.random().Value(), b.random().Value());
+  EXPECT_GT(ps.particles()[0].age, 0);
+}
+
+TEST(GemMeshTest, EveryTriangleFacesOutward) { velmo::testing::ExpectFacesOutward(*GemMesh(0.5f, 0.8f, 8), {0, 0, 0}); }
+
+TEST(IconPainterTest, EveryIconDrawsInsideItsBox) {
+  for (int i = static_cast<int>(Icon::Play); i <= static_cast<int>(Icon::Star); ++i) {
+    Icon icon = static_cast<Icon>(i);
+    UiDrawList list;
+    DrawIcon(list, icon, {200, 300, 120, 200}, platform::Color{});
+    EXPECT_GE(list.vertices().size(), 3u) << IconName(icon);
+    Extent e = Measure(list);
+    // The icon's square is 120 wide, centred in the 200 high box: y 340..460.
+    EXPECT_GE(e.minX, 200 - 0.5f) << IconName(icon);
+    EXPECT_LE(e.maxX, 320 + 0.5f) << IconName(icon);
+    EXPECT_GE(e.minY, 340 - 0.5f) << IconName(icon);
+    EXPECT_LE(e.maxY, 460 + 0.5f) << IconName(icon);
+  }
+}
+
+}  // namespace
+}  // namespace velmo::content::art
