@@ -14,18 +14,19 @@ const repo = path.resolve(__dirname, '..', '..', '..');
 const site = process.env.VELMO_WEB_SITE || path.join(repo, 'build', 'web', 'site');
 const scripts = path.join(__dirname, '..', 'scripts');
 
-// The site with the test scripts beside it under /scripts/, in a folder of links.
-function servedFolder() {
+// The site with folders of scripts beside it (name -> folder; the test
+// scripts are /scripts/), in a folder of links.
+function servedFolder(folders) {
   assert.ok(fs.existsSync(path.join(site, 'velmo.wasm')), `no web build in ${site}: run scripts/web/build`);
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'velmo-web-'));
   for (const name of fs.readdirSync(site)) fs.symlinkSync(path.join(site, name), path.join(root, name));
-  fs.symlinkSync(scripts, path.join(root, 'scripts'));
+  for (const [name, folder] of Object.entries({ scripts, ...folders })) fs.symlinkSync(folder, path.join(root, name));
   return root;
 }
 
 // Starts the server on a free loopback port; resolves to {url, stop}.
-function serve() {
-  const root = servedFolder();
+function serve(folders = {}) {
+  const root = servedFolder(folders);
   const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', root], {
     stdio: ['ignore', 'pipe', 'pipe'],
   });
