@@ -5,6 +5,7 @@
 #include "GameStateDigest.h"
 #include "bot/Autoplay.h"
 #include "content/Content.h"
+#include "core/Names.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/device/Vibration.h"
 #include "platform/sound/SoundService.h"
@@ -39,6 +40,7 @@ platform::runner::GameHooks GameHooks() {
   };
   game.firstScene = content::kGameScene;
   game.digest = DigestGameState;
+  game.names = names::All();
   return game;
 }
 

@@ -15,8 +15,6 @@
 #include <vector>
 
 #include "GameServices.h"
-#include "core/ProcessState.h"
-#include "host/CrossAndroidMgr.h"
 #include "platform/runner/Runner.h"
 
 namespace velmo::bench {
@@ -39,8 +37,6 @@ class TempFolder {
 
 // One session through the runner, its output silenced; the wall seconds it took.
 double RunSession(std::vector<std::string> args) {
-  ProcessState::Reset();
-  CrossAndroidMgr::ResetForTests();
   std::fflush(stdout);
   const int saved = dup(1);
   const int null = open("/dev/null", O_WRONLY);

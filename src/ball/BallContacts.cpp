@@ -6,6 +6,7 @@
 #include "ball/BallController.h"
 #include "ball/CameraFollow.h"
 #include "core/GameManager.h"
+#include "core/Names.h"
 #include "core/PlayerData.h"
 #include "platform/app/Engine.h"
 #include "platform/device/Vibration.h"
@@ -31,10 +32,10 @@ void Hide(const platform::Ref<platform::Object>& o) {
 const std::vector<BallController::TriggerRule>& BallController::TriggerRules() {
   // Tested in this order; the first match wins.
   static const std::vector<TriggerRule> rules = {
-      {"Boost", &BallController::OnSpeedPad, true},     {"Boost II", &BallController::OnLaunchPad, false},
-      {"Dinamond", &BallController::OnGem, false},      {"Falling", &BallController::OnFallZone, true},
-      {"Finish", &BallController::OnObstacle, true},    {"NextLevel", &BallController::OnLevelGate, true},
-      {"CashBox", &BallController::OnCashBox, true},    {"Guidepost", &BallController::OnGuidepost, true},
+      {names::kBoost, &BallController::OnSpeedPad, true},     {names::kBoostII, &BallController::OnLaunchPad, false},
+      {names::kDinamond, &BallController::OnGem, false},      {names::kFalling, &BallController::OnFallZone, true},
+      {names::kFinish, &BallController::OnObstacle, true},    {names::kNextLevel, &BallController::OnLevelGate, true},
+      {names::kCashBox, &BallController::OnCashBox, true},    {names::kGuidepost, &BallController::OnGuidepost, true},
   };
   return rules;
 }
@@ -57,7 +58,7 @@ void BallController::OnCollisionExit(const platform::Collision&) { isJump = true
 void BallController::OnCollisionEnter(const platform::Collision& collision) {
   if (!enabled()) return;
   platform::Object& touched = collision.object();
-  if (touched.CompareTag("Path")) {
+  if (touched.CompareTag(names::kPath)) {
     if (RotationFix* effect = hitEffect.get()) effect->FreezeRotation(touched.transform().rotation());
     // Rolling over from one piece to the next is no landing; coming down from a flight is.
     if (isJump && jumpTime >= kLandingFlight) SoundManager::PlaySfx(&SoundManager::soundLanding);

@@ -10,6 +10,7 @@
 #include "ball/HitPoint.h"
 #include "core/GameManager.h"
 #include "core/GameStateData.h"
+#include "core/Names.h"
 #include "core/PlayerData.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
@@ -171,7 +172,7 @@ float BallController::CalculateHitPointX() {
   const platform::Ray ray = camera->ScreenPointToRay(input->pointerPosition());
   auto hit = platform::PhysicsWorld::Of(engine()).RayCast(ray.origin, ray.direction, kHitRayLength,
                                                           1u << kColliderFollowLayer);
-  if (hit && hit->collider && hit->object->CompareTag("ColliderFollow"))
+  if (hit && hit->collider && hit->object->CompareTag(names::kColliderFollow))
     return RoundToFourDecimals(SidewaysFromCamera(camera->transform(), hit->point));
   return 0;
 }
@@ -242,7 +243,7 @@ Vec3 BallController::RespawnPoint() const {
   if (const platform::Object* path = blockPath.get()) return path->transform().position() + kAbovePiece;
   if (!touchedPath_) return originalPos;
   std::vector<platform::Object*> pieces;
-  object().scene().FindWithTag("Path", pieces);
+  object().scene().FindWithTag(names::kPath, pieces);
   const platform::Object* behind = nullptr;
   const platform::Object* ahead = nullptr;
   float behindDistance = 0;

@@ -1,6 +1,7 @@
 #include "ball/BallMagnet.h"
 
 #include "ball/MoveToBall.h"
+#include "core/Names.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
 
@@ -8,7 +9,7 @@ namespace velmo {
 
 void BallMagnet::OnTriggerEnter(platform::Collider& other) {
   platform::Object& gem = other.object();
-  if (gem.CompareTag("Dinamond") && !gem.GetComponent<MoveToBall>()) gem.AddComponent<MoveToBall>();
+  if (gem.CompareTag(names::kDinamond) && !gem.GetComponent<MoveToBall>()) gem.AddComponent<MoveToBall>();
 }
 
 }  // namespace velmo

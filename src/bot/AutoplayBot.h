@@ -2,9 +2,8 @@
 // The autoplay player: while a run is played it looks at the track ahead,
 // picks a lane and steers there through the pointer, never touching the ball.
 // The random player steers to a random lane now and then instead, as a
-// yardstick for what looking ahead is worth.
-
-#include <random>
+// yardstick for what looking ahead is worth; it draws its lanes from the
+// engine's random source, so --seed fixes them too.
 
 #include "bot/LanePlanner.h"
 #include "bot/PointerSteer.h"
@@ -39,7 +38,6 @@ class AutoplayBot {
   TrackView view_;
   LanePlanner planner_;
   PointerSteer steer_;
-  std::mt19937 laneDice_{12345};
   float aim_ = 0;
   int framesToLook_ = 0;
   double nextRandomLane_ = 0;

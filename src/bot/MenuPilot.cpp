@@ -1,18 +1,23 @@
 #include "bot/MenuPilot.h"
 
-#include <array>
-
+#include "core/Names.h"
 #include "platform/app/Telemetry.h"
 #include "platform/widgets/ControlLookup.h"
 
 namespace velmo::bot {
 namespace {
 
-// Overlays that mean "wait", then the screens the pilot acts on, topmost first.
-constexpr std::array<std::string_view, 2> kWaitOverlays = {"AdOverlay", "videoLoading"};
-constexpr std::array<std::string_view, 8> kScreens = {"RateUsMenu",    "AskingContinueMenu", "CashMenu",
-                                                      "GameOverMenu",  "GameStartMenu",      "PauseMenu",
-                                                      "GameSettingMenu", "ShopMenu"};
+// What the pilot does on each screen it meets, looking down the names table.
+enum class Seen { Wait, LookBelow, Act };
+
+Seen WhatToDo(std::string_view screen) {
+  if (screen == "AdOverlay" || screen == "videoLoading") return Seen::Wait;
+  // Shown during a run or over every screen; the screen below them decides.
+  if (screen == "GamingMenu" || screen == "top" || screen == "top1" || screen == "hint" ||
+      screen == "timeRespawnTxt" || screen == "speedLine" || screen == "canvasMask")
+    return Seen::LookBelow;
+  return Seen::Act;
+}
 
 std::string Query(std::string_view screen, std::string_view name) {
   return std::string(screen) + "/" + std::string(name);
@@ -37,14 +42,17 @@ std::optional<std::string> MenuPilot::RequestVideo(std::optional<std::string> bu
 
 std::optional<std::string> MenuPilot::NextTap(const platform::Scene& scene, const platform::Telemetry& telemetry,
                                               double now) {
-  for (std::string_view overlay : kWaitOverlays)
-    if (telemetry.IsScreenShown(overlay)) return std::nullopt;
+  stuckOn_.clear();
   std::string_view shown;
-  for (std::string_view screen : kScreens)
-    if (telemetry.IsScreenShown(screen)) {
-      shown = screen;
+  for (const names::Screen& screen : names::Screens()) {
+    if (!telemetry.IsScreenShown(screen.name)) continue;
+    const Seen seen = WhatToDo(screen.name);
+    if (seen == Seen::Wait) return std::nullopt;
+    if (seen == Seen::Act) {
+      shown = screen.name;
       break;
     }
+  }
   if (shown != screen_) {
     screen_ = std::string(shown);
     screenSince_ = now;
@@ -69,7 +77,11 @@ std::optional<std::string> MenuPilot::Choose(const platform::Scene& scene, std::
     return FirstShown(scene, screen, {"btnPlay"});
   }
   if (screen == "PauseMenu") return FirstShown(scene, screen, {"btnResume"});
-  return FirstShown(scene, screen, {"btnBack"});
+  if (screen == "GameSettingMenu" || screen == "ShopMenu") return FirstShown(scene, screen, {"btnBack"});
+  if (screen == "paypal") return FirstShown(scene, screen, {"btnClosePaypal"});
+  if (screen == "about") return FirstShown(scene, screen, {"btnCloseAbout"});
+  stuckOn_ = std::string(screen);
+  return std::nullopt;
 }
 
 }  // namespace velmo::bot

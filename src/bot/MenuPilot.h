@@ -28,8 +28,11 @@ class MenuPilot {
   MenuPilot() = default;
   explicit MenuPilot(Options options) : options_(options) {}
 
-  // Call once a frame; `now` is game time.
+  // Call once a frame; `now` is game time. The screens come from the names
+  // table (core/Names.h), looked at in its order.
   std::optional<std::string> NextTap(const platform::Scene& scene, const platform::Telemetry& telemetry, double now);
+  // A shown screen the pilot has no way through; empty while there is none.
+  const std::string& stuckOn() const { return stuckOn_; }
 
  private:
   std::optional<std::string> Choose(const platform::Scene& scene, std::string_view screen);
@@ -43,6 +46,7 @@ class MenuPilot {
   std::string screen_;
   double screenSince_ = 0;
   bool videoRequested_ = false;
+  std::string stuckOn_;
 };
 
 }  // namespace velmo::bot

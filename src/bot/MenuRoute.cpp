@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/Names.h"
 #include "platform/app/Telemetry.h"
 
 namespace velmo::bot {
@@ -11,7 +12,8 @@ namespace {
 
 using Words = std::pair<std::string_view, std::string_view>;
 
-// The screens, topmost first (the rate-us panel opens over the game over), and their words.
+// How the table words the screens it lists; they are looked for in the order of
+// the names table (core/Names.h).
 constexpr std::array<Words, 8> kScreens = {{{"RateUsMenu", "rate us"},
                                             {"AskingContinueMenu", "continue offer"},
                                             {"CashMenu", "cash"},
@@ -45,9 +47,9 @@ std::string_view WordsFor(const std::array<Words, N>& table, std::string_view na
 
 void MenuRoute::Look(int run, const platform::Telemetry& telemetry, double now) {
   std::string_view shown;
-  for (const auto& [screen, words] : kScreens)
-    if (telemetry.IsScreenShown(screen)) {
-      shown = screen;
+  for (const names::Screen& screen : names::Screens())
+    if (!WordsFor(kScreens, screen.name).empty() && telemetry.IsScreenShown(screen.name)) {
+      shown = screen.name;
       break;
     }
   if (shown != shown_) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ball/HitPoint.h"
+#include "core/Names.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr float kProbe = 60;  // pixels either side, to measure plane units per pixel
 constexpr float kEdge = 20;
-constexpr float kMiddle = platform::Input::kCanvasWidth / 2;
+constexpr float kMiddle = platform::kCanvasWidth / 2;
 // A press goes down this far to the side the pull points away from, leaving room to slide.
 constexpr float kPressOffset = 420;
 constexpr float kMinPull = 0.15f;  // plane units
@@ -28,7 +29,7 @@ std::optional<float> PointerSteer::PlaneX(platform::Vec2 screen) {
   if (!camera) return std::nullopt;
   if (!plane_) {
     std::vector<platform::Object*> found;
-    engine_.scene().FindWithTag("ColliderFollow", found);
+    engine_.scene().FindWithTag(names::kColliderFollow, found);
     if (found.empty()) return std::nullopt;
     plane_ = found.front();
   }
@@ -72,7 +73,7 @@ void PointerSteer::Pull(float pull, float ballX) {
   const float unitsPerPixel = unitsPerPixel_;
   const float wantedPlaneX = anchorPlaneX_ + (ballX + pull - anchorBallX_);
   const float wanted = pointer_.x + (wantedPlaneX - *here) / unitsPerPixel;
-  const float x = std::clamp(wanted, kEdge, platform::Input::kCanvasWidth - kEdge);
+  const float x = std::clamp(wanted, kEdge, platform::kCanvasWidth - kEdge);
   if (x != wanted) {
     // At the edge: the most this press can pull. When that is much less than
     // asked, lift the finger; the next press anchors at the ball's new x.

@@ -31,6 +31,12 @@ void RunDriver::OnFrameStart() {
   const auto goingOn = goingOn_.NextTap(engine_.scene(), telemetry, now);
   const auto timedOut = timedOut_.NextTap(engine_.scene(), telemetry, now);
   const auto& tap = log_.lastEndWasTimeout() ? timedOut : goingOn;
+  const MenuPilot& pilot = log_.lastEndWasTimeout() ? timedOut_ : goingOn_;
+  if (!pilot.stuckOn().empty()) {
+    engine_.log().Error("autoplay: no way through the screen " + pilot.stuckOn() + "; giving up");
+    Finish();
+    return;
+  }
   const bool tapped = tap && TapControl(engine_, *tap);
   if (tapped) route_.Tapped(MenuRun(), *tap);
   const bool videoUp = telemetry.IsScreenShown("AdOverlay") || telemetry.IsScreenShown("videoLoading");

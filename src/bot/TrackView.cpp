@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Names.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "track/DepartBoxTrap.h"
@@ -45,12 +46,12 @@ TrackBox Shifted(TrackBox b, TrackCoords d) {
 
 bool KindOf(const platform::Object& o, TrackView::Kind& kind) {
   const std::string& tag = o.tag();
-  if (tag == "Path") kind = TrackView::Kind::Ground;
-  else if (tag == "Finish") kind = TrackView::Kind::Hazard;
-  else if (tag == "Falling") kind = TrackView::Kind::Void;
-  else if (tag == "Boost II") kind = TrackView::Kind::Launch;
-  else if (tag == "Dinamond") kind = TrackView::Kind::Gem;
-  else if (tag == "CashBox") kind = TrackView::Kind::CashBox;
+  if (tag == names::kPath) kind = TrackView::Kind::Ground;
+  else if (tag == names::kFinish) kind = TrackView::Kind::Hazard;
+  else if (tag == names::kFalling) kind = TrackView::Kind::Void;
+  else if (tag == names::kBoostII) kind = TrackView::Kind::Launch;
+  else if (tag == names::kDinamond) kind = TrackView::Kind::Gem;
+  else if (tag == names::kCashBox) kind = TrackView::Kind::CashBox;
   else return false;
   return true;
 }

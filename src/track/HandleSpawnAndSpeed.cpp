@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Managers.h"
+#include "core/Names.h"
 #include "core/UltiHepler.h"
 #include "platform/app/Engine.h"
 #include "platform/render/MeshRenderer.h"
@@ -119,7 +120,7 @@ void HandleSpawnAndSpeed::TryConvertDiamondToCash() {
   const TrackBall* ball = TrackBallOf();
   if (!ball || !ball->CrashCashBox()) return;
   gems_.clear();
-  object().scene().FindWithTag("Dinamond", gems_);
+  object().scene().FindWithTag(names::kDinamond, gems_);
   for (platform::Object* gem : gems_)
     if (auto* renderer = gem->GetComponent<platform::MeshRenderer>()) renderer->mesh(cashMesh);
 }

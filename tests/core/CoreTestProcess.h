@@ -1,5 +1,5 @@
 #pragma once
-// Each case is a fresh process of the game: the core's process state reset,
+// Each case is a fresh process of the game: fresh process state (each engine starts it anew),
 // an Engine with a fixed seed and local date, and a settings store on a file
 // of the case's own. Reopen() ends that "process" and starts another on the
 // same store file, as a restart of the application would.

@@ -7,6 +7,7 @@
 #include "ball/CameraFollow.h"
 #include "ball/ColliderFollow.h"
 #include "ball/CurvedController.h"
+#include "core/Names.h"
 #include "core/SceneLookup.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -45,7 +46,7 @@ void BuildTestSlope(Scene& scene, int pieces) {
   const auto dark = platform::MakeMaterial(Color::Hex(0x58b4cf));
   for (int i = 0; i < pieces; ++i) {
     Object& piece = scene.CreateObject("Path " + std::to_string(i));
-    piece.tag("Path");
+    piece.tag(std::string(names::kPath));
     // Centred boxes end to end: piece i's top face runs from z = 10 i to 10 (i + 1) along the slope.
     const Vec3 center{0, -kPieceSize.y / 2, kPieceSize.z * (static_cast<float>(i) + 0.5f)};
     piece.transform().SetPositionAndRotation(tilt * center, tilt);
@@ -59,7 +60,7 @@ void BuildTestSlope(Scene& scene, int pieces) {
 Object& BuildBall(Scene& scene) {
   SceneLookup<BallController>::Install();
   Object& ball = scene.CreateObject("Ball");
-  ball.tag("Player");
+  ball.tag(std::string(names::kPlayer));
   ball.transform().position(kBallStart);
   auto& sphere = ball.AddComponent<platform::SphereCollider>();
   sphere.radius(0.5f);
@@ -82,7 +83,7 @@ Object& BuildDragPlane(Scene& scene, Object& camera) {
   for (int layer = 0; layer < platform::PhysicsWorld::kLayerCount; ++layer)
     world.IgnoreLayerCollision(BallController::kColliderFollowLayer, layer);
   Object& plane = scene.CreateObject("ColliderFollow");
-  plane.tag("ColliderFollow");
+  plane.tag(std::string(names::kColliderFollow));
   plane.layer(BallController::kColliderFollowLayer);
   auto& box = plane.AddComponent<platform::BoxCollider>();
   box.size({400, 0.01f, 400});
@@ -112,7 +113,7 @@ Object& BuildPlayArea(Scene& scene) {
 Object& BuildGameCamera(Scene& scene) {
   SceneLookup<CameraFollow>::Install();
   Object& camera = scene.CreateObject("Main Camera");
-  camera.tag("MainCamera");
+  camera.tag(std::string(names::kMainCamera));
   camera.transform().SetPositionAndRotation(kBallStart + kCameraOffset, Quat::Euler(kCameraAngles));
   camera.AddComponent<platform::Camera>();
   auto& follow = camera.AddComponent<CameraFollow>();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/track/TrackLook.h"
+#include "core/Names.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -41,10 +42,10 @@ platform::Object& PieceBuilder::Part(const std::string& name, platform::Object& 
   return o;
 }
 
-platform::Object& PieceBuilder::Volume(const std::string& name, const std::string& tag, platform::Object& parent,
+platform::Object& PieceBuilder::Volume(const std::string& name, std::string_view tag, platform::Object& parent,
                                        Vec3 at, Vec3 size, const std::shared_ptr<platform::Material>& look) {
   platform::Object& o = scene_.CreateTemplate(name, &parent);
-  o.tag(tag);
+  o.tag(std::string(tag));
   o.transform().localPosition(at);
   auto& box = o.AddComponent<platform::BoxCollider>();
   box.size(size);
@@ -59,7 +60,7 @@ platform::Object& PieceBuilder::Surface(float left, float right, float along0, f
   // after a continue starts before what lies on the piece.
   platform::Object& o = scene_.CreateTemplate("Surface", frame_);
   o.transform().localPosition(TrackPoint((left + right) / 2, along0, height));
-  o.tag("Path");
+  o.tag(std::string(names::kPath));
   const Vec3 middle = TrackPoint(0, (along1 - along0) / 2, -kSurfaceThickness / 2);
   Part("Look", o, middle, size, TrackLook::Get().world, nullptr);
   auto& box = o.AddComponent<platform::BoxCollider>();
@@ -79,7 +80,7 @@ platform::Object& PieceBuilder::Kicker(float left, float right, float along0, fl
                              size, TrackLook::Get().edge, nullptr);
   // Rising along the track: along is -y, so the tilt about x is negative.
   o.transform().localRotation(platform::Quat::Euler(-slope * kRadToDeg, 0, 0));
-  o.tag("Path");
+  o.tag(std::string(names::kPath));
   o.AddComponent<platform::BoxCollider>().size(size);
   return o;
 }
@@ -87,7 +88,7 @@ platform::Object& PieceBuilder::Kicker(float left, float right, float along0, fl
 platform::Object& PieceBuilder::Gem(float across, float along, float height, platform::Object* under) {
   const TrackLook& look = TrackLook::Get();
   platform::Object& gem = Part("Gem", under ? *under : *frame_, TrackPoint(across, along, height), {}, look.gem, look.gemMesh);
-  gem.tag("Dinamond");
+  gem.tag(std::string(names::kDinamond));
   auto& sphere = gem.AddComponent<platform::SphereCollider>();
   sphere.radius(0.45f);
   sphere.isTrigger(true);
@@ -109,7 +110,7 @@ void PieceBuilder::GemArc(float across, float along0, float along1, float peak, 
 }
 
 platform::Object& PieceBuilder::SpeedPad(float across, float along, float width) {
-  platform::Object& pad = Volume("SpeedPad", "Boost", *frame_, TrackPoint(across, along, kTriggerHeight / 2),
+  platform::Object& pad = Volume("SpeedPad", names::kBoost, *frame_, TrackPoint(across, along, kTriggerHeight / 2),
                                  TrackSize(width, kPadLength, kTriggerHeight), nullptr);
   platform::Object& slab = Part("Arrows", pad, TrackPoint(0, 0, 0.03f - kTriggerHeight / 2),
                                 TrackSize(width, kPadLength, 0.06f), TrackLook::Get().speedPad, nullptr);
@@ -118,7 +119,7 @@ platform::Object& PieceBuilder::SpeedPad(float across, float along, float width)
 }
 
 platform::Object& PieceBuilder::LaunchPad(float across, float along, float width) {
-  platform::Object& pad = Volume("LaunchPad", "Boost II", *frame_, TrackPoint(across, along, kTriggerHeight / 2),
+  platform::Object& pad = Volume("LaunchPad", names::kBoostII, *frame_, TrackPoint(across, along, kTriggerHeight / 2),
                                  TrackSize(width, kPadLength, kTriggerHeight), nullptr);
   Part("Plate", pad, TrackPoint(0, 0, 0.05f - kTriggerHeight / 2), TrackSize(width, kPadLength, 0.1f),
        TrackLook::Get().launchPad, nullptr);
@@ -126,17 +127,17 @@ platform::Object& PieceBuilder::LaunchPad(float across, float along, float width
 }
 
 platform::Object& PieceBuilder::Obstacle(float across, float along, float width, float height) {
-  return Volume("Obstacle", "Finish", *frame_, TrackPoint(across, along, height / 2), TrackSize(width, 0.8f, height),
+  return Volume("Obstacle", names::kFinish, *frame_, TrackPoint(across, along, height / 2), TrackSize(width, 0.8f, height),
                 TrackLook::Get().hazard);
 }
 
 platform::Object& PieceBuilder::FallZone(float left, float right, float along0, float along1) {
-  return Volume("FallZone", "Falling", *frame_, TrackPoint((left + right) / 2, (along0 + along1) / 2, -1.6f),
+  return Volume("FallZone", names::kFalling, *frame_, TrackPoint((left + right) / 2, (along0 + along1) / 2, -1.6f),
                 TrackSize(right - left, along1 - along0, 1), nullptr);
 }
 
 MovingBoxTrap& PieceBuilder::SlidingBox(float along, float from, float to, float speed, float width) {
-  platform::Object& box = Volume("SlidingBox", "Finish", *frame_, TrackPoint(from, along, 0.6f),
+  platform::Object& box = Volume("SlidingBox", names::kFinish, *frame_, TrackPoint(from, along, 0.6f),
                                  TrackSize(width, 1, 1.2f), TrackLook::Get().trap);
   auto& trap = box.AddComponent<MovingBoxTrap>();
   trap.axis = MovingBoxTrap::AXIS::X;
@@ -153,8 +154,8 @@ platform::Object& PieceBuilder::PartingGate(float along) {
   platform::Object& gate = scene_.CreateTemplate("PartingGate", frame_);
   gate.transform().localPosition(TrackPoint(0, along, 0.7f));
   const Vec3 size = TrackSize(2.4f, 0.8f, 1.4f);
-  platform::Object& left = Volume("Left", "Finish", gate, {-1.2f, 0, 0}, size, TrackLook::Get().trap);
-  platform::Object& right = Volume("Right", "Finish", gate, {1.2f, 0, 0}, size, TrackLook::Get().trap);
+  platform::Object& left = Volume("Left", names::kFinish, gate, {-1.2f, 0, 0}, size, TrackLook::Get().trap);
+  platform::Object& right = Volume("Right", names::kFinish, gate, {1.2f, 0, 0}, size, TrackLook::Get().trap);
   auto& trap = gate.AddComponent<DepartBoxTrap>();
   trap.boxLeft = &left;
   trap.boxRight = &right;
@@ -168,7 +169,7 @@ platform::Object& PieceBuilder::CashSlot(float across, float along) {
   slot.transform().localPosition(TrackPoint(across, along, 0));
   platform::Object& box = Part("CashBox", slot, TrackPoint(0, 0, 0.7f), TrackSize(1.4f, 1.4f, 1.4f),
                               TrackLook::Get().cash, nullptr);
-  Volume("Crate", "CashBox", box, {}, TrackSize(1.4f, 1.4f, 1.4f), nullptr);
+  Volume("Crate", names::kCashBox, box, {}, TrackSize(1.4f, 1.4f, 1.4f), nullptr);
   return slot;
 }
 
@@ -176,18 +177,18 @@ platform::Object& PieceBuilder::BoostCashSlot(float across, float along) {
   platform::Object& slot = scene_.CreateTemplate("BoostSlot", frame_);
   slot.transform().localPosition(TrackPoint(across, along, 0));
   platform::Object& boost = scene_.CreateTemplate("Boost CashBox", &slot);
-  platform::Object& pad = Volume("SpeedPad", "Boost", boost, TrackPoint(0, -3, kTriggerHeight / 2),
+  platform::Object& pad = Volume("SpeedPad", names::kBoost, boost, TrackPoint(0, -3, kTriggerHeight / 2),
                                  TrackSize(2, kPadLength, kTriggerHeight), nullptr);
   Part("Arrows", pad, TrackPoint(0, 0, 0.03f - kTriggerHeight / 2), TrackSize(2, kPadLength, 0.06f),
        TrackLook::Get().speedPad, nullptr);
   platform::Object& box = Part("CashBox", boost, TrackPoint(0, 0, 0.7f), TrackSize(1.4f, 1.4f, 1.4f),
                                TrackLook::Get().cash, nullptr);
-  Volume("Crate", "CashBox", box, {}, TrackSize(1.4f, 1.4f, 1.4f), nullptr);
+  Volume("Crate", names::kCashBox, box, {}, TrackSize(1.4f, 1.4f, 1.4f), nullptr);
   return slot;
 }
 
 platform::Object& PieceBuilder::Guidepost(float along) {
-  platform::Object& post = Volume("Guidepost", "Guidepost", *frame_, TrackPoint(0, along, 1.5f),
+  platform::Object& post = Volume("Guidepost", names::kGuidepost, *frame_, TrackPoint(0, along, 1.5f),
                                   TrackSize(2 * kTrackHalfWidth, 0.5f, 3), nullptr);
   for (float side : {-1.0f, 1.0f})
     Part("Pillar", post, TrackPoint(side * (kTrackHalfWidth + 0.4f), 0, 0.5f), TrackSize(0.4f, 0.4f, 4),
@@ -198,7 +199,7 @@ platform::Object& PieceBuilder::Guidepost(float along) {
 }
 
 platform::Object& PieceBuilder::LevelGate(float along) {
-  platform::Object& gate = Volume("LevelGate", "NextLevel", *frame_, TrackPoint(0, along, 1.5f),
+  platform::Object& gate = Volume("LevelGate", names::kNextLevel, *frame_, TrackPoint(0, along, 1.5f),
                                   TrackSize(2 * kTrackHalfWidth, 0.5f, 3), nullptr);
   for (float side : {-1.0f, 1.0f})
     Part("Pillar", gate, TrackPoint(side * (kTrackHalfWidth + 0.4f), 0, 0.5f), TrackSize(0.5f, 0.5f, 4),
@@ -214,7 +215,7 @@ platform::Object& PieceBuilder::SwingingPost(float along, float height) {
   swing.speed = 45;
   swing.maxAngle = 18;
   Part("Rod", pivot, TrackPoint(0, 0, -height / 2), TrackSize(0.15f, 0.15f, height), TrackLook::Get().edge, nullptr);
-  Volume("Head", "Finish", pivot, TrackPoint(0, 0, 0.6f - height), TrackSize(1.1f, 0.9f, 1.1f), TrackLook::Get().hazard);
+  Volume("Head", names::kFinish, pivot, TrackPoint(0, 0, 0.6f - height), TrackSize(1.1f, 0.9f, 1.1f), TrackLook::Get().hazard);
   return pivot;
 }
 
@@ -226,7 +227,7 @@ platform::Object& PieceBuilder::Spinner(float across, float along) {
 }
 
 platform::Object& PieceBuilder::Finish(float endHeight) {
-  Volume("Net", "Falling", *frame_, TrackPoint(0, length_ / 2, -4.5f), TrackSize(40, length_, 1.5f), nullptr);
+  Volume("Net", names::kFalling, *frame_, TrackPoint(0, length_ / 2, -4.5f), TrackSize(40, length_, 1.5f), nullptr);
   platform::Object& end = scene_.CreateTemplate("End", frame_);
   end.transform().localPosition(TrackPoint(0, length_, endHeight));
   return *root_;

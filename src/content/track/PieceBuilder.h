@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/math/Vec.h"
 #include "platform/render/Material.h"
@@ -74,7 +75,7 @@ class PieceBuilder {
  private:
   platform::Object& Part(const std::string& name, platform::Object& parent, platform::Vec3 at, platform::Vec3 size,
                          const std::shared_ptr<platform::Material>& material, const platform::MeshPtr& mesh);
-  platform::Object& Volume(const std::string& name, const std::string& tag, platform::Object& parent,
+  platform::Object& Volume(const std::string& name, std::string_view tag, platform::Object& parent,
                            platform::Vec3 at, platform::Vec3 size, const std::shared_ptr<platform::Material>& look);
 
   platform::Scene& scene_;

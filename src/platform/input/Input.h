@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "platform/app/EngineService.h"
+#include "platform/math/Canvas.h"
 #include "platform/math/Vec.h"
 
 namespace velmo::platform {
 
 class Input : public EngineService {
  public:
-  static constexpr float kCanvasWidth = 1080;
-  static constexpr float kCanvasHeight = 1920;
 
   // Read by the game.
   bool GetPointerDown() const { return down_; }  // went down this frame

@@ -2,6 +2,7 @@
 // The portrait canvas fitted into a framebuffer or window of any shape: as
 // large as it fits, centred, with bars on the two other sides.
 
+#include "platform/math/Canvas.h"
 #include "platform/math/Vec.h"
 
 namespace velmo::platform {
@@ -10,8 +11,6 @@ struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;  // y counts from the top
 };
 
-constexpr float kCanvasWidth = 1080;
-constexpr float kCanvasHeight = 1920;
 
 PixelRect FitCanvas(int width, int height);
 // A window point (pixels, (0,0) top-left) as a canvas point; outside the

@@ -112,6 +112,8 @@ const std::vector<FlagSpec>& FlagTable() {
        [](RunOptions& o, std::string_view) { o.summary = true; }},
       {"--probe-window", "", "exit 0 if a window can be opened, 1 otherwise",
        [](RunOptions& o, std::string_view) { o.probeWindow = true; }},
+      {"--list-names", "", "print the names scripts may use, one KIND NAME a line (screen, control, tag, ...), and exit",
+       [](RunOptions& o, std::string_view) { o.listNames = true; }},
       {"--size", "WxH", "window size in pixels (default 540x960)",
        [](RunOptions& o, std::string_view v) { o.size = ReadSize(v); }},
       {"--offscreen", "", "draw frames with no display (EGL surfaceless), so screenshots work anywhere",

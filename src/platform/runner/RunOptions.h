@@ -36,6 +36,7 @@ struct RunOptions {
   std::string replayPath;
   bool summary = false;
   bool probeWindow = false;
+  bool listNames = false;
 
   std::optional<WindowSize> size;
   bool offscreen = false;

@@ -16,6 +16,7 @@
 #include "platform/runner/BackendChoice.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/DefaultPaths.h"
+#include "platform/runner/EngineWiring.h"
 #include "platform/runner/FileClash.h"
 #include "platform/runner/RunError.h"
 #include "platform/runner/FrameDriver.h"
@@ -35,14 +36,6 @@ namespace {
 constexpr double kStopSlack = 1e-9;
 // How long the end of a run keeps trying to save while another process holds the store locked.
 constexpr std::chrono::seconds kSavePatience{5};
-
-EngineOptions EngineOptionsFor(const RunOptions& options, uint64_t seed, const replay::Recording* replaying) {
-  EngineOptions e;
-  e.fixedStep = replaying ? replaying->header.fixedStep : options.fixedStep();
-  e.seed = seed;
-  e.date = options.date;
-  return e;
-}
 
 std::string PrefsPathOf(const RunOptions& options) {
   return options.prefsPath.empty() ? DefaultPrefsPath(std::getenv) : options.prefsPath;
@@ -78,22 +71,21 @@ class Session {
  public:
   // A replay's options have been fixed from its recording (LoadReplay).
   Session(RunOptions given, std::optional<replay::Recording> recording, const GameHooks& game)
-      : options_(std::move(given)), seed_(options_.seed ? *options_.seed : std::random_device{}()) {
+      : options_(std::move(given)), seed_(SeedFor(options_)) {
     if (recording) options_.prefsPath = replayStore_.emplace().prefsPath();
     const RunOptions& options = options_;
     const std::string prefsPath = PrefsPathOf(options);
     CheckNoFileClash(options, prefsPath);
     RegisterBuiltinCommands(commands_);
     if (game.registerCommands) game.registerCommands(commands_);
+    commands_.KnowNames(game.names);
     std::optional<Script> script;
     if (!options.scriptPath.empty()) script = LoadScript(options.scriptPath, commands_);
     backend_ = MakeBackend(options);
     if (!options.tracePath.empty()) trace_ = std::make_unique<TraceWriter>(options.tracePath);
 
-    engine_ = std::make_unique<Engine>(EngineOptionsFor(options, seed_, recording ? &*recording : nullptr));
+    engine_ = MakeEngine(options, seed_, recording ? &*recording : nullptr);
     Engine& engine = *engine_;
-    engine.AddService(std::make_unique<Input>());
-    engine.AddService(std::make_unique<UiSystem>(engine));
     if (auto* drawing = dynamic_cast<DrawingBackend*>(backend_.get())) {
       try {
         drawing->AttachRenderer(engine);
@@ -225,6 +217,10 @@ int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
       return kExitOk;
     }
     if (options.probeWindow) return CanOpenWindow() ? kExitOk : kExitRunFailed;
+    if (options.listNames) {
+      for (const auto& [kind, name] : game.names) std::printf("%s %s\n", kind.c_str(), name.c_str());
+      return kExitOk;
+    }
     CheckReplayFlags(options);
     std::optional<replay::Recording> recording;
     if (!options.replayPath.empty()) recording = LoadReplay(options);

@@ -25,6 +25,9 @@ struct GameHooks {
   int firstScene = 0;
   // The game's part of the state checkpoints of --record and --replay. May be empty.
   replay::GameDigest digest;
+  // The names scripts may use (screens, controls, ...): --list-names prints
+  // them and a script naming another screen or control is refused. May be empty.
+  NameList names;
 };
 
 // Returns the process exit status: 0 a normal end, 1 a run that failed, 2 a

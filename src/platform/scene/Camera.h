@@ -4,6 +4,7 @@
 // (1080x1920 unless the renderer sets its own viewport size) maps onto the
 // whole view. Works headless: nothing here needs a GL context.
 
+#include "platform/math/Canvas.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 
@@ -16,8 +17,6 @@ struct Ray {
 
 class Camera : public ComponentOf<Camera> {
  public:
-  static constexpr float kCanvasWidth = 1080;
-  static constexpr float kCanvasHeight = 1920;
 
   float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.3f;

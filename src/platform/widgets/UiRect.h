@@ -5,6 +5,7 @@
 // to the anchored span and `position` moves the pivot from its anchor point.
 // With both anchors at one point, size is simply the element's size.
 
+#include "platform/math/Canvas.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 
@@ -18,8 +19,6 @@ struct CanvasRect {
 
 class UiRect final : public ComponentOf<UiRect> {
  public:
-  static constexpr float kCanvasWidth = 1080;
-  static constexpr float kCanvasHeight = 1920;
 
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};

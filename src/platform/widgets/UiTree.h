@@ -28,7 +28,7 @@ class UiTree {
   template <class Visit>
   void ForEachShown(const Scene& scene, Visit&& visit) {
     CollectRoots(scene);
-    const CanvasRect canvas{0, 0, UiRect::kCanvasWidth, UiRect::kCanvasHeight};
+    const CanvasRect canvas{0, 0, kCanvasWidth, kCanvasHeight};
     for (UiRect* r : roots_) Walk(r->object(), canvas, visit);
   }
 

@@ -128,5 +128,22 @@ TEST_F(ScriptParse, AnUnreadableFileIsAUsageError) {
   }
 }
 
+// With the game's names known, a screen or control outside them is a bad
+// line; a bare control name counts when any screen has it.
+TEST_F(ScriptParse, ScreensAndControlsAreCheckedAgainstTheGamesNames) {
+  commands.KnowNames({{"screen", "GameOverMenu"}, {"control", "GameOverMenu/btnPlay"}, {"tag", "Dinamond"}});
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"wait-until screen=GameOverMenu\ntap GameOverMenu/btnPlay\ntap btnPlay\nset btnPlay 1", "parsed"},
+      {"wait-until state=Playing", "parsed"},
+      {"wait 1\nwait-until screen=GameOvrMenu",
+       "script s.txt:2: wait-until: no screen is named \"GameOvrMenu\" (velmo --list-names lists them)"},
+      {"tap PauseMenu/btnPlay", "script s.txt:1: tap: no control is named \"PauseMenu/btnPlay\" (velmo --list-names lists them)"},
+      {"tap btnPlya", "script s.txt:1: tap: no control is named \"btnPlya\" (velmo --list-names lists them)"},
+      {"tap Dinamond", "script s.txt:1: tap: no control is named \"Dinamond\" (velmo --list-names lists them)"},
+      {"set GameOverMenu/btnHome 2", "script s.txt:1: set: no control is named \"GameOverMenu/btnHome\" (velmo --list-names lists them)"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(ErrorOf(text), expected) << text;
+}
+
 }  // namespace
 }  // namespace velmo::platform::runner

@@ -17,12 +17,18 @@ struct Case {
 TEST(VelmoCommandLine, BadFlagsAndScriptsStopWithTheirStatusAndANamedReason) {
   ScenarioFolder folder("command-line");
   folder.Write("bad.txt", "wait 1\n\npress 0.5\n");
+  folder.Write("unknown-screen.txt", "wait 1\nwait-until screen=GameOvrMenu\n");
+  folder.Write("unknown-control.txt", "tap GameStartMenu/btnPlya\n");
   const std::vector<Case> cases = {
       {{"--headless", "--speed", "2"}, 2, "velmo: unknown flag --speed (see --help)"},
       {{"--headless", "--frames", "ten"}, 2, "velmo: --frames: expected a whole number above 0, got \"ten\""},
       {{"--headless", "--script", "bad.txt", "--trace", "t.jsonl"}, 2,
        "velmo: script bad.txt:3: press: expected \"press X Y\""},
       {{"--headless", "--script", "missing.txt"}, 2, "velmo: script missing.txt: cannot be read"},
+      {{"--headless", "--script", "unknown-screen.txt"}, 2,
+       "velmo: script unknown-screen.txt:2: wait-until: no screen is named \"GameOvrMenu\""},
+      {{"--headless", "--script", "unknown-control.txt"}, 2,
+       "velmo: script unknown-control.txt:1: tap: no control is named \"GameStartMenu/btnPlya\""},
       {{"--headless", "--trace", "no/such/folder/t.jsonl", "--frames", "1"}, 2, "velmo: --trace no/such/folder/t.jsonl"},
       {{"--headless", "--runs", "0"}, 2, "velmo: --runs: expected a whole number above 0, got \"0\""},
       {{"--headless", "--script", "scripts"}, 2, "velmo: script scripts: is a folder, not a file"},
@@ -60,6 +66,18 @@ TEST(VelmoCommandLine, RunsHeadlessToItsLimitOrTheScriptsFailure) {
   VelmoResult help = folder.Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--max-run-seconds S"), std::string::npos);
+}
+
+// What a script writer reads to know the names: one KIND NAME a line, and nothing run.
+TEST(VelmoCommandLine, ListNamesPrintsEveryKindOfNameAndRunsNothing) {
+  ScenarioFolder folder("names");
+  const VelmoResult r = folder.Run({"--list-names"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* line : {"screen GameStartMenu\n", "screen AdOverlay\n", "control GameStartMenu/btnPlay\n",
+                           "control RateUsMenu/btnStarts[4]\n", "tag Dinamond\n", "tag ColliderFollow\n",
+                           "layer 8 ColliderFollow\n", "canvas 1080x1920\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+  EXPECT_FALSE(folder.Exists("data")) << "listing the names opens no settings store";
 }
 
 // A broken store is set aside as the run opens it: the trace says so too.

@@ -15,7 +15,7 @@ key back
 app-pause on
 wait 0.25
 app-pause off
-wait-until screen=NoSuchScreen 0.5
+wait-until screen=CashMenu 0.5
 )";
 
 struct Replay {
@@ -50,7 +50,7 @@ TEST(Determinism, TheSameRunTwiceWritesTheSameTraceByteForByte) {
     EXPECT_NE(summaries[0].find("seed: 7\n"), std::string::npos) << summaries[0];
     if (r.status != 0) {
       EXPECT_NE(traces[0].find("\"kind\":\"log\",\"level\":\"error\",\"text\":\"script play.txt:10: "
-                               "wait-until screen=NoSuchScreen 0.5: not reached within 0.5 s"),
+                               "wait-until screen=CashMenu 0.5: not reached within 0.5 s"),
                 std::string::npos)
           << traces[0];
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/runner/script/ScriptLine.h"
@@ -23,6 +24,10 @@ struct CommandSpec {
   std::function<std::unique_ptr<ScriptStep>(const ScriptLine&)> parse;
 };
 
+// The names a game gives scripts, one {KIND, NAME} each: "screen" GameOverMenu,
+// "control" GameOverMenu/btnPlay, and whatever else it names.
+using NameList = std::vector<std::pair<std::string, std::string>>;
+
 class CommandRegistry {
  public:
   // Commands of the script language whose modules register them.
@@ -33,8 +38,17 @@ class CommandRegistry {
   const CommandSpec* Find(std::string_view name) const;
   const std::vector<CommandSpec>& commands() const { return commands_; }
 
+  // With the game's names known, a line naming a screen or control outside
+  // them is a script error; without them any name is read.
+  void KnowNames(NameList names) { names_ = std::move(names); }
+  // Throw ScriptSyntaxError for a name the game does not have.
+  void CheckScreen(std::string_view screen) const;
+  void CheckControl(std::string_view query) const;  // "NAME" or "SCREEN/NAME"
+
  private:
+  bool Has(std::string_view kind, std::string_view name) const;
   std::vector<CommandSpec> commands_;
+  NameList names_;
 };
 
 }  // namespace velmo::platform::runner

@@ -45,7 +45,7 @@ double ReadSeconds(const ScriptLine& line, size_t index, bool zeroAllowed) {
 Vec2 ReadCanvasPoint(const ScriptLine& line, size_t index) {
   float x = ReadFraction(line, index, "X");
   float y = ReadFraction(line, index + 1, "Y");
-  return {x * Input::kCanvasWidth, y * Input::kCanvasHeight};
+  return {x * kCanvasWidth, y * kCanvasHeight};
 }
 
 bool ReadChoice(const ScriptLine& line, size_t index, std::string_view yes, std::string_view no) {

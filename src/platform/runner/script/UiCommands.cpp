@@ -49,9 +49,10 @@ class ScreenshotStep : public ScriptStep {
 
 void RegisterUiCommands(CommandRegistry& registry) {
   registry.Register({"tap", "tap NAME | tap SCREEN/NAME", "press and release on the one shown, enabled control of that name",
-                     [](const ScriptLine& line) {
+                     [&registry](const ScriptLine& line) {
                        ExpectArgs(line, 1, 1, "tap NAME | tap SCREEN/NAME");
                        std::string query = line.args[0];
+                       registry.CheckControl(query);
                        return std::unique_ptr<ScriptStep>(std::make_unique<OnceStep>([query](ScriptContext& c) {
                          // A tap is a press of its own: with the pointer already down it would be lost.
                          if (c.input().queuedPointerHeld())
@@ -63,9 +64,10 @@ void RegisterUiCommands(CommandRegistry& registry) {
                        }));
                      }});
   registry.Register({"set", "set NAME VALUE", "set a slider's value (as the player dragging it would)",
-                     [](const ScriptLine& line) {
+                     [&registry](const ScriptLine& line) {
                        ExpectArgs(line, 2, 2, "set NAME VALUE");
                        std::string query = line.args[0];
+                       registry.CheckControl(query);
                        const double read = ReadNumber(line, 1);
                        const float value = static_cast<float>(read);
                        if (!std::isfinite(value))

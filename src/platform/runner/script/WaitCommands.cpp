@@ -44,7 +44,7 @@ class WaitUntilStep : public ScriptStep {
   GameTimer timer_;
 };
 
-std::unique_ptr<ScriptStep> ParseWaitUntil(const ScriptLine& line) {
+std::unique_ptr<ScriptStep> ParseWaitUntil(const ScriptLine& line, const CommandRegistry& registry) {
   constexpr const char* kUsage = "wait-until KEY=VALUE [S]";
   ExpectArgs(line, 1, 2, kUsage);
   const std::string& condition = line.args[0];
@@ -54,6 +54,7 @@ std::unique_ptr<ScriptStep> ParseWaitUntil(const ScriptLine& line) {
   if (key != "state" && key != "screen")
     throw ScriptSyntaxError("unknown key \"" + key + "\" (expected state or screen)");
   if (value.empty()) throw ScriptSyntaxError("no value after " + key + "=");
+  if (key == "screen") registry.CheckScreen(value);
   double timeout = line.args.size() > 1 ? ReadSeconds(line, 1, false) : kDefaultTimeout;
   return std::make_unique<WaitUntilStep>(key == "state", value, timeout);
 }
@@ -67,7 +68,7 @@ void RegisterWaitCommands(CommandRegistry& registry) {
                      }});
   registry.Register({"wait-until", "wait-until KEY=VALUE [S]",
                      "KEY: state (a phase name) or screen (shown); fails after S game seconds, default 60",
-                     ParseWaitUntil});
+                     [&registry](const ScriptLine& line) { return ParseWaitUntil(line, registry); }});
 }
 
 }  // namespace velmo::platform::runner
