@@ -46,7 +46,7 @@ class Recorder : public EngineService {
 
  private:
   void OnFrameStart();
-  void OnFrameEnd();
+  void OnFrameEnd() override;
   void TakeHostCalls();
   void Flush();
   uint64_t frame() const;
