@@ -31,12 +31,12 @@ target_compile_options(velmo_web_bullet PRIVATE -w)
 add_library(PkgConfig::BULLET INTERFACE IMPORTED GLOBAL)
 target_link_libraries(PkgConfig::BULLET INTERFACE velmo_web_bullet)
 
-# No threads in the page, no extensions loaded at run time; the store keeps to
-# a rollback journal (WAL needs shared memory the page's file system lacks).
+# No threads in the page, no extensions loaded at run time. WAL works as on
+# the desktop: the page's file system maps the -shm file, and its locks always
+# succeed (the page has one connection to the file).
 add_library(velmo_web_sqlite STATIC ${VELMO_WEB_SQLITE}/sqlite3.c)
 target_include_directories(velmo_web_sqlite SYSTEM PUBLIC ${VELMO_WEB_SQLITE})
-target_compile_definitions(velmo_web_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_OMIT_WAL
-                           SQLITE_DEFAULT_MEMSTATUS=0)
+target_compile_definitions(velmo_web_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_MEMSTATUS=0)
 target_compile_options(velmo_web_sqlite PRIVATE -w)
 add_library(SQLite::SQLite3 INTERFACE IMPORTED GLOBAL)
 target_link_libraries(SQLite::SQLite3 INTERFACE velmo_web_sqlite)

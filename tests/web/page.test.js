@@ -133,37 +133,48 @@ describe('steering by touch', () => {
   it('moves the ball toward the side the finger drags, and ignores a second finger', async () => {
     // One page after another: they would only slow each other down.
     const none = await ballXAfter(still);
-    const right = await ballXAfter(slide(0.62));
-    const left = await ballXAfter(slide(0.38));
+    const right = await ballXAfter(slide(0.7));
+    const left = await ballXAfter(slide(0.3));
     const held = await ballXAfter(secondFinger(null));
     const twoFingers = await ballXAfter(secondFinger(0.15));
-    assert.ok(right > none + 0.006, `a drag to the right moves the ball right (${none} -> ${right})`);
-    assert.ok(left < none - 0.006, `a drag to the left moves the ball left (${none} -> ${left})`);
+    assert.ok(right > none + 0.01, `a drag to the right moves the ball right (${none} -> ${right})`);
+    assert.ok(left < none - 0.01, `a drag to the left moves the ball left (${none} -> ${left})`);
     // A finger's press lands a frame early or late from run to run, which moves
     // the ball by a few thousandths; a second finger taken for the first would
-    // pull it well to the left (the slide is three times the drags above).
+    // pull it well to the left (a slide of 0.35 of the width, like the drags above).
     assert.ok(Math.abs(twoFingers - held) < 0.01,
               `a second finger sliding left while the first holds still changes nothing (${held} -> ${twoFingers})`);
   });
 });
 
 describe('the settings store', () => {
-  // The prefs file as the page keeps it in IndexedDB, read with the sqlite3 tool.
+  // The store's files as the page keeps them in IndexedDB (the database and
+  // its write-ahead log), read with the sqlite3 tool.
   async function storedInt(page, key) {
-    const bytes = await page.evaluate(() => new Promise((resolve, reject) => {
+    const files = await page.evaluate(() => new Promise((resolve, reject) => {
       const open = indexedDB.open('/velmo');
       open.onerror = () => reject(open.error);
       open.onsuccess = () => {
-        const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/velmo/prefs.db');
-        get.onsuccess = () => resolve(get.result ? Array.from(get.result.contents) : null);
-        get.onerror = () => reject(get.error);
+        const store = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+        const found = {};
+        const names = ['prefs.db', 'prefs.db-wal'];
+        let left = names.length;
+        for (const name of names) {
+          const get = store.get(`/velmo/${name}`);
+          get.onsuccess = () => {
+            if (get.result && get.result.contents) found[name] = Array.from(get.result.contents);
+            if (--left === 0) resolve(found);
+          };
+          get.onerror = () => reject(get.error);
+        }
       };
     }));
-    if (!bytes) return null;
-    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'velmo-prefs-')), 'prefs.db');
-    fs.writeFileSync(file, Buffer.from(bytes));
-    const out = execFileSync('sqlite3', [file, `SELECT value FROM prefs WHERE key='${key}'`], { encoding: 'utf8' });
-    fs.rmSync(path.dirname(file), { recursive: true });
+    if (!files['prefs.db']) return null;
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmo-prefs-'));
+    for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), Buffer.from(bytes));
+    const out = execFileSync('sqlite3', [path.join(dir, 'prefs.db'), `SELECT value FROM prefs WHERE key='${key}'`],
+                             { encoding: 'utf8' });
+    fs.rmSync(dir, { recursive: true });
     return out.trim() === '' ? null : Number(out.trim());
   }
 
