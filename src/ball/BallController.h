@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BallSkinUser.h"
 #include "core/IListener.h"
 #include "platform/math/Vec.h"
 #include "platform/physics/Rigidbody.h"
@@ -20,7 +21,6 @@
 #include "platform/time/Routine.h"
 #include "track/BallLocator.h"
 #include "track/RotationFix.h"
-#include "ui/BallSkinUser.h"
 
 namespace velmo {
 

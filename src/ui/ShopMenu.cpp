@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
+#include "core/BallSkinUser.h"
 #include "core/PlayerData.h"
 #include "platform/scene/Scene.h"
-#include "ui/BallSkinUser.h"
 #include "ui/Bind.h"
 #include "ui/MenuManager.h"
 #include "ui/SkinPreview.h"

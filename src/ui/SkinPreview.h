@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/BallSkinUser.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
-#include "ui/BallSkinUser.h"
 
 namespace velmo {
 

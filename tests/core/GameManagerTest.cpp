@@ -2,6 +2,7 @@
 
 #include "GameSceneFixture.h"
 #include "core/GameStateData.h"
+#include "core/PhaseOrder.h"
 #include "core/PlayerData.h"
 
 namespace velmo::test {
@@ -107,6 +108,29 @@ TEST_F(GameManagerTest, PhaseMachineAndBroadcastOrder) {
     EXPECT_EQ(engine().telemetry().phase(), GameManager::PhaseName(c.to));
     EXPECT_EQ(heard, c.heard);
   }
+}
+
+// The order table, not the order the scene was built in, says who hears first;
+// listeners of one kind keep their scene order, and the subscribers come last.
+TEST_F(GameManagerTest, ListenersHearInTheOrderOfTheirKindThenTheSubscribers) {
+  static Strings* told = nullptr;
+  told = &heard;
+  SubscribeToPhases(PhaseOrder::Analytics, {.runStarted = [] { told->push_back("analytics.runStarted"); }});
+  engine().RegisterScene(1, [this](platform::Scene& s) {
+    s.CreateObject("GameManager").AddComponent<GameManager>();
+    s.CreateObject("menus").AddComponent<RecordingListener>("menus", &heard).order = PhaseOrder::Menus;
+    s.CreateObject("other").AddComponent<RecordingListener>("other", &heard);
+    s.CreateObject("camera").AddComponent<RecordingListener>("camera", &heard).order = PhaseOrder::Camera;
+    s.CreateObject("ball").AddComponent<RecordingListener>("ball", &heard).order = PhaseOrder::Ball;
+    s.CreateObject("ball2").AddComponent<RecordingListener>("ball2", &heard).order = PhaseOrder::Ball;
+  });
+  engine().LoadScene(1);
+  RunFrames(1);
+  heard.clear();
+  GameManager::Instance()->StartGame();
+  SubscribeToPhases(PhaseOrder::Analytics, {});
+  EXPECT_EQ(heard, (Strings{"ball.IPlay", "ball2.IPlay", "camera.IPlay", "menus.IPlay", "other.IPlay",
+                            "analytics.runStarted"}));
 }
 
 TEST_F(GameManagerTest, ThrowingListenerEndsTheBroadcastAndReachesTheCaller) {

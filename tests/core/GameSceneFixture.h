@@ -23,9 +23,11 @@ class RecordingListener : public platform::ComponentOf<RecordingListener>, publi
   void IUnPause() override { Hear("IUnPause"); }
   void IOnRespawn() override { Hear("IOnRespawn"); }
   void IGameOver() override { Hear("IGameOver"); }
+  PhaseOrder phaseOrder() const override { return order; }
 
   // The operation that throws instead of being heard.
   std::string failOn;
+  PhaseOrder order = PhaseOrder::Other;
 
  private:
   void Hear(const char* op) {
