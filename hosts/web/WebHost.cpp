@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/DesktopHost.h"
 #include "platform/app/Engine.h"
 
 namespace velmo::host {

@@ -4,14 +4,7 @@
 // videos in game time), with every call to the host and every analytics event
 // also written to the browser's console, where a page's visitor can see them.
 
-#include <memory>
-
-#include "desktop/DesktopActivity.h"
-
-namespace velmo::platform {
-class Engine;
-class HostMessages;
-}  // namespace velmo::platform
+#include "desktop/DesktopHost.h"
 
 namespace velmo::host {
 
