@@ -95,11 +95,13 @@ describe('playing by touch', () => {
 
 // The same seed and the same frames with and without a gesture: script runs
 // step 1/60 s a frame, so what differs between them is the gesture's doing.
-// The camera follows the ball sideways a little behind, so on screen the
-// ball leads toward where it is going while it moves.
+// The finger stays down until the picture is taken, long enough for the ball
+// to reach where the finger asks; the camera follows the ball sideways, so the
+// track ahead shows the ball's place on it: a ball further right sees the
+// track further left.
 describe('steering by touch', () => {
   const at = (x) => canvasPoint(viewport, x, 0.6);
-  async function ballXAfter(gesture) {
+  async function trackAheadXAfter(gesture) {
     const context = await phone(browser);
     const page = await context.newPage();
     await page.goto(scriptAddress(server, 'hold.txt'));
@@ -111,39 +113,37 @@ describe('steering by touch', () => {
     // Every run looks at the same frame, however long its gesture's steps took.
     const base = await frameCount(page);
     await frameNumber(page, base + 60);
-    await gesture(touch, page);
-    await frameNumber(page, base + 80);
-    const x = (await band(page, 0.6, 0.78)).whiteX;
+    await gesture(touch);
+    await frameNumber(page, base + 110);
+    const x = (await band(page, 0.42, 0.5)).trackX;
     assert.deepStrictEqual(await states(page), ['Menu', 'Playing'], 'the ball is still rolling');
     await context.close();
     return x;
   }
-  const still = async () => {};
-  const slide = (toX) => async (touch) => {
+  const none = async () => {};
+  const drag = (toX) => async (touch) => {
     await touch.press(0, at(0.5));
     await touch.slide(0, at(toX), 3);
   };
-  const secondFinger = (toX) => async (touch) => {
+  const held = async (touch) => touch.press(0, at(0.5));
+  const secondFinger = async (touch) => {
     await touch.press(0, at(0.5));
-    if (toX === null) return;
     await touch.press(1, at(0.5));
-    await touch.slide(1, at(toX), 3);
+    await touch.slide(1, at(0.15), 3);
   };
 
   it('moves the ball toward the side the finger drags, and ignores a second finger', async () => {
     // One page after another: they would only slow each other down.
-    const none = await ballXAfter(still);
-    const right = await ballXAfter(slide(0.7));
-    const left = await ballXAfter(slide(0.3));
-    const held = await ballXAfter(secondFinger(null));
-    const twoFingers = await ballXAfter(secondFinger(0.15));
-    assert.ok(right > none + 0.01, `a drag to the right moves the ball right (${none} -> ${right})`);
-    assert.ok(left < none - 0.01, `a drag to the left moves the ball left (${none} -> ${left})`);
-    // A finger's press lands a frame early or late from run to run, which moves
-    // the ball by a few thousandths; a second finger taken for the first would
-    // pull it well to the left (a slide of 0.35 of the width, like the drags above).
-    assert.ok(Math.abs(twoFingers - held) < 0.01,
-              `a second finger sliding left while the first holds still changes nothing (${held} -> ${twoFingers})`);
+    const still = await trackAheadXAfter(none);
+    const right = await trackAheadXAfter(drag(0.7));
+    const left = await trackAheadXAfter(drag(0.3));
+    const one = await trackAheadXAfter(held);
+    const two = await trackAheadXAfter(secondFinger);
+    assert.ok(right < still - 0.02, `a drag to the right moves the ball right (track ahead ${still} -> ${right})`);
+    assert.ok(left > still + 0.02, `a drag to the left moves the ball left (track ahead ${still} -> ${left})`);
+    // A second finger taken for the first would steer like a drag of 0.35 of the width to the left.
+    assert.ok(Math.abs(two - one) < 0.015,
+              `a second finger sliding left while the first holds still changes nothing (track ahead ${one} -> ${two})`);
   });
 });
 

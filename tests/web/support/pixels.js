@@ -10,13 +10,14 @@ async function shot(page) {
 }
 
 // Within the canvas rows fy0..fy1 (fractions), the share of pixels of each
-// kind, and the mean x (canvas fraction) of the near-white ones (the ball).
+// kind, and the mean x (canvas fraction) of the near-white ones (the ball)
+// and of the track's blue ones.
 async function band(page, fy0, fy1) {
   const { width, height, rgba } = await shot(page);
   const scale = Math.min(width / 1080, height / 1920);
   const w = Math.round(1080 * scale), h = Math.round(1920 * scale);
   const left = Math.round((width - w) / 2), top = Math.round((height - h) / 2);
-  let total = 0, green = 0, white = 0, whiteX = 0, sky = 0;
+  let total = 0, green = 0, white = 0, whiteX = 0, sky = 0, track = 0, trackX = 0;
   for (let y = top + Math.round(fy0 * h); y < top + Math.round(fy1 * h); y += 2) {
     for (let x = left; x < left + w; x += 2) {
       const i = (y * width + x) * 4;
@@ -28,9 +29,14 @@ async function band(page, fy0, fy1) {
         whiteX += (x - left) / w;
       }
       if (b > 200 && r < 170 && g > 140) sky++;
+      if (b > 130 && r < 90 && g < 110) {
+        track++;
+        trackX += (x - left) / w;
+      }
     }
   }
-  return { green: green / total, white: white / total, sky: sky / total, whiteX: white ? whiteX / white : null };
+  return { green: green / total, white: white / total, sky: sky / total, whiteX: white ? whiteX / white : null,
+           trackX: track ? trackX / track : null };
 }
 
 // The share of black pixels in the top twentieth of the screen, above the canvas.
