@@ -45,8 +45,10 @@ const std::vector<Layer> kLayers = {
     {"src/platform/render", {"platform/app/", "platform/math/", "platform/scene/"}},
     {"src/platform/widgets",
      {"platform/app/", "platform/input/", "platform/math/", "platform/scene/", "platform/text/"}},
+    // A replay sets the sliders a recorded script set, found as the script found them.
     {"src/platform/replay",
-     {"platform/app/", "platform/input/", "platform/java/", "platform/math/", "platform/prefs/", "platform/time/"}},
+     {"platform/app/", "platform/input/", "platform/java/", "platform/math/", "platform/prefs/", "platform/time/",
+      "platform/widgets/"}},
     {"src/platform/runner",
      {"platform/app/", "platform/backends/gl/", "platform/input/", "platform/java/", "platform/math/",
       "platform/prefs/", "platform/render/", "platform/replay/", "platform/time/", "platform/widgets/"}},

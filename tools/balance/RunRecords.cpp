@@ -1,6 +1,7 @@
 #include "balance/RunRecords.h"
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -24,29 +25,41 @@ void WriteRecords(const std::string& path, const PlayerRecords& r) {
   if (!out) throw std::runtime_error(path + " cannot be written");
 }
 
-PlayerRecords ReadRecords(const std::string& path) {
+namespace {
+
+// Calls fn with each line of the file that holds `part`, parsed; a line that
+// does not parse, or that fn cannot read, names the file and line.
+void ForEachJsonLine(const std::string& path, const std::string& part, const std::function<void(const json&)>& fn) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error(path + " cannot be read");
-  PlayerRecords r;
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;
+    if (line.find(part) == std::string::npos) continue;
     try {
-      const json j = json::parse(line);
-      const std::string kind = j.at("kind");
-      if (kind == "player") {
-        r.seed = j.at("seed");
-        r.steering = j.at("steering") == "bot" ? Steering::Bot : Steering::Random;
-      } else if (kind == "end") {
-        r.ends.push_back({j.at("run"), j.at("distance"), j.at("gems"), j.at("cash"), j.at("time"), j.at("end"),
-                          j.at("wave"), j.at("piece")});
-      } else if (kind == "run") {
-        r.runs.push_back({j.at("run"), j.at("spent"), j.at("refilled"), j.at("balance"), j.at("ceiling")});
-      }
+      fn(json::parse(line));
     } catch (const json::exception& e) {
       throw std::runtime_error(path + ":" + std::to_string(number) + ": " + e.what());
     }
   }
+}
+
+}  // namespace
+
+PlayerRecords ReadRecords(const std::string& path) {
+  PlayerRecords r;
+  ForEachJsonLine(path, "\"kind\"", [&](const json& j) {
+    const std::string kind = j.at("kind");
+    if (kind == "player") {
+      r.seed = j.at("seed");
+      r.steering = j.at("steering") == "bot" ? Steering::Bot : Steering::Random;
+    } else if (kind == "end") {
+      r.ends.push_back({j.at("run"), j.at("distance"), j.at("gems"), j.at("cash"), j.at("time"), j.at("end"),
+                        j.at("wave"), j.at("piece")});
+    } else if (kind == "run") {
+      r.runs.push_back({j.at("run"), j.at("spent"), j.at("refilled"), j.at("balance"), j.at("ceiling")});
+    }
+  });
   return r;
 }
 
@@ -63,25 +76,15 @@ TraceTotals TotalsOf(const std::vector<EndRecord>& ends) {
 }
 
 TraceTotals ReadTraceTotals(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(path + " cannot be read");
   TraceTotals t;
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    if (line.find("\"kind\":\"run\"") == std::string::npos) continue;
-    try {
-      const json j = json::parse(line);
-      if (j.at("kind") != "run") continue;
-      ++t.records;
-      t.distance += j.at("distance").get<int64_t>();
-      t.gems += j.at("gems").get<int64_t>();
-      t.cash += j.at("cash").get<int64_t>();
-      ++t.ends[j.at("end").get<std::string>()];
-    } catch (const json::exception& e) {
-      throw std::runtime_error(path + ":" + std::to_string(number) + ": " + e.what());
-    }
-  }
+  ForEachJsonLine(path, "\"kind\":\"run\"", [&](const json& j) {
+    if (j.at("kind") != "run") return;
+    ++t.records;
+    t.distance += j.at("distance").get<int64_t>();
+    t.gems += j.at("gems").get<int64_t>();
+    t.cash += j.at("cash").get<int64_t>();
+    ++t.ends[j.at("end").get<std::string>()];
+  });
   return t;
 }
 

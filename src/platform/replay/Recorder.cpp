@@ -52,6 +52,8 @@ void Recorder::NoteOverlay(bool shown) {
   encoder_.Overlay({frame(), shown});
 }
 
+void Recorder::NoteSlider(const std::string& control, float value) { encoder_.Slider({frame(), control, value}); }
+
 void Recorder::TakeHostCalls() {
   for (const HostCallRecord& r : calls_->Take()) encoder_.HostCall(r);
 }

@@ -39,6 +39,8 @@ class Recorder : public EngineService {
   double FrameTime(double measured);
   // The host put its advert overlay up (or took it down) in the game's scene.
   void NoteOverlay(bool shown);
+  // A script set a slider, as the player dragging it would.
+  void NoteSlider(const std::string& control, float value);
 
   // The last checkpoint and the end record; throws RecordingError when the
   // file could not be written in full.

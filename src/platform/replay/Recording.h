@@ -67,6 +67,13 @@ struct OverlayRecord {
   bool shown = false;
 };
 
+// A slider set to a value, as a script's `set` does (the player's drag of it).
+struct SliderRecord {
+  uint64_t frame = 0;
+  std::string control;  // its name, as the script gave it: "GameSettingMenu/sliderSensitivity"
+  float value = 0;
+};
+
 struct Checkpoint {
   uint64_t frame = 0;
   std::vector<std::pair<std::string, std::string>> fields;  // name, value as text
@@ -79,6 +86,7 @@ struct Recording {
   std::vector<HostBatchRecord> hostMessages;
   std::vector<HostCallRecord> hostCalls;
   std::vector<OverlayRecord> overlays;
+  std::vector<SliderRecord> sliders;
   std::vector<uint32_t> frameMicros;  // the real time of frame 1, 2, ... when not fixed-step
   std::vector<Checkpoint> checkpoints;
   uint64_t frames = 0;  // frames played

@@ -24,6 +24,7 @@ enum Kind : uint8_t {
   kFrameTime = 10,
   kFieldNames = 11,
   kCheckpoint = 12,
+  kSlider = 13,
   kEnd = 0xFF,
 };
 
@@ -104,6 +105,12 @@ class RecordReader {
         const uint8_t bits = in_.Byte("a pause");
         if (bits > 3) in_.Fail("a pause record holds " + std::to_string(bits));
         r.pauses.push_back({frame_, (bits & 1) != 0, (bits & 2) != 0});
+        return;
+      }
+      case kSlider: {
+        SliderRecord s{frame_, in_.Text("a slider's name"), in_.Float("a slider's value")};
+        if (!std::isfinite(s.value)) in_.Fail("a slider's value is not a finite number");
+        r.sliders.push_back(std::move(s));
         return;
       }
       case kHostBatch: ReadHostBatch(r); return;
@@ -301,6 +308,12 @@ void RecordingEncoder::Overlay(const OverlayRecord& r) {
   bytes_.push_back(static_cast<char>(r.shown ? 1 : 0));
 }
 
+void RecordingEncoder::Slider(const SliderRecord& r) {
+  Begin(kSlider, r.frame);
+  PutText(bytes_, r.control);
+  PutFloat(bytes_, r.value);
+}
+
 void RecordingEncoder::FrameTime(uint64_t frame, uint32_t micros) {
   Begin(kFrameTime, frame);
   PutVarint(bytes_, micros);
@@ -345,6 +358,7 @@ std::string EncodeRecording(const Recording& r) {
   add(2, r.hostMessages);
   add(3, r.hostCalls);
   add(4, r.overlays);
+  add(7, r.sliders);
   add(6, r.checkpoints);
   for (size_t i = 0; i < r.frameMicros.size(); ++i) entries.push_back({i + 1, 5, i});
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
@@ -357,6 +371,7 @@ std::string EncodeRecording(const Recording& r) {
       case 3: e.HostCall(r.hostCalls[x.index]); break;
       case 4: e.Overlay(r.overlays[x.index]); break;
       case 5: e.FrameTime(x.frame, r.frameMicros[x.index]); break;
+      case 7: e.Slider(r.sliders[x.index]); break;
       default: e.Checkpoint(r.checkpoints[x.index]); break;
     }
   }

@@ -33,6 +33,7 @@ class RecordingEncoder {
   void HostBatch(const HostBatchRecord& r);
   void HostCall(const HostCallRecord& r);
   void Overlay(const OverlayRecord& r);
+  void Slider(const SliderRecord& r);
   void FrameTime(uint64_t frame, uint32_t micros);
   void Checkpoint(const replay::Checkpoint& c);
   void End(uint64_t frames);

@@ -4,6 +4,9 @@
 #include "platform/input/Input.h"
 #include "platform/java/HostMessages.h"
 #include "platform/replay/ReplayBridge.h"
+#include "platform/widgets/ControlLookup.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/UiSystem.h"
 
 namespace velmo::platform::replay {
 
@@ -43,6 +46,15 @@ void Replayer::OnFrameStart() {
          recording_.pauses[pauses_].frame <= frame;
        ++pauses_)
     engine_.SetAppPaused(recording_.pauses[pauses_].paused);
+  for (; sliders_ < recording_.sliders.size() && recording_.sliders[sliders_].frame <= frame; ++sliders_) {
+    const SliderRecord& s = recording_.sliders[sliders_];
+    auto* slider = dynamic_cast<Slider*>(FindReachableControl(engine_.scene(), engine_.service<UiSystem>(), s.control).control);
+    if (!slider) {
+      Diverged("the recording sets the slider " + s.control + ", which is not there to be set");
+      continue;
+    }
+    slider->value(s.value);
+  }
   if (auto* messages = engine_.service<HostMessages>())
     for (; hostMessages_ < recording_.hostMessages.size() && recording_.hostMessages[hostMessages_].frame <= frame;
          ++hostMessages_) {

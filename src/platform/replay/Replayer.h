@@ -61,7 +61,7 @@ class Replayer : public EngineService {
   Engine& engine_;
   Recording recording_;
   GameDigest digest_;
-  size_t pointer_ = 0, pauses_ = 0, hostMessages_ = 0, overlays_ = 0, checkpoints_ = 0;
+  size_t pointer_ = 0, pauses_ = 0, hostMessages_ = 0, overlays_ = 0, sliders_ = 0, checkpoints_ = 0;
   size_t matched_ = 0;
   std::string failure_;
 };

@@ -3,8 +3,9 @@
 
 #include <functional>
 
-#include "core/PlayerData.h"
 #include "bot/MenuPilot.h"
+#include "core/Names.h"
+#include "core/PlayerData.h"
 #include "ui/MenuSceneFixture.h"
 
 namespace velmo::test {
@@ -35,6 +36,22 @@ TEST_F(MenuPilotTest, GoesThroughTheMenusAsAPlayerWould) {
   const uint64_t loads = engine().sceneLoads();
   ASSERT_TRUE(fly(2, [&] { return engine().sceneLoads() > loads; })) << "play again";
   EXPECT_EQ(gm().state(), GameManager::State::Playing);
+}
+
+// A screen in the names table that the pilot can neither wait on, look past nor
+// act on would end headless play with "no way through"; each one has its rule.
+TEST(MenuPilotRules, EveryScreenOfTheNamesTableHasAWayThrough) {
+  platform::Engine engine;
+  platform::Telemetry& telemetry = engine.telemetry();
+  for (const names::Screen& screen : names::Screens()) {
+    SCOPED_TRACE(std::string(screen.name));
+    bot::MenuPilot pilot;
+    telemetry.SetScreenShown(screen.name, true);
+    pilot.NextTap(engine.scene(), telemetry, 0);
+    pilot.NextTap(engine.scene(), telemetry, 1);  // past the glance before a tap
+    EXPECT_EQ(pilot.stuckOn(), "");
+    telemetry.SetScreenShown(screen.name, false);
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ Recording Sample() {
                  {2, false, Op::Boolean, "canShowBannerAd", Outcome::Failed, "no such method"},
                  {3, true, Op::Void, "LogEvent", Outcome::Done, ""}};
   r.overlays = {{2, true}, {4, false}};
+  r.sliders = {{3, "GameSettingMenu/sliderSensitivity", 0.35f}};
   r.frameMicros = {16667, 16001, 33334, 1};
   r.checkpoints = {{4, {{"time", "0.066668"}, {"phase", "Playing"}}}};
   r.frames = 4;
@@ -80,6 +81,12 @@ void ExpectSame(const Recording& a, const Recording& b) {
         << i;
   }
   ASSERT_EQ(a.overlays.size(), b.overlays.size());
+  ASSERT_EQ(a.sliders.size(), b.sliders.size());
+  for (size_t i = 0; i < a.sliders.size(); ++i) {
+    EXPECT_EQ(a.sliders[i].frame, b.sliders[i].frame);
+    EXPECT_EQ(a.sliders[i].control, b.sliders[i].control);
+    EXPECT_EQ(a.sliders[i].value, b.sliders[i].value);
+  }
   EXPECT_EQ(a.frameMicros, b.frameMicros);
   ASSERT_EQ(a.checkpoints.size(), b.checkpoints.size());
   EXPECT_EQ(a.checkpoints[0].fields, b.checkpoints[0].fields);

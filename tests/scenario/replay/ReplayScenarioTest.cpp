@@ -75,6 +75,35 @@ TEST(ReplayScenario, AnInputMovedByOneFrameIsReportedAtTheNextCheckpoint) {
   EXPECT_LE(reported, moved + 60) << replayed.err;
 }
 
+// A slider a script set between runs is set again at its frame: without it
+// the next run steers otherwise and the replay says so.
+TEST(ReplayScenario, AScriptsSliderSettingReplaysAndIsNeededToReplay) {
+  ScenarioFolder folder("replay-slider");
+  folder.Write("set.txt", R"(autoplay on
+wait-until screen=GameOverMenu 120
+autoplay off
+set GameOverMenu/sliderSensitivity 9.5
+autoplay on
+wait-until state=Playing 30
+wait 6
+)");
+  std::vector<std::string> args = {"--headless", "--seed", "4", "--script", "set.txt", "--prefs", "rec/prefs.db",
+                                   "--record", "rec.vrec", "--trace", "rec.jsonl", "--max-run-seconds", "10"};
+  args.insert(args.end(), kDate.begin(), kDate.end());
+  ASSERT_EQ(folder.Run(args).status, 0);
+  const VelmoResult replayed = Replay(folder, "rec.vrec", "rep.jsonl");
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_EQ(folder.Read("rep.jsonl"), folder.Read("rec.jsonl"));
+
+  Recording without = ReadRecording(folder.Read("rec.vrec"));
+  ASSERT_EQ(without.sliders.size(), 1u);
+  without.sliders.clear();
+  folder.Write("without.vrec", EncodeRecording(without));
+  const VelmoResult differs = Replay(folder, "without.vrec", "without.jsonl");
+  EXPECT_EQ(differs.status, 1);
+  EXPECT_NE(differs.err.find("the state differs from the recording"), std::string::npos) << differs.err;
+}
+
 // Files that cannot be replayed are refused before the first frame, saying why.
 TEST(ReplayScenario, AFileOfAnotherBuildACutFileAndFlagsItFixesAreRefused) {
   ScenarioFolder folder("replay-refused");

@@ -5,6 +5,7 @@
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/backends/gl/Renderer.h"
+#include "platform/replay/Recorder.h"
 #include "platform/runner/script/BuiltinCommands.h"
 #include "platform/runner/script/OnceStep.h"
 #include "platform/runner/script/ScriptArgs.h"
@@ -80,6 +81,7 @@ void RegisterUiCommands(CommandRegistry& registry) {
                                                std::to_string(slider->minValue()) + ".." +
                                                std::to_string(slider->maxValue()));
                          slider->value(value);
+                         if (auto* recorder = c.engine.service<replay::Recorder>()) recorder->NoteSlider(query, value);
                        }));
                      }});
   registry.Register({"screenshot", "screenshot FILE", "PNG of the current frame (window or --offscreen)",
