@@ -60,6 +60,16 @@ void ReadInstructions(const std::filesystem::path& file, Results& results) {
   }
 }
 
+// A '|' inside a cell would end it, even inside backticks.
+std::string Cell(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '|') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +90,7 @@ int main(int argc, char** argv) {
   std::printf("\n| figure | value | aim | command |\n|---|---|---|---|\n");
   for (const auto& f : velmo::bench::Figures())
     if (auto value = f.value(results))
-      std::printf("| %s | %s | %s | `%s` |\n", f.name.c_str(), value->c_str(), f.aim.c_str(), f.command.c_str());
+      std::printf("| %s | %s | %s | `%s` |\n", Cell(f.name).c_str(), Cell(*value).c_str(), Cell(f.aim).c_str(),
+                  Cell(f.command).c_str());
   return 0;
 }

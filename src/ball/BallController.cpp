@@ -7,6 +7,7 @@
 
 #include "audio/SoundManager.h"
 #include "ball/CameraFollow.h"
+#include "ball/DragSheet.h"
 #include "ball/HitPoint.h"
 #include "core/GameManager.h"
 #include "core/GameStateData.h"
@@ -168,13 +169,10 @@ void BallController::UpdateBallPosX() {
 float BallController::CalculateHitPointX() {
   const platform::Camera* camera = platform::Camera::main();
   const platform::Input* input = engine().service<platform::Input>();
-  if (!camera || !input) return 0;
-  const platform::Ray ray = camera->ScreenPointToRay(input->pointerPosition());
-  auto hit = platform::PhysicsWorld::Of(engine()).RayCast(ray.origin, ray.direction, kHitRayLength,
-                                                          1u << kColliderFollowLayer);
-  if (hit && hit->collider && hit->object->CompareTag(names::kColliderFollow))
-    return RoundToFourDecimals(SidewaysFromCamera(camera->transform(), hit->point));
-  return 0;
+  const DragSheet* sheet = engine().scene().FindObjectOfType<DragSheet>();
+  if (!camera || !input || !sheet || !sheet->object().CompareTag(names::kColliderFollow)) return 0;
+  const auto hit = sheet->Hit(camera->ScreenPointToRay(input->pointerPosition()), kHitRayLength);
+  return hit ? RoundToFourDecimals(SidewaysFromCamera(camera->transform(), *hit)) : 0;
 }
 
 void BallController::UpdateJump() {

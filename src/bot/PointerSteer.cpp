@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
+#include "ball/BallController.h"
+#include "ball/DragSheet.h"
 #include "ball/HitPoint.h"
-#include "core/Names.h"
 #include "platform/input/Input.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
 
 namespace velmo::bot {
@@ -26,25 +25,11 @@ constexpr int kFramesPerMeasure = 30;
 
 std::optional<float> PointerSteer::PlaneX(platform::Vec2 screen) {
   const platform::Camera* camera = platform::Camera::main();
-  if (!camera) return std::nullopt;
-  if (!plane_) {
-    std::vector<platform::Object*> found;
-    engine_.scene().FindWithTag(names::kColliderFollow, found);
-    if (found.empty()) return std::nullopt;
-    plane_ = found.front();
-  }
-  // The drag plane is a wide, thin box: where the ray meets its middle
-  // sheet is where the ball's own cast meets it, to within half its thickness.
-  const platform::Transform& t = plane_->transform();
-  const auto* box = plane_->GetComponent<platform::BoxCollider>();
-  const platform::Vec3 sheet = t.TransformPoint(box ? box->center() : platform::Vec3{});
-  const platform::Vec3 normal = t.up();
-  const platform::Ray ray = camera->ScreenPointToRay(screen);
-  const float facing = Dot(ray.direction, normal);
-  if (std::fabs(facing) < 1e-6f) return std::nullopt;
-  const float distance = Dot(sheet - ray.origin, normal) / facing;
-  if (distance < 0) return std::nullopt;
-  return SidewaysFromCamera(camera->transform(), ray.origin + ray.direction * distance);
+  const DragSheet* sheet = engine_.scene().FindObjectOfType<DragSheet>();
+  if (!camera || !sheet) return std::nullopt;
+  const auto hit = sheet->Hit(camera->ScreenPointToRay(screen), BallController::kHitRayLength);
+  if (!hit) return std::nullopt;
+  return SidewaysFromCamera(camera->transform(), *hit);
 }
 
 void PointerSteer::Pull(float pull, float ballX) {

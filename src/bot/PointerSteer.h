@@ -35,7 +35,6 @@ class PointerSteer {
   platform::Vec2 pointer_{};
   float anchorBallX_ = 0;
   float anchorPlaneX_ = 0;
-  platform::Ref<platform::Object> plane_;  // the drag plane, tagged "ColliderFollow"
   float unitsPerPixel_ = 0;
   int framesToMeasure_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "BallFixture.h"
+#include "ball/DragSheet.h"
 #include "ball/HitPoint.h"
 #include "platform/scene/Camera.h"
 
@@ -44,8 +45,9 @@ class SteeringTest : public BallFixture {
   // What the ball's steering reads for a pointer at this canvas point.
   float HitX(Vec2 pixel) {
     const platform::Ray ray = platform::Camera::main()->ScreenPointToRay(pixel);
-    auto hit = platform::PhysicsWorld::Of(engine()).RayCast(ray.origin, ray.direction, 10000, 1u << 8);
-    return hit ? RoundToFourDecimals(SidewaysFromCamera(platform::Camera::main()->transform(), hit->point)) : 0;
+    const auto* sheet = engine().scene().FindObjectOfType<DragSheet>();
+    const auto hit = sheet ? sheet->Hit(ray, 10000) : std::nullopt;
+    return hit ? RoundToFourDecimals(SidewaysFromCamera(platform::Camera::main()->transform(), *hit)) : 0;
   }
   // The x speed the next step's steering should give, pulling toward target
   // from where the ball is now and damped by how fast it already moves.

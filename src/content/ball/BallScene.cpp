@@ -6,6 +6,7 @@
 #include "ball/BallMove.h"
 #include "ball/CameraFollow.h"
 #include "ball/ColliderFollow.h"
+#include "ball/DragSheet.h"
 #include "ball/CurvedController.h"
 #include "core/Names.h"
 #include "core/SceneLookup.h"
@@ -79,25 +80,21 @@ Object& BuildBall(Scene& scene) {
 }
 
 Object& BuildDragPlane(Scene& scene, Object& camera) {
-  platform::PhysicsWorld& world = platform::PhysicsWorld::Of(scene.engine());
-  for (int layer = 0; layer < platform::PhysicsWorld::kLayerCount; ++layer)
-    world.IgnoreLayerCollision(BallController::kColliderFollowLayer, layer);
   Object& plane = scene.CreateObject("ColliderFollow");
   plane.tag(std::string(names::kColliderFollow));
   plane.layer(BallController::kColliderFollowLayer);
-  auto& box = plane.AddComponent<platform::BoxCollider>();
-  box.size({400, 0.01f, 400});
+  auto& sheet = plane.AddComponent<DragSheet>();
   auto& follow = plane.AddComponent<ColliderFollow>();
   follow.targetTr = &camera;
   follow.followdTr = &plane;
-  // The box's thin axis along the camera's view, so every pointer ray meets it.
+  // The sheet's face toward the camera, so every pointer ray meets it.
   follow.offsetRot = {90, 0, 0};
   // The follower sits one unit ahead of the camera; the sheet itself lies at
   // the ball's depth, so a finger's sweep moves the ball as far as the track
   // under the finger moves on the screen.
   const platform::Transform& view = camera.transform();
   const float ballDepth = Dot(kBallStart - view.position(), view.forward());
-  box.center({0, ballDepth - 1, 0});
+  sheet.center = {0, ballDepth - 1, 0};
   return plane;
 }
 

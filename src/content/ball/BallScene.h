@@ -14,8 +14,8 @@ inline constexpr platform::Vec3 kBallStart{0, 0.6f, 1};
 void BuildTestSlope(platform::Scene& scene, int pieces = 12);
 // The ball: a sphere body with the BallController, tagged "Player".
 platform::Object& BuildBall(platform::Scene& scene);
-// The drag plane the steering's pointer ray hits: a wide thin box on layer 8
-// tagged "ColliderFollow", touching nothing, kept in front of the camera.
+// The drag plane the steering's pointer ray meets: a wide sheet on layer 8
+// tagged "ColliderFollow", no collider, kept in front of the camera.
 platform::Object& BuildDragPlane(platform::Scene& scene, platform::Object& camera);
 // The play area: the whole canvas, telling the ball when the finger is down.
 platform::Object& BuildPlayArea(platform::Scene& scene);

@@ -35,7 +35,7 @@ int ArpeggioNote(const Chord& chord, int index) {
   return chord.notes[static_cast<size_t>(index % size)] + 12 * (1 + index / size);
 }
 
-platform::ClipPtr Render(const Score& score) {
+std::vector<int16_t> Render(const Score& score) {
   const double beat = 60.0 / score.bpm;
   const double bar = 4 * beat;
   // Pads and bass are the same on every pass: made once on a loop of their
@@ -64,7 +64,15 @@ platform::ClipPtr Render(const Score& score) {
       }
     }
   }
-  return std::move(tape).ToClip(score.name, kMusicPeak);
+  return std::move(tape).ToPcm(kMusicPeak);
+}
+
+// A track is a few megabytes of samples and the most costly sound to make:
+// it is made when it first plays, which a run with no sound output never asks.
+platform::ClipPtr Deferred(const Score& score) {
+  const double bar = 4 * 60.0 / score.bpm;
+  const size_t frames = Tape::FramesFor(bar * static_cast<double>(score.bars.size())) * score.arpeggios.size();
+  return platform::AudioClip::Deferred(score.name, kSampleRate, 2, frames, [score] { return Render(score); });
 }
 
 // C major, I-vi-IV-V: bright and easy.
@@ -93,7 +101,7 @@ Score Glide() {
 
 std::vector<MusicTrack> SynthesizeMusic() {
   std::vector<MusicTrack> tracks;
-  for (const Score& score : {Drift(), Glide()}) tracks.push_back({Render(score), score.weight});
+  for (const Score& score : {Drift(), Glide()}) tracks.push_back({Deferred(score), score.weight});
   return tracks;
 }
 

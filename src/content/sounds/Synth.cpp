@@ -143,14 +143,23 @@ void Tape::AddRun(size_t frame, std::span<const float> values, const Pan& pan) {
 }
 
 platform::ClipPtr Tape::ToClip(std::string name, float peak) && {
+  const int channels = channels_;
+  return std::make_shared<const platform::AudioClip>(std::move(name), kSampleRate, channels, std::move(*this).ToPcm(peak));
+}
+
+std::vector<int16_t> Tape::ToPcm(float peak) && {
   float loudest = 0;
   for (float s : samples_) loudest = std::max(loudest, std::abs(s));
   if (loudest > 0) {
     float scale = peak / loudest;
     for (float& s : samples_) s *= scale;
   }
-  return platform::AudioClip::FromFloat(std::move(name), kSampleRate, channels_, samples_);
+  std::vector<int16_t> pcm = platform::AudioClip::ToPcm(samples_);
+  samples_ = {};
+  return pcm;
 }
+
+size_t Tape::FramesFor(double seconds) { return ToFrame(seconds); }
 
 void AddNote(Tape& tape, const Tone& tone, double start, double length, double hz, float gain, float pan) {
   int highest = 0;

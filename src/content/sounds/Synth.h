@@ -42,6 +42,10 @@ class Tape {
   // Scales the whole tape so its loudest sample is exactly peak, then makes
   // the clip: loudness is set here, never by clipping.
   platform::ClipPtr ToClip(std::string name, float peak) &&;
+  // The same scaling, giving the clip's samples.
+  std::vector<int16_t> ToPcm(float peak) &&;
+  // How many frames a tape of this many seconds holds.
+  static size_t FramesFor(double seconds);
 
  private:
   size_t frames_;

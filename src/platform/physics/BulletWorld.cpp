@@ -17,6 +17,13 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   return a && b && ShouldPair(*a, *b, masks_);
 }
 
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 void MovedBoundsWorld::updateAabbs() {
   // Kinematic bodies count as static to Bullet (their mass is 0), so the list
   // of non-static bodies would miss them: every awake body is refreshed.

@@ -35,11 +35,17 @@ class MovedBoundsWorld final : public btDiscreteDynamicsWorld {
   void updateAabbs() override;
 };
 
+// Bullet's pools of contact manifolds and pair algorithms, sized for a world of
+// a few hundred colliders around one ball rather than Bullet's 4096 of each
+// (about 4 MB). A pool that runs out lends from the heap, so this bounds
+// memory, not what the world can hold.
+btDefaultCollisionConstructionInfo PoolSizes();
+
 struct BulletWorld {
   explicit BulletWorld(const LayerMasks& masks);
   ~BulletWorld();
 
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

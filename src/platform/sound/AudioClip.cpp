@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace velmo::platform {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {
+    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), frames_(0), samples_(std::move(samples)) {
   if (channels_ != 1 && channels_ != 2)
     throw std::invalid_argument("clip \"" + name_ + "\": " + std::to_string(channels_) +
                                 " channels (1 or 2 expected)");
@@ -17,10 +18,34 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
   if (samples_.size() % static_cast<size_t>(channels_) != 0)
     throw std::invalid_argument("clip \"" + name_ + "\": " + std::to_string(samples_.size()) +
                                 " samples is not a whole number of stereo frames");
+  frames_ = samples_.size() / static_cast<size_t>(channels_);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, int sampleRate, int channels, size_t frames,
+                                                     std::function<std::vector<int16_t>()> make) {
+  auto clip = std::make_shared<AudioClip>(std::move(name), sampleRate, channels, std::vector<int16_t>{});
+  clip->frames_ = frames;
+  clip->make_ = std::move(make);
+  return clip;
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+  if (make_) {
+    std::vector<int16_t> made = std::exchange(make_, nullptr)();
+    if (made.size() != frames_ * static_cast<size_t>(channels_))
+      throw std::logic_error("clip \"" + name_ + "\": made " + std::to_string(made.size()) + " samples, " +
+                             std::to_string(frames_ * static_cast<size_t>(channels_)) + " expected");
+    samples_ = std::move(made);
+  }
+  return samples_;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, int sampleRate, int channels,
                                                       std::span<const float> samples) {
+  return std::make_shared<const AudioClip>(std::move(name), sampleRate, channels, ToPcm(samples));
+}
+
+std::vector<int16_t> AudioClip::ToPcm(std::span<const float> samples) {
   std::vector<int16_t> pcm(samples.size());
   std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
     // NaN fails both comparisons and ends up 0; infinities clamp like any other.
@@ -29,7 +54,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, int samp
     float scaled = clamped * 32767.0f;
     return static_cast<int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
   });
-  return std::make_shared<const AudioClip>(std::move(name), sampleRate, channels, std::move(pcm));
+  return pcm;
 }
 
 }  // namespace velmo::platform

@@ -4,6 +4,7 @@
 // and never change once made.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,21 +19,32 @@ class AudioClip {
   // that is not positive, or a sample count that is not a whole number of frames.
   static std::shared_ptr<const AudioClip> FromFloat(std::string name, int sampleRate, int channels,
                                                     std::span<const float> samples);
+  // Samples in [-1, 1] (anything beyond is clamped) as 16-bit PCM.
+  static std::vector<int16_t> ToPcm(std::span<const float> samples);
+  // A clip whose samples are made when first asked for (a mixer uploading it
+  // to play it), not now: its length is known at once, so an output that only
+  // keeps time never makes them. `make` must give frames x channels samples;
+  // samples() throws std::logic_error if it does not.
+  static std::shared_ptr<const AudioClip> Deferred(std::string name, int sampleRate, int channels, size_t frames,
+                                                   std::function<std::vector<int16_t>()> make);
 
   AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
 
   const std::string& name() const { return name_; }
   int sampleRate() const { return sampleRate_; }
   int channels() const { return channels_; }
-  const std::vector<int16_t>& samples() const { return samples_; }
-  size_t frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+  const std::vector<int16_t>& samples() const;
+  size_t frames() const { return frames_; }
   double length() const { return static_cast<double>(frames()) / sampleRate_; }
 
  private:
   std::string name_;
   int sampleRate_;
   int channels_;
-  std::vector<int16_t> samples_;
+  size_t frames_;
+  // Made on the main thread at the first samples() of a deferred clip.
+  mutable std::vector<int16_t> samples_;
+  mutable std::function<std::vector<int16_t>()> make_;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

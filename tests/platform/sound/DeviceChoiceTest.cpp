@@ -155,5 +155,34 @@ TEST(AudioClipTest, ConvertsClampsAndRejectsBadShapes) {
   }
 }
 
+// A deferred clip is timed from its length alone; its samples are made once,
+// when a mixer first needs them, and a maker that gives the wrong count is named.
+TEST_F(HeadlessWithoutSamplesTest, DeferredClipIsTimedWithoutBeingMade) {
+  int made = 0;
+  auto clip = AudioClip::Deferred("later", 8000, 2, 4000, [&made] {
+    ++made;
+    return std::vector<int16_t>(8000, 7);
+  });
+  EXPECT_EQ(clip->frames(), 4000u);
+  EXPECT_DOUBLE_EQ(clip->length(), 0.5);
+  speaker->PlayOneShot(clip);
+  RunSeconds(0.4);
+  EXPECT_TRUE(speaker->isPlaying());
+  RunSeconds(0.2);
+  EXPECT_FALSE(speaker->isPlaying());
+  EXPECT_EQ(made, 0) << "nothing mixes on the silent output";
+  EXPECT_EQ(clip->samples().size(), 8000u);
+  EXPECT_EQ(clip->samples()[0], 7);
+  EXPECT_EQ(made, 1);
+
+  auto wrong = AudioClip::Deferred("short", 8000, 1, 10, [] { return std::vector<int16_t>(9); });
+  try {
+    (void)wrong->samples();
+    ADD_FAILURE() << "a maker giving 9 of 10 samples";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("\"short\": made 9 samples, 10 expected"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace velmo::platform::testing

@@ -1,5 +1,7 @@
 #include "platform/backends/jni/JavaVirtualMachine.h"
 
+#include <dlfcn.h>
+
 #include <mutex>
 
 #include "platform/java/JavaValue.h"
@@ -19,6 +21,18 @@ struct AttachedThread {
   }
 };
 thread_local AttachedThread t_attached;
+
+// libjvm is loaded when the first VM starts, not with the program: a game on
+// the desktop host never maps its hundreds of megabytes of code and data.
+using CreateJavaVm = jint (*)(JavaVM**, void**, void*);
+
+CreateJavaVm LoadJvm() {
+  void* library = dlopen(VELMO_LIBJVM, RTLD_NOW | RTLD_GLOBAL);
+  if (!library) throw JavaError(std::string("the Java VM library could not be loaded: ") + dlerror());
+  void* create = dlsym(library, "JNI_CreateJavaVM");
+  if (!create) throw JavaError(std::string(VELMO_LIBJVM) + " has no JNI_CreateJavaVM");
+  return reinterpret_cast<CreateJavaVm>(create);
+}
 
 std::string JoinClassPath(const std::vector<std::string>& entries) {
   std::string joined;
@@ -54,7 +68,7 @@ JavaVM* StartJvm(const JvmOptions& options) {
 
   JavaVM* vm = nullptr;
   JNIEnv* env = nullptr;
-  jint rc = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
+  jint rc = LoadJvm()(&vm, reinterpret_cast<void**>(&env), &args);
   if (rc != JNI_OK) throw JavaError("the Java VM could not be started (JNI error " + std::to_string(rc) + ")");
   g_vm = vm;
   return g_vm;
