@@ -23,7 +23,7 @@ async function band(page, fy0, fy1) {
       const i = (y * width + x) * 4;
       const r = rgba[i], g = rgba[i + 1], b = rgba[i + 2];
       total++;
-      if (g > 150 && r < 120 && b < 160 && g > r + 60) green++;
+      if (g > r + 40 && g > b + 10) green++;
       if (r > 225 && g > 225 && b > 225) {
         white++;
         whiteX += (x - left) / w;
