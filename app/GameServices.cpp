@@ -1,6 +1,7 @@
 #include "GameServices.h"
 
 #include <memory>
+#include <string>
 
 #include "GameStateDigest.h"
 #include "bot/Autoplay.h"
@@ -11,6 +12,7 @@
 #include "platform/sound/SoundService.h"
 #include "platform/tween/Tweens.h"
 #include "setup/HostSetup.h"
+#include "version/BuildVersion.h"
 
 namespace velmo {
 
@@ -41,6 +43,7 @@ platform::runner::GameHooks GameHooks() {
   game.firstScene = content::kGameScene;
   game.digest = DigestGameState;
   game.names = names::All();
+  game.version = std::string("velmo ") + version::kName + " (" + version::kCode + ")";
   return game;
 }
 

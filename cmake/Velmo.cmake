@@ -1,11 +1,29 @@
 # Helpers shared by every module folder. A folder with a CMakeLists.txt under
 # src/, tests/ or bench/ is picked up by its parent's velmo_add_subfolders().
 
-set(VELMO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
-# GCC 12 at -O3 reports -Wrestrict inside std::string's own inlined copies
-# (GCC bug 105329); it stays a warning rather than failing release builds.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND VELMO_WARNINGS -Wno-error=restrict)
+# Warnings fail the build in CI and in debug builds, where the compiler is the
+# one the code is tested with; a packager's release build with another
+# compiler (whose new warnings nobody has seen yet) only reports them.
+if(DEFINED ENV{CI} OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(velmo_werror_default ON)
+else()
+  set(velmo_werror_default OFF)
+endif()
+option(VELMO_WERROR "Treat compiler warnings (C++ and Java) as errors" ${velmo_werror_default})
+
+set(VELMO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(VELMO_WERROR)
+  list(APPEND VELMO_WARNINGS -Werror)
+  # GCC 12 at -O3 reports -Wrestrict inside std::string's own inlined copies
+  # (GCC bug 105329); it stays a warning rather than failing release builds.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND VELMO_WARNINGS -Wno-error=restrict)
+  endif()
+endif()
+# javac's flags for every jar of the project.
+set(VELMO_JAVA_FLAGS --release 17 -Xlint:all)
+if(VELMO_WERROR)
+  list(APPEND VELMO_JAVA_FLAGS -Werror)
 endif()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.
@@ -38,6 +56,7 @@ endfunction()
 # One GoogleTest executable of every .cpp in the current folder, registered with CTest.
 # A `java` test embeds a JVM, whose own SIGSEGV handling AddressSanitizer must
 # leave alone and whose memory at exit is not ours to call leaked.
+set(VELMO_JVM_ASAN_OPTIONS "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
 function(velmo_test name)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "DEPS;PROPERTIES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -52,7 +71,7 @@ function(velmo_test name)
     set(ARG_TIMEOUT 300)
   endif()
   if(ARG_LABEL STREQUAL "java")
-    list(APPEND ARG_PROPERTIES ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
+    list(APPEND ARG_PROPERTIES ENVIRONMENT ${VELMO_JVM_ASAN_OPTIONS})
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

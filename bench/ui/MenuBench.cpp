@@ -85,7 +85,7 @@ void Open(MenuWorld& world, int screen) {
 void BM_PaintScreen(benchmark::State& state) {
   MenuWorld world;
   Open(world, static_cast<int>(state.range(0)));
-  platform::FontAtlas regular(platform::FontFiles::kRegular), bold(platform::FontFiles::kBold);
+  platform::FontAtlas regular(platform::FontFiles::Regular()), bold(platform::FontFiles::Bold());
   platform::UiFonts fonts{&regular, &bold};
   platform::UiPainter painter;
   platform::UiDrawList list;

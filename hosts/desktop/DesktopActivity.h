@@ -14,6 +14,7 @@
 
 #include "platform/java/HostInbox.h"
 #include "platform/java/inprocess/InProcessBridge.h"
+#include "version/BuildVersion.h"
 
 namespace velmo::host {
 
@@ -22,7 +23,7 @@ enum class Attribution { Organic, NonOrganic, Error };
 struct DesktopHostOptions {
   Attribution attribution = Attribution::Organic;
   double videoSeconds = 3;
-  std::string versionInfo = "1.2.0_1";
+  std::string versionInfo = version::kHostInfo;
   std::string androidId = "desktop";
 };
 

@@ -31,7 +31,8 @@ const std::vector<Layer> kLayers = {
     {"src/platform/log", {}},
     {"src/platform/random", {}},
     {"src/platform/json", {}},
-    {"src/platform/text", {}},
+    // The fonts are links among the installed files.
+    {"src/platform/text", {"platform/app/"}},
     {"src/platform/scene", {"platform/app/", "platform/log/", "platform/math/"}},
     {"src/platform/time", {"platform/scene/"}},
     {"src/platform/app", {"platform/log/", "platform/random/", "platform/scene/", "platform/time/"}},
@@ -75,8 +76,9 @@ const std::vector<Layer> kLayers = {
                      "platform/physics/", "platform/render/", "platform/scene/", "platform/sound/",
                      "platform/widgets/"}},
     // Hosts: the activity's stand-ins, and the set-up that picks one.
+    // version/: the build's version header, made from the CMake project.
     {"hosts/desktop", {"content/art/", "platform/app/", "platform/java/", "platform/replay/", "platform/scene/",
-                       "platform/widgets/"}},
+                       "platform/widgets/", "version/"}},
     // The replay host shows the desktop's advert overlay at its recorded frames.
     {"hosts/replay", {"desktop/", "platform/"}},
     // The web page's stand-in is the desktop one, also writing to the browser's console.
@@ -84,7 +86,7 @@ const std::vector<Layer> kLayers = {
     {"hosts/setup", {"desktop/", "replay/", "web/", "platform/app/", "platform/backends/", "platform/java/",
                      "platform/replay/", "platform/runner/"}},
     // The executable and the headless tools: everything, wired once.
-    {"app", {"core/", "ball/", "track/", "bot/", "content/", "setup/", "platform/"}},
+    {"app", {"core/", "ball/", "track/", "bot/", "content/", "setup/", "platform/", "version/"}},
 };
 
 // Library headers that only the engine's own files include.

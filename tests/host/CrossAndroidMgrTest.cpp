@@ -9,6 +9,7 @@
 #include "core/GameStateData.h"
 #include "desktop/DesktopHost.h"
 #include "host/AdMgr.h"
+#include "support/ProjectVersion.h"
 
 namespace velmo::test {
 namespace {
@@ -83,6 +84,13 @@ TEST_F(CrossAndroidMgrTest, TheVersionAnswerIsSplitAtUnderscores) {
     EXPECT_EQ(GameStateData::VersionName(), c.name);
     EXPECT_EQ(GameStateData::VersionCode(), c.code);
   }
+}
+
+TEST_F(CrossAndroidMgrTest, TheDesktopHostAnswersWithTheProjectsVersion) {
+  Install();
+  LoadScene();
+  EXPECT_EQ(GameStateData::VersionName(), DeclaredVersion().name);
+  EXPECT_EQ(GameStateData::VersionCode(), DeclaredVersion().code);
 }
 
 TEST_F(CrossAndroidMgrTest, TheVersionIsAskedOncePerProcessAcrossSceneReloads) {

@@ -43,13 +43,10 @@ std::optional<PrefsValue> ReadValue(sqlite3_stmt* row) {
 PrefsFault FaultOf(int code) {
   switch (code & 0xff) {
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-      return PrefsFault::Broken;
+    case SQLITE_NOTADB: return PrefsFault::Broken;
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return PrefsFault::Busy;
-    default:
-      return PrefsFault::Unwritable;
+    case SQLITE_LOCKED: return PrefsFault::Busy;
+    default: return PrefsFault::Unwritable;
   }
 }
 
@@ -94,11 +91,13 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, int 
 
   sqlite3_stmt* st = nullptr;
   std::string mode;
-  if (sqlite3_prepare_v2(raw, "PRAGMA journal_mode=WAL", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+  if (sqlite3_prepare_v2(raw, "PRAGMA journal_mode=WAL", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
     mode = Text(st, 0);
   sqlite3_finalize(st);
   if (mode != "wal") {
-    *result = mode.empty() ? db->Fault("switch to WAL") : PrefsOpenResult{PrefsFault::Unwritable, "cannot switch to WAL"};
+    *result =
+        mode.empty() ? db->Fault("switch to WAL") : PrefsOpenResult{PrefsFault::Unwritable, "cannot switch to WAL"};
     return nullptr;
   }
   if (std::string e = db->Exec("PRAGMA synchronous=NORMAL"); !e.empty()) {
@@ -179,8 +178,10 @@ PrefsOpenResult PrefsDatabase::Inspect(bool canCreate, bool* loadable) {
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     empty = false;
     const std::string type = Text(st, 0), object = Text(st, 1);
-    if (type == "table" && object == "prefs") hasTable = true;
-    else if (!(type == "index" && object == kOwnIndex)) name(type + " " + object);
+    if (type == "table" && object == "prefs")
+      hasTable = true;
+    else if (!(type == "index" && object == kOwnIndex))
+      name(type + " " + object);
   }
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return Fault("read schema");
@@ -192,14 +193,17 @@ PrefsOpenResult PrefsDatabase::Inspect(bool canCreate, bool* loadable) {
   }
 
   if (hasTable) {
-    if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &st, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &st, nullptr) !=
+        SQLITE_OK)
       return Fault("read schema");
     std::string columns;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) columns += (columns.empty() ? "" : ", ") + Text(st, 0);
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) return Fault("read schema");
-    if (columns != "key, type, value") name("table prefs with columns " + columns);
-    else *loadable = true;
+    if (columns != "key, type, value")
+      name("table prefs with columns " + columns);
+    else
+      *loadable = true;
   }
   if (!foreign.empty()) return {PrefsFault::Foreign, "it holds " + foreign};
   return {};

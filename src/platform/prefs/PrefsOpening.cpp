@@ -53,18 +53,18 @@ OpenedPrefs Opening::Run() {
   std::string why;
   switch (out_.lock.Take(path_ + ".lock", &why)) {
     case PrefsLock::Outcome::HeldElsewhere:
-      throw PrefsRefused(PrefsRefused::Reason::InUse,
-                         "another copy of the game is using the settings store " + path_ + " (it holds " + path_ +
-                             ".lock)");
+      throw PrefsRefused(PrefsRefused::Reason::InUse, "another copy of the game is using the settings store " + path_ +
+                                                          " (it holds " + path_ + ".lock)");
     case PrefsLock::Outcome::Unavailable:
       // Without the lock a second copy could write over this one's values.
       StartReadOnly(why);
       return std::move(out_);
-    case PrefsLock::Outcome::Taken:
-      break;
+    case PrefsLock::Outcome::Taken: break;
   }
-  if (const std::string problem = HeaderProblem(path_); !problem.empty()) StartFresh(problem);
-  else OpenForWriting();
+  if (const std::string problem = HeaderProblem(path_); !problem.empty())
+    StartFresh(problem);
+  else
+    OpenForWriting();
   return std::move(out_);
 }
 
@@ -77,22 +77,15 @@ void Opening::OpenForWriting() {
     if (result.fault != PrefsFault::Busy || std::chrono::steady_clock::now() >= deadline) break;
   }
   switch (result.fault) {
-    case PrefsFault::None:
-      out_.db->SetBusyTimeout(kWriterBusyMs);
-      return;
-    case PrefsFault::Busy:
-      RefuseLocked(result.why);
-    case PrefsFault::Broken:
-      StartFresh(result.why);
-      return;
+    case PrefsFault::None: out_.db->SetBusyTimeout(kWriterBusyMs); return;
+    case PrefsFault::Busy: RefuseLocked(result.why);
+    case PrefsFault::Broken: StartFresh(result.why); return;
     case PrefsFault::Foreign:
       out_.readOnlyWhy = result.why + ", which the game never puts there";
       log_.Error("prefs: settings file " + path_ + " is left as it is: " + out_.readOnlyWhy +
                  "; playing on its stored values, read-only: changes will not be saved");
       return;
-    case PrefsFault::Unwritable:
-      StartReadOnly(result.why);
-      return;
+    case PrefsFault::Unwritable: StartReadOnly(result.why); return;
   }
 }
 
@@ -132,8 +125,7 @@ void Opening::StartReadOnly(const std::string& why) {
         log_.Error("prefs: settings file " + path_ + " is left as it is: " + result.why +
                    ", which the game never puts there");
       return;
-    case PrefsFault::Busy:
-      RefuseLocked(result.why);
+    case PrefsFault::Busy: RefuseLocked(result.why);
     case PrefsFault::Broken:
     case PrefsFault::Unwritable:
       out_.loaded = {};

@@ -24,8 +24,8 @@ struct OpenedPrefs {
   std::unique_ptr<PrefsDatabase> db;  // null: the store is read-only
   PrefsDatabase::Loaded loaded;
   PrefsLock lock;
-  std::string setAside;      // where a broken file went, or ""
-  std::string readOnlyWhy;   // why the store cannot write, or ""
+  std::string setAside;     // where a broken file went, or ""
+  std::string readOnlyWhy;  // why the store cannot write, or ""
 };
 
 // Throws PrefsRefused (PrefsStore.h) for the refusals above, std::runtime_error

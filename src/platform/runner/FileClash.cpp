@@ -11,7 +11,8 @@
 namespace velmo::platform::runner {
 
 bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   std::error_code ea, eb;
   const auto ca = std::filesystem::weakly_canonical(std::filesystem::absolute(a), ea);
@@ -30,8 +31,8 @@ void CheckNoFileClash(const RunOptions& options, const std::string& prefsPath) {
     for (const char* suffix : {"", "-wal", "-shm", ".lock"}) {
       if (!SameFile(*path, prefsPath + suffix)) continue;
       const std::string what = *suffix ? "a file of the settings store " + prefsPath : "the settings store";
-      throw RunError(kExitUsage, std::string(flag) + " " + *path + " names " + what +
-                                     " (--prefs); give them different files");
+      throw RunError(kExitUsage,
+                     std::string(flag) + " " + *path + " names " + what + " (--prefs); give them different files");
     }
   }
 }

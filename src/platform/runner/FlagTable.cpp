@@ -78,6 +78,8 @@ Attribution ReadAttribution(std::string_view v) {
 const std::vector<FlagSpec>& FlagTable() {
   static const std::vector<FlagSpec> table = {
       {"--help", "", "list every flag and exit", [](RunOptions& o, std::string_view) { o.help = true; }},
+      {"--version", "", "print the version name and code and exit",
+       [](RunOptions& o, std::string_view) { o.version = true; }},
       {"--headless", "", "no window, GL or audio output; every frame advances by exactly 1/60 s",
        [](RunOptions& o, std::string_view) { o.headless = true; }},
       {"--fixed-dt", "", "every frame advances by exactly 1/60 s in a window too",
@@ -128,7 +130,8 @@ const std::vector<FlagSpec>& FlagTable() {
        }},
       {"--max-run-seconds", "S", "end a run after S seconds of play (default 600)",
        [](RunOptions& o, std::string_view v) { o.maxRunSeconds = PositiveSeconds(v); }},
-      {"--host", "desktop|java", "the host: the in-process desktop stand-in or the Java activity in a JVM (default desktop)",
+      {"--host", "desktop|java",
+       "the host: the in-process desktop stand-in or the Java activity in a JVM (default desktop)",
        [](RunOptions& o, std::string_view v) { o.host = ReadHost(v); }},
       {"--java-classpath", "PATH", "where --host java looks for sdks.SdkActivity first",
        [](RunOptions& o, std::string_view v) { o.javaClasspath = ExistingClassPath(v); }},

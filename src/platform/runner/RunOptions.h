@@ -23,6 +23,7 @@ enum class Attribution { Organic, NonOrganic, Error };
 
 struct RunOptions {
   bool help = false;
+  bool version = false;
   bool headless = false;
   bool fixedDt = false;
   std::optional<uint64_t> seed;  // none: drawn at start and shown in the summary

@@ -216,6 +216,10 @@ int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
       std::fputs(HelpText().c_str(), stdout);
       return kExitOk;
     }
+    if (options.version) {
+      std::printf("%s\n", game.version.c_str());
+      return kExitOk;
+    }
     if (options.probeWindow) return CanOpenWindow() ? kExitOk : kExitRunFailed;
     if (options.listNames) {
       for (const auto& [kind, name] : game.names) std::printf("%s %s\n", kind.c_str(), name.c_str());

@@ -4,6 +4,7 @@
 // stop (--frames, --seconds, the script's end or quit, the window closing).
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,10 +29,12 @@ struct GameHooks {
   // The names scripts may use (screens, controls, ...): --list-names prints
   // them and a script naming another screen or control is refused. May be empty.
   NameList names;
+  // The line --version prints.
+  std::string version;
 };
 
 // Returns the process exit status: 0 a normal end, 1 a run that failed, 2 a
-// bad command line or script. Errors go to stderr; --help and --summary to stdout.
+// bad command line or script. Errors go to stderr; --help, --version and --summary to stdout.
 // The platform hears the same status once the run is over (AnnounceRunEnd): on
 // one whose frames come from outside (a browser) that is after RunMain has
 // returned, which then returns 0 for a run that started.

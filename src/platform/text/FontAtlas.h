@@ -40,10 +40,12 @@ class FontAtlas {
   uint64_t id_;
 };
 
-// The two faces labels use.
+// The two faces labels use: links among the game's installed files
+// (fonts/regular.ttf, fonts/bold.ttf) to the system's DejaVu Sans, so the game
+// carries no font of its own and a packager can point them at another face.
 struct FontFiles {
-  static constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  static std::string Regular();
+  static std::string Bold();
 };
 
 // Decodes one UTF-8 sequence at text[i], advancing i; malformed bytes read as U+FFFD.

@@ -12,6 +12,7 @@
 #include "core/GameStateData.h"
 #include "host/AdMgr.h"
 #include "platform/backends/jni/JavaHost.h"
+#include "support/ProjectVersion.h"
 
 namespace velmo::test {
 namespace {
@@ -111,6 +112,14 @@ TEST_F(JavaHostTest, TheVersionAnswerIsSplitAtUnderscores) {
     EXPECT_EQ(GameStateData::VersionName(), c.name);
     EXPECT_EQ(GameStateData::VersionCode(), c.code);
   }
+}
+
+TEST_F(JavaHostTest, WithoutAVersionPropertyTheActivityAnswersWithTheProjectsVersion) {
+  // The version was asked at set-up; posted work runs in order, so it is stored once the hint is seen.
+  CrossAndroidMgr::UseHint();
+  CallsUntil("ui useHint()");
+  EXPECT_EQ(GameStateData::VersionName(), DeclaredVersion().name);
+  EXPECT_EQ(GameStateData::VersionCode(), DeclaredVersion().code);
 }
 
 TEST_F(JavaHostTest, TheVersionHandoffNeverShowsATornText) {

@@ -111,30 +111,30 @@ TEST_P(PrefsKeptFileTest, IsPlayedOnReadOnlyAndLeftByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PrefsKeptFileTest,
-    ::testing::Values(
-        KeptCase{"Trigger",
-                 [](const std::string& f) {
-                   Exec(f, "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END;");
-                 },
-                 "trigger wipe", true},
-        KeptCase{"View", [](const std::string& f) { Exec(f, "CREATE VIEW rich AS SELECT * FROM prefs"); }, "view rich",
-                 true},
-        KeptCase{"OtherTable", [](const std::string& f) { Exec(f, "CREATE TABLE scores(name TEXT, points INTEGER)"); },
-                 "table scores", true},
-        KeptCase{"OtherColumns",
-                 [](const std::string& f) {
-                   fs::remove(f);
-                   Exec(f, "CREATE TABLE prefs(k TEXT, v TEXT)");
-                 },
-                 "table prefs with columns k, v", false},
-        KeptCase{"LogIsADirectory", [](const std::string& f) { fs::create_directory(f + "-wal"); }, "-wal is a directory",
-                 true},
-        KeptCase{"LockIsADirectory",
-                 [](const std::string& f) {
-                   fs::remove(f + ".lock");
-                   fs::create_directory(f + ".lock");
-                 },
-                 ".lock: Is a directory", true}),
+    ::testing::Values(KeptCase{"Trigger",
+                               [](const std::string& f) {
+                                 Exec(f, "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END;");
+                               },
+                               "trigger wipe", true},
+                      KeptCase{"View", [](const std::string& f) { Exec(f, "CREATE VIEW rich AS SELECT * FROM prefs"); },
+                               "view rich", true},
+                      KeptCase{"OtherTable",
+                               [](const std::string& f) { Exec(f, "CREATE TABLE scores(name TEXT, points INTEGER)"); },
+                               "table scores", true},
+                      KeptCase{"OtherColumns",
+                               [](const std::string& f) {
+                                 fs::remove(f);
+                                 Exec(f, "CREATE TABLE prefs(k TEXT, v TEXT)");
+                               },
+                               "table prefs with columns k, v", false},
+                      KeptCase{"LogIsADirectory", [](const std::string& f) { fs::create_directory(f + "-wal"); },
+                               "-wal is a directory", true},
+                      KeptCase{"LockIsADirectory",
+                               [](const std::string& f) {
+                                 fs::remove(f + ".lock");
+                                 fs::create_directory(f + ".lock");
+                               },
+                               ".lock: Is a directory", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -173,12 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"Directory", [](const std::string& p, const TempDir&) { return fs::create_directory(p); },
                     "a directory"},
-        RefusedCase{"Fifo", [](const std::string& p, const TempDir&) { return mkfifo(p.c_str(), 0644) == 0; }, "a FIFO"},
-        RefusedCase{"CharacterDevice",
-                    [](const std::string& p, const TempDir&) {
-                      return mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-                    },
-                    "a character device"},
+        RefusedCase{"Fifo", [](const std::string& p, const TempDir&) { return mkfifo(p.c_str(), 0644) == 0; },
+                    "a FIFO"},
+        RefusedCase{
+            "CharacterDevice",
+            [](const std::string& p, const TempDir&) { return mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+            "a character device"},
         RefusedCase{"LinkToADirectory",
                     [](const std::string& p, const TempDir& d) {
                       fs::create_directory(d.File("elsewhere"));

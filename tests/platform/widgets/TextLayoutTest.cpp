@@ -12,7 +12,7 @@ namespace {
 
 class TextLayoutTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { font_ = std::make_unique<FontAtlas>(FontFiles::kRegular); }
+  static void SetUpTestSuite() { font_ = std::make_unique<FontAtlas>(FontFiles::Regular()); }
   static void TearDownTestSuite() { font_.reset(); }
   static std::unique_ptr<FontAtlas> font_;
 

@@ -66,7 +66,7 @@ TEST_F(UiPainterTest, LabelsDrawFromTheirFacesAtlas) {
   label.text = "412 m";
   label.shadow = false;
   EXPECT_TRUE(Paint().vertices().empty()) << "without an atlas a label is skipped";
-  FontAtlas bold(FontFiles::kBold);
+  FontAtlas bold(FontFiles::Bold());
   label.bold = true;
   UiDrawList list = Paint({nullptr, &bold});
   ASSERT_EQ(list.runs().size(), 1u);

@@ -42,8 +42,21 @@ std::string ScenarioFolder::Read(const std::string& file) const {
 
 VelmoResult ScenarioFolder::Run(const std::vector<std::string>& args) const { return RunVia({}, args); }
 
-VelmoResult ScenarioFolder::RunVia(const std::vector<std::string>& launcher, const std::vector<std::string>& args) const {
-  const std::string binary = VELMO_BINARY;
+VelmoResult ScenarioFolder::RunVia(const std::vector<std::string>& launcher,
+                                   const std::vector<std::string>& args) const {
+  std::vector<std::string> argv = launcher;
+  argv.emplace_back(VELMO_BINARY);
+  argv.insert(argv.end(), args.begin(), args.end());
+  return Spawn(argv);
+}
+
+VelmoResult ScenarioFolder::RunProgram(const std::string& program, const std::vector<std::string>& args) const {
+  std::vector<std::string> argv = {program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return Spawn(argv);
+}
+
+VelmoResult ScenarioFolder::Spawn(const std::vector<std::string>& words) const {
   const std::string out = Path(".stdout").string(), err = Path(".stderr").string();
 
   std::vector<std::string> env;
@@ -51,12 +64,10 @@ VelmoResult ScenarioFolder::RunVia(const std::vector<std::string>& launcher, con
     if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) env.emplace_back(*e);
   env.push_back("XDG_DATA_HOME=" + Path("data").string());
   std::vector<char*> envp, argv;
-  for (const auto& a : launcher) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(const_cast<char*>(binary.c_str()));
+  for (const auto& w : words) argv.push_back(const_cast<char*>(w.c_str()));
+  argv.push_back(nullptr);
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

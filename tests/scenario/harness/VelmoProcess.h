@@ -32,8 +32,13 @@ class ScenarioFolder {
   // Runs `launcher... velmo args...` in this folder: the launcher (found on
   // PATH) gets the binary's path and the arguments after its own.
   VelmoResult RunVia(const std::vector<std::string>& launcher, const std::vector<std::string>& args) const;
+  // Runs another program (found on PATH, or a path) the same way: another velmo binary, or a build tool.
+  VelmoResult RunProgram(const std::string& program, const std::vector<std::string>& args) const;
 
  private:
+  // Runs argv (argv[0] found on PATH) in this folder.
+  VelmoResult Spawn(const std::vector<std::string>& argv) const;
+
   std::filesystem::path root_;
 };
 

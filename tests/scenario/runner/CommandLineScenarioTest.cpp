@@ -4,6 +4,7 @@
 
 #include "scenario/harness/VelmoProcess.h"
 #include "scenario/menus/TraceLines.h"
+#include "support/ProjectVersion.h"
 
 namespace velmo::scenario {
 namespace {
@@ -66,6 +67,15 @@ TEST(VelmoCommandLine, RunsHeadlessToItsLimitOrTheScriptsFailure) {
   VelmoResult help = folder.Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--max-run-seconds S"), std::string::npos);
+}
+
+TEST(VelmoCommandLine, VersionPrintsTheProjectsVersionNameAndCode) {
+  ScenarioFolder folder("version");
+  VelmoResult r = folder.Run({"--version"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const test::ProjectVersion v = test::DeclaredVersion();
+  EXPECT_EQ(r.out, "velmo " + v.name + " (" + v.code + ")\n");
+  EXPECT_FALSE(folder.Exists("data")) << "--version plays nothing";
 }
 
 // What a script writer reads to know the names: one KIND NAME a line, and nothing run.

@@ -15,7 +15,7 @@ import java.util.concurrent.TimeUnit;
  * <p>System properties: {@code velmo.attribution} (organic, non-organic or
  * error), {@code velmo.videoSeconds} (how long a rewarded video plays),
  * {@code velmo.versionInfo} and {@code velmo.androidId} (the answers to the
- * two queries, read at each call).
+ * two queries, read at each call; the version defaults to the build's own).
  */
 public class SdkActivity {
     public static Object currentActivity;
@@ -57,7 +57,7 @@ public class SdkActivity {
 
     public String getVersionInfo() {
         record("getVersionInfo()");
-        return System.getProperty("velmo.versionInfo", "1.2.0_1");
+        return System.getProperty("velmo.versionInfo", BuildVersion.VERSION_INFO);
     }
 
     public String getAndroidID() {

@@ -98,8 +98,8 @@ void Renderer::LoadFonts() {
   if (fontsTried_) return;
   fontsTried_ = true;
   try {
-    regular_ = std::make_unique<FontAtlas>(FontFiles::kRegular);
-    bold_ = std::make_unique<FontAtlas>(FontFiles::kBold);
+    regular_ = std::make_unique<FontAtlas>(FontFiles::Regular());
+    bold_ = std::make_unique<FontAtlas>(FontFiles::Bold());
   } catch (const std::exception& e) {
     engine_.log().Error(std::string("labels will not be drawn: ") + e.what());
     regular_.reset();

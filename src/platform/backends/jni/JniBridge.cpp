@@ -7,6 +7,7 @@
 #include <shared_mutex>
 #include <unordered_map>
 
+#include "platform/app/InstalledFiles.h"
 #include "platform/java/HostInbox.h"
 #include "platform/java/JavaSignature.h"
 #include "platform/backends/jni/JavaVirtualMachine.h"
@@ -18,7 +19,9 @@ using jni::CurrentEnv;
 using jni::LocalFrame;
 using jni::TakeException;
 
-std::vector<std::string> DefaultJavaClassPath() { return {VELMO_JAVA_HOST_JAR, VELMO_JAVA_BRIDGE_JAR}; }
+std::vector<std::string> DefaultJavaClassPath() {
+  return {InstalledFile("java/velmo-activity.jar").string(), InstalledFile("java/velmo-bridge.jar").string()};
+}
 
 namespace {
 
