@@ -81,14 +81,17 @@ const std::vector<Layer> kLayers = {
                        "platform/widgets/", "version/"}},
     // The replay host shows the desktop's advert overlay at its recorded frames.
     {"hosts/replay", {"desktop/", "platform/"}},
-    {"hosts/setup", {"desktop/", "replay/", "platform/app/", "platform/backends/", "platform/java/",
+    // The web page's stand-in is the desktop one, also writing to the browser's console.
+    {"hosts/web", {"desktop/", "platform/app/"}},
+    {"hosts/setup", {"desktop/", "replay/", "web/", "platform/app/", "platform/backends/", "platform/java/",
                      "platform/replay/", "platform/runner/"}},
     // The executable and the headless tools: everything, wired once.
     {"app", {"core/", "ball/", "track/", "bot/", "content/", "setup/", "platform/", "version/"}},
 };
 
 // Library headers that only the engine's own files include.
-const std::regex kLibraryInclude(R"(#include\s*<(bt|Bullet|LinearMath|GL/|GLES|GLFW/|EGL/|AL/|sqlite3|jni|nlohmann/|stb_))");
+const std::regex kLibraryInclude(
+    R"(#include\s*<(bt|Bullet|LinearMath|GL/|GLES|GLFW/|EGL/|AL/|emscripten|sqlite3|jni|nlohmann/|stb_))");
 const std::regex kQuotedInclude(R"(#include\s*"([^"]+)\")");
 
 struct Source {

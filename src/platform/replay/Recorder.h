@@ -48,7 +48,7 @@ class Recorder : public EngineService {
 
  private:
   void OnFrameStart();
-  void OnFrameEnd();
+  void OnFrameEnd() override;
   void TakeHostCalls();
   void Flush();
   uint64_t frame() const;

@@ -402,7 +402,7 @@ Recording LoadRecording(const std::string& path) {
   std::ostringstream bytes;
   bytes << file.rdbuf();
   if (file.bad()) throw RecordingError("cannot be read");
-  return ReadRecording(bytes.view());
+  return ReadRecording(bytes.str());
 }
 
 }  // namespace velmo::platform::replay

@@ -1,7 +1,7 @@
 #pragma once
 // Where a run's frames come from: the desktop runs them in a loop of its own
 // (RunFrames); a browser calls back once per animation frame. Each platform
-// folder under backends/ defines DriveFrames.
+// folder under backends/ defines these.
 
 #include <functional>
 
@@ -23,5 +23,8 @@ struct FrameFeed {
 // (a browser), so whatever the callbacks use must be kept alive by them.
 void DriveFrames(Engine& engine, Backend& backend, std::function<bool()> finished, std::function<void()> done,
                  FrameFeed feed = {});
+
+// The run is over with this exit status (a page tells its automation).
+void AnnounceRunEnd(int status);
 
 }  // namespace velmo::platform::runner

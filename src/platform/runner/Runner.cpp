@@ -208,7 +208,7 @@ int Reported(const std::function<int()>& run) {
 
 }  // namespace
 
-int RunMain(const std::vector<std::string_view>& args, const GameHooks& game, const std::function<void(int)>& ended) {
+int RunMain(const std::vector<std::string_view>& args, const GameHooks& game) {
   bool started = false;
   const int status = Reported([&]() -> int {
     RunOptions options = ParseCommandLine(args);
@@ -232,14 +232,14 @@ int RunMain(const std::vector<std::string_view>& args, const GameHooks& game, co
     started = true;
     auto end = std::make_shared<int>(kExitOk);
     DriveFrames(session->engine(), session->backend(), [session] { return session->Finished(); },
-                [session, ended, end] {
+                [session, end] {
                   *end = Reported([&]() -> int { return session->End(); });
-                  if (ended) ended(*end);
+                  AnnounceRunEnd(*end);
                 },
                 session->Feed());
     return *end;
   });
-  if (!started && ended) ended(status);
+  if (!started) AnnounceRunEnd(status);
   return status;
 }
 

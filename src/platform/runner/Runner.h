@@ -35,10 +35,9 @@ struct GameHooks {
 
 // Returns the process exit status: 0 a normal end, 1 a run that failed, 2 a
 // bad command line or script. Errors go to stderr; --help, --version and --summary to stdout.
-// `ended`, when given, is called with the same status once the run is over: on
-// a platform whose frames come from outside (a browser) that is after RunMain
-// has returned, which then returns 0 for a run that started.
-int RunMain(const std::vector<std::string_view>& args, const GameHooks& game,
-            const std::function<void(int status)>& ended = {});
+// The platform hears the same status once the run is over (AnnounceRunEnd): on
+// one whose frames come from outside (a browser) that is after RunMain has
+// returned, which then returns 0 for a run that started.
+int RunMain(const std::vector<std::string_view>& args, const GameHooks& game);
 
 }  // namespace velmo::platform::runner

@@ -12,4 +12,7 @@ void DriveFrames(Engine& engine, Backend& backend, std::function<bool()> finishe
   done();
 }
 
+// The process's exit status says it all.
+void AnnounceRunEnd(int) {}
+
 }  // namespace velmo::platform::runner

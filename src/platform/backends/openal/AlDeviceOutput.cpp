@@ -2,9 +2,6 @@
 #include "platform/backends/openal/HeldStderr.h"
 #include "platform/sound/OutputDevices.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
-
 #include <stdexcept>
 
 namespace velmo::platform {
@@ -36,13 +33,15 @@ std::unique_ptr<AlDeviceOutput> AlDeviceOutput::Open(const std::optional<std::st
   }
 }
 
+// ALC_SOFT_pause_device, looked up at run time: not every OpenAL ships its header.
 void AlDeviceOutput::SetPaused(bool paused) {
   if (paused == paused_ || !alcIsExtensionPresent(device(), "ALC_SOFT_pause_device")) return;
+  using PauseFunction = void (*)(ALCdevice*);
+  auto pause = reinterpret_cast<PauseFunction>(
+      alcGetProcAddress(device(), paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
+  if (!pause) return;
   paused_ = paused;
-  if (paused)
-    alcDevicePauseSOFT(device());
-  else
-    alcDeviceResumeSOFT(device());
+  pause(device());
 }
 
 int AlDeviceOutput::sampleRate() const {
