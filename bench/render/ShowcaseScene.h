@@ -3,7 +3,7 @@
 // track pieces running down a slope with rails, pads, gems, obstacles and
 // decor on both sides, the ball with its shadow, effects, and an interface
 // (the start screen or the in-game bar). Used to measure a frame and to take
-// the pictures under docs/screens.
+// a picture of it (--screenshot).
 
 namespace velmo::platform {
 class Scene;

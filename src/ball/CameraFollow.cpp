@@ -3,6 +3,7 @@
 #include "ball/BallController.h"
 #include "ball/VectorBlend.h"
 #include "core/GameManager.h"
+#include "core/PlayerData.h"
 #include "platform/app/Engine.h"
 #include "platform/math/Quat.h"
 #include "ui/MenuManager.h"
@@ -46,6 +47,8 @@ void CameraFollow::OnFrame() {
 }
 
 platform::Routine CameraFollow::ShakeCo() {
+  // With reduced motion the camera keeps its place and no speed lines sweep past.
+  if (PlayerData::reducedMotion()) co_return;
   if (MenuManager* menus = MenuManager::Instance()) menus->ShowSpeedLine();
   convertedTime = 0;
   co_await platform::EndOfFrame();

@@ -19,7 +19,7 @@ const std::vector<Screen>& Table() {
                         "btnSetting"}},
       {"GameStartMenu", {"btnPlay", "btnGainBall", "btnShop", "btnSetting"}},
       {"PauseMenu", {"btnResume", "btnRestart", "btnHome", "btnSetting"}},
-      {"GameSettingMenu", {"togSound", "togMusic", "togVibration", "btnAbout", "btnBack"}},
+      {"GameSettingMenu", {"togSound", "togMusic", "togVibration", "togReducedMotion", "btnAbout", "btnBack"}},
       {"ShopMenu", {"btnLast", "btnNext", "btnBuy", "btnBack"}},
       {"paypal", {"btnClosePaypal"}},
       {"about", {"btnStorePage", "btnCommunity", "btnPrivacy", "btnTerms", "btnCloseAbout"}},

@@ -59,6 +59,8 @@ bool PlayerData::isMusicOpen() { return ReadBool("isMusicOpen", true); }
 void PlayerData::isMusicOpen(bool value) { WriteBool("isMusicOpen", value); }
 bool PlayerData::isVibrationOpen() { return ReadBool("isVibrationOpen", true); }
 void PlayerData::isVibrationOpen(bool value) { WriteBool("isVibrationOpen", value); }
+bool PlayerData::reducedMotion() { return ReadBool("reducedMotion", false); }
+void PlayerData::reducedMotion(bool value) { WriteBool("reducedMotion", value); }
 int32_t PlayerData::ballPickedID() { return ReadInt("ballPickedID", 0); }
 void PlayerData::ballPickedID(int32_t value) { WriteInt("ballPickedID", value); }
 float PlayerData::sensitivity() {

@@ -36,6 +36,9 @@ class PlayerData {
   static void isMusicOpen(bool value);
   static bool isVibrationOpen();
   static void isVibrationOpen(bool value);
+  // No camera moves and calmer particles; stored as the int "reducedMotion", 0 or 1.
+  static bool reducedMotion();
+  static void reducedMotion(bool value);
   static int32_t ballPickedID();
   static void ballPickedID(int32_t value);
   // The steering slider's range and first value. A stored value outside the

@@ -23,9 +23,11 @@ void GameSettingMenu::OnCreate() {
   Preset(togSound, soundStateTxt, PlayerData::isSoundOpen());
   Preset(togMusic, musicStateTxt, PlayerData::isMusicOpen());
   Preset(togVibration, vibrationStateTxt, PlayerData::isVibrationOpen());
+  Preset(togReducedMotion, reducedMotionStateTxt, PlayerData::reducedMotion());
   ui::BindValue(togSound, *this, &GameSettingMenu::OnClickSound);
   ui::BindValue(togMusic, *this, &GameSettingMenu::OnClickMusic);
   ui::BindValue(togVibration, *this, &GameSettingMenu::OnClickVibration);
+  ui::BindValue(togReducedMotion, *this, &GameSettingMenu::OnClickReducedMotion);
   if (MenuManager* menus = MenuManager::Instance()) ui::Bind(btnBack, *menus, &MenuManager::HideSetting);
   ui::Bind(btnAbout, *this, &GameSettingMenu::OnClickAbout);
 }
@@ -50,6 +52,12 @@ void GameSettingMenu::OnClickVibration(bool on) {
   PlayerData::isVibrationOpen(on);
   SoundManager::Click();
   ui::SetText(vibrationStateTxt, Caption(on));
+}
+
+void GameSettingMenu::OnClickReducedMotion(bool on) {
+  PlayerData::reducedMotion(on);
+  SoundManager::Click();
+  ui::SetText(reducedMotionStateTxt, Caption(on));
 }
 
 void GameSettingMenu::OnClickAbout() {

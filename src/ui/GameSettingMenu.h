@@ -1,5 +1,5 @@
 #pragma once
-// The settings screen: switches for sound effects, music and vibration, each
+// The settings screen: switches for sound effects, music, vibration and reduced motion, each
 // with an "ON"/"OFF" caption, a back button and the about button.
 
 #include "platform/scene/Component.h"
@@ -14,11 +14,13 @@ class GameSettingMenu : public platform::ComponentOf<GameSettingMenu> {
   platform::Ref<platform::Toggle> togSound;
   platform::Ref<platform::Toggle> togMusic;
   platform::Ref<platform::Toggle> togVibration;
+  platform::Ref<platform::Toggle> togReducedMotion;
   platform::Ref<platform::Button> btnBack;
   platform::Ref<platform::Button> btnAbout;
   platform::Ref<platform::Label> soundStateTxt;
   platform::Ref<platform::Label> musicStateTxt;
   platform::Ref<platform::Label> vibrationStateTxt;
+  platform::Ref<platform::Label> reducedMotionStateTxt;
 
   void OnCreate() override;
 
@@ -26,6 +28,7 @@ class GameSettingMenu : public platform::ComponentOf<GameSettingMenu> {
   void OnClickSound(bool on);
   void OnClickMusic(bool on);
   void OnClickVibration(bool on);
+  void OnClickReducedMotion(bool on);
   void OnClickAbout();
 };
 

@@ -37,6 +37,19 @@ TEST_F(SettingsTest, SwitchesShowTheStoredValuesAndStoreChangesAcrossARestart) {
   EXPECT_TRUE(PlayerData::isSoundOpen());
 }
 
+TEST_F(SettingsTest, ReducedMotionIsOffUntilSwitchedAndStoredAsAnIntOnlyWhenChanged) {
+  Launch();
+  GameSettingMenu& settings = OpenSettings();
+  EXPECT_FALSE(settings.togReducedMotion->isOn());
+  EXPECT_EQ(settings.reducedMotionStateTxt->text, "OFF");
+  EXPECT_FALSE(store().HasKey("reducedMotion")) << "nothing written by showing the switch";
+  Tap("togReducedMotion");
+  EXPECT_EQ(settings.reducedMotionStateTxt->text, "ON");
+  EXPECT_EQ(store().GetInt("reducedMotion", -1), 1);
+  Reopen();
+  EXPECT_TRUE(PlayerData::reducedMotion());
+}
+
 TEST_F(SettingsTest, BackReturnsToTheScreenOfThePhase) {
   Launch();
   OpenSettings();

@@ -42,19 +42,21 @@ ParticleSettings SpeedLines() {
 }
 
 ParticleSettings LandingPuff() {
+  // A faint ring of dust at the ball's rim that fades out well inside the
+  // 0.3 s the landing effect stays shown, so it never ends in a cut.
   ParticleSettings s;
   s.shape = ParticleSettings::Shape::Ring;
-  s.spawnRadius = 0.3f;
-  s.burst = 16;
-  s.lifetime = 0.5f;
-  s.speedMin = 1.5f;
-  s.speedMax = 2.5f;
-  s.sizeStart = 0.35f;
-  s.sizeEnd = 0.6f;
-  s.colorStart = Color::Hex(0xf4efe6, 0.8f);
+  s.spawnRadius = 0.45f;
+  s.burst = 10;
+  s.lifetime = 0.26f;
+  s.speedMin = 1.0f;
+  s.speedMax = 1.8f;
+  s.sizeStart = 0.1f;
+  s.sizeEnd = 0.28f;
+  s.colorStart = Color::Hex(0xf4efe6, 0.35f);
   s.colorEnd = Color::Hex(0xf4efe6, 0);
-  s.gravity = {0, 0.5f, 0};
-  s.drag = 3;
+  s.gravity = {0, 0.8f, 0};
+  s.drag = 5;
   return s;
 }
 

@@ -13,8 +13,8 @@ using platform::UiDrawList;
 using platform::Vec2;
 
 std::string_view IconName(Icon icon) {
-  static constexpr std::array<std::string_view, 11> kNames = {"none",  "play", "pause", "home",  "gear", "shop",
-                                                               "gem",   "ball", "video", "close", "star"};
+  static constexpr std::array<std::string_view, 12> kNames = {"none", "play",  "pause", "home",  "gear", "shop",
+                                                               "gem",  "ball",  "video", "close", "star", "wallet"};
   return kNames[static_cast<size_t>(icon)];
 }
 
@@ -109,6 +109,13 @@ void DrawIcon(UiDrawList& list, Icon icon, const CanvasRect& rect, Color color) 
       b.Line({0.76f, 0.24f}, {0.24f, 0.76f}, 0.13f);
       break;
     case Icon::Star: Star(b); break;
+    case Icon::Wallet:
+      // A folded wallet: the body, its flap across the top, and the clasp on the flap's end.
+      b.Round(0.12f, 0.28f, 0.88f, 0.82f, 0.08f);
+      b.Round(0.52f, 0.44f, 0.92f, 0.66f, 0.06f);
+      b.Disc(0.64f, 0.55f, 0.05f, Color{0.55f, 0.35f, 0, color.a});
+      b.Box(0.2f, 0.2f, 0.72f, 0.3f);
+      break;
   }
 }
 
@@ -120,10 +127,10 @@ void Paint(UiDrawList& list, const CanvasRect& rect, Color color) {
 }  // namespace
 
 platform::IconPainter PainterOf(Icon icon) {
-  static constexpr std::array<platform::IconPainter, 11> kPainters = {
+  static constexpr std::array<platform::IconPainter, 12> kPainters = {
       nullptr,           &Paint<Icon::Play>, &Paint<Icon::Pause>, &Paint<Icon::Home>,  &Paint<Icon::Gear>,
       &Paint<Icon::Shop>, &Paint<Icon::Gem>,  &Paint<Icon::Ball>,  &Paint<Icon::Video>, &Paint<Icon::Close>,
-      &Paint<Icon::Star>};
+      &Paint<Icon::Star>, &Paint<Icon::Wallet>};
   return kPainters[static_cast<size_t>(icon)];
 }
 

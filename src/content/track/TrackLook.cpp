@@ -30,6 +30,20 @@ std::shared_ptr<platform::Texture> StripedSkin(Color a, Color b, int stripes) {
   return t;
 }
 
+// Diagonal warning bands of a bright and a near-black tone: whatever the
+// world's colour and however the player sees hue, a hazard stands out by its
+// light-dark pattern.
+std::shared_ptr<platform::Texture> WarningStripes(Color bright, Color dark) {
+  constexpr int kSize = 32;
+  constexpr int kBand = 8;
+  auto t = std::make_shared<platform::Texture>(kSize, kSize, bright);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      if (((x + y) / kBand) % 2 == 1) t->SetPixel(x, y, dark);
+  t->smooth = false;
+  return t;
+}
+
 std::shared_ptr<platform::Material> Unlit(Color c) {
   auto m = platform::MakeMaterial(c);
   m->unlit = true;
@@ -45,11 +59,13 @@ TrackLook Make() {
   look.world = platform::MakeMaterial(Color::Hex(0xffffff), look.defaultSkin);
   look.edge = platform::MakeMaterial(Color::Hex(0xe8e8f0));
   look.gem = Unlit(Color::Hex(0x5ff3ff));
-  look.cash = Unlit(Color::Hex(0x4ddb5a));
+  // Bright and plain, so it never reads as one of the striped hazards.
+  look.cash = Unlit(Color::Hex(0x9dffb8));
   look.speedPad = Unlit(Color::Hex(0xffd23f));
   look.launchPad = Unlit(Color::Hex(0xff8c1a));
-  look.hazard = platform::MakeMaterial(Color::Hex(0xe23b3b));
-  look.trap = platform::MakeMaterial(Color::Hex(0xb5179e));
+  look.hazard = platform::MakeMaterial(Color::Hex(0xffffff),
+                                       WarningStripes(Color::Hex(0xff4a3d), Color::Hex(0x22070b)));
+  look.trap = platform::MakeMaterial(Color::Hex(0xffffff), WarningStripes(Color::Hex(0xff5ad2), Color::Hex(0x1c0620)));
   look.gate = Unlit(Color::Hex(0xffffff, 0.6f));
   look.sign = Unlit(Color::Hex(0xffffff));
   look.building = platform::MakeMaterial(Color::Hex(0x8d99ae));

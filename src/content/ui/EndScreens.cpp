@@ -60,7 +60,7 @@ Object& BuildAskContinue(platform::Scene& scene) {
       &Button(panel, "btnWatchVideo", "CONTINUE", Icon::Video, {{0.5f, 1}, {0, -50}, {640, 160}}, look::kVideo);
   menu.btnWatchVideo1 =
       &Button(panel, "btnWatchVideo1", "KEEP ROLLING", Icon::Video, {{0.5f, 1}, {0, -50}, {640, 160}}, look::kVideo);
-  menu.btnSkip = &Button(root, "btnSkip", "NO THANKS", Icon::None, {{0.5f, 1}, {0, -170}, {460, 120}}, look::kRow);
+  menu.btnSkip = &Button(root, "btnSkip", "NO THANKS", Icon::None, {{0.5f, 1}, {0, -170}, {460, look::kTouch}}, look::kRow);
   return root;
 }
 
@@ -74,13 +74,13 @@ Object& BuildGameOver(platform::Scene& scene) {
   menu.curDistanceTxt = &StatRow(panel, "curDistanceTxt", "DISTANCE", 330);
   menu.gainDiamondCountTxt = &StatRow(panel, "gainDiamondCountTxt", "GEMS", 440);
   menu.ballCountTxt = &StatRow(panel, "ballCountTxt", "BALLS", 550);
-  menu.btnGainBall1 = &RoundButton(panel, "btnGainBall1", Icon::Video, {{1, 0}, {-10, 548}, {100, 100}}, look::kVideo);
+  menu.btnGainBall1 = &RoundButton(panel, "btnGainBall1", Icon::Video, {{1, 0}, {-10, 526}, {look::kTouch, look::kTouch}}, look::kVideo);
   menu.btnGainBall1->object().SetActive(false);
   Text(panel, "steering", "STEERING", {{0, 0}, {90, 700}, {400, 60}}, look::kSmall, look::kMuted, true,
        platform::TextAlign::Left);
   menu.sensitivityTxt = &Text(panel, "sensitivityTxt", "5.00", {{1, 0}, {-90, 700}, {260, 60}}, look::kBody,
                               look::kGold, true, platform::TextAlign::Right);
-  menu.sliderSensitivity = &SliderBar(panel, "sliderSensitivity", {{0.5f, 0}, {0, 800}, {680, 90}},
+  menu.sliderSensitivity = &SliderBar(panel, "sliderSensitivity", {{0.5f, 0}, {0, 780}, {680, look::kTouch}},
                                         PlayerData::kSensitivityMin, PlayerData::kSensitivityMax);
   Text(panel, "steeringNote", "applies from the next run", {{0.5f, 0}, {0, 910}, {680, 50}}, look::kNote, look::kMuted);
   menu.btnPlay = &Button(root, "btnPlay", "PLAY", Icon::Play, {{0.5f, 1}, {0, -390}, {600, 170}}, look::kPrimary);
@@ -102,15 +102,15 @@ Object& BuildCash(platform::Scene& scene) {
       &Text(panel, "cashRewardPercentTxt", "", {{0.5f, 0}, {0, 460}, {760, 70}}, look::kBody, look::kMuted, true);
   menu.cashRewardTxt =
       &Text(panel, "cashRewardTxt", "$0.00", {{0.5f, 0}, {0, 550}, {760, 150}}, 130, look::kText, true);
-  PlayMoneyNote(panel, {{0.5f, 0}, {0, 710}, {760, 50}});
+  PlayMoneyNote(panel, {{0.5f, 0}, {0, 700}, {760, 78}});
   menu.remindTxt = &Text(panel, "remindTxt", "", {{0.5f, 0}, {0, 790}, {740, 160}}, look::kSmall, look::kText);
   menu.btnOpenBox =
       &Button(panel, "btnOpenBox", "OPEN BOX", Icon::Video, {{0.5f, 1}, {0, -50}, {640, 160}}, look::kVideo);
   menu.btnOpenBox1 =
       &Button(panel, "btnOpenBox1", "OPEN BOX", Icon::Video, {{0.5f, 1}, {0, -50}, {640, 160}}, look::kVideo);
   Text(root, "backHint", "Back key: leave without opening", {{0.5f, 1}, {0, -160}, {800, 50}}, look::kSmall,
-       look::kPanel, true)
-      .shadow = false;
+       look::kText, true)
+      .outline = look::kInk;
   platform::ParticleSettings sparkle;
   sparkle.burst = 30;
   sparkle.rate = 40;

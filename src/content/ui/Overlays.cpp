@@ -2,6 +2,7 @@
 
 #include "content/ui/UiKit.h"
 #include "ui/Hint.h"
+#include "ui/StreakScroll.h"
 #include "ui/UiPop.h"
 #include "ui/URLButton.h"
 #include "ui/VersionText.h"
@@ -31,12 +32,13 @@ platform::Label& Counter(Object& bar, const std::string& name, const std::string
 void BuildTopBars(platform::Scene& scene, MenuManager& menus) {
   Object& top = Screen(scene, "top", 20, false);
   menus.top = &top;
-  Object& cash = Group(top, "cash", {{0, 0}, {30, 40}, {640, 160}});
+  Object& cash = Group(top, "cash", {{0, 0}, {30, 24}, {640, 206}});
   menus.cashCountTxt = &Counter(cash, "cashPill", "cashCountTxt", Icon::None, look::kGold, {{0, 0}, {0, 0}, {330, 96}});
-  platform::Button& wallet = RoundButton(cash, "btnPaypal", Icon::Shop, {{0, 0}, {350, 0}, {96, 96}}, look::kGold);
+  platform::Button& wallet =
+      RoundButton(cash, "btnPaypal", Icon::Wallet, {{0, 0}, {346, -20}, {look::kTouch, look::kTouch}}, look::kGold);
   menus.btnPaypal = &wallet;
   menus.cashRemind = &Reminder(wallet.object(), "cashRemind");
-  PlayMoneyNote(cash, {{0, 0}, {0, 108}, {640, 46}});
+  PlayMoneyNote(cash, {{0, 0}, {0, 128}, {640, 78}});
   menus.diamondCountTxt =
       &Counter(top, "gemPill", "diamondCountTxt", Icon::Gem, look::kGem, {{1, 0}, {-30, 40}, {300, 96}});
 
@@ -59,12 +61,12 @@ void BuildWallet(platform::Scene& scene, MenuManager& menus) {
        "Cash boxes appear in some runs: crash into one, then every gem you collect fills it by 1%.",
        {{0.5f, 0}, {0, 420}, {740, 440}}, look::kSmall, look::kText);
   menus.btnClosePaypal =
-      &Button(panel, "btnClosePaypal", "GOT IT", Icon::None, {{0.5f, 1}, {0, -50}, {520, 140}}, look::kPrimary);
+      &Button(panel, "btnClosePaypal", "GOT IT", Icon::None, {{0.5f, 1}, {0, -50}, {520, look::kTouch}}, look::kPrimary);
 }
 
 void LinkButton(Object& panel, const std::string& name, const std::string& caption, URLButton::UrlType type,
                 float y) {
-  platform::Button& button = Button(panel, name, caption, Icon::None, {{0.5f, 0}, {0, y}, {620, 110}}, look::kRow);
+  platform::Button& button = Button(panel, name, caption, Icon::None, {{0.5f, 0}, {0, y}, {620, look::kTouch}}, look::kRow);
   button.object().AddComponent<URLButton>().urlType = type;
 }
 
@@ -84,7 +86,7 @@ void BuildAbout(platform::Scene& scene, MenuManager& menus) {
   platform::Label& version = Text(panel, "version", "", {{0.5f, 1}, {0, -200}, {700, 50}}, look::kNote, look::kMuted);
   version.object().AddComponent<VersionText>().versionText = &version;
   menus.btnCloseAbout =
-      &Button(panel, "btnCloseAbout", "BACK", Icon::Home, {{0.5f, 1}, {0, -50}, {520, 130}}, look::kPrimary);
+      &Button(panel, "btnCloseAbout", "BACK", Icon::Home, {{0.5f, 1}, {0, -50}, {520, look::kTouch}}, look::kPrimary);
 }
 
 void BuildVideoLoading(platform::Scene& scene, MenuManager& menus) {
@@ -98,14 +100,18 @@ void BuildVideoLoading(platform::Scene& scene, MenuManager& menus) {
 void BuildSpeedLines(platform::Scene& scene, MenuManager& menus) {
   Object& root = Screen(scene, "speedLine", 5, false);
   menus.speedLine = &root;
+  // Thin streaks down both edges of the view, sliding down as the ball rushes on.
   constexpr int kLines = 7;
   for (int i = 0; i < kLines; ++i) {
-    const float y = 260 + static_cast<float>(i) * 220;
-    const float length = 160 + static_cast<float>((i * 37) % 90);
-    const platform::Color streak = platform::Color::Hex(0xffffff, 0.35f);
-    Panel(root, "left" + std::to_string(i), {{0, 0}, {10, y}, {length, 10}}, streak, 5).raycastTarget = false;
-    Panel(root, "right" + std::to_string(i), {{1, 0}, {-10, y + 110}, {length, 10}}, streak, 5).raycastTarget = false;
+    const float y = static_cast<float>(i) * 280;
+    const float length = 220 + static_cast<float>((i * 37) % 120);
+    const float inset = 18 + static_cast<float>((i * 53) % 110);
+    const platform::Color streak = platform::Color::Hex(0xffffff, 0.3f);
+    Panel(root, "left" + std::to_string(i), {{0, 0}, {inset, y}, {8, length}}, streak, 4).raycastTarget = false;
+    Panel(root, "right" + std::to_string(i), {{1, 0}, {-inset, y + 140}, {8, length}}, streak, 4).raycastTarget =
+        false;
   }
+  root.AddComponent<velmo::ui::StreakScroll>();
 }
 
 void BuildHint(platform::Scene& scene, MenuManager& menus) {
@@ -131,6 +137,7 @@ void BuildCountdown(platform::Scene& scene, MenuManager& menus) {
   menus.timeRespawnTxt->style.size = 320;
   menus.timeRespawnTxt->bold = true;
   menus.timeRespawnTxt->color = look::kGold;
+  menus.timeRespawnTxt->outline = look::kInk;
 }
 
 void BuildCanvasMask(platform::Scene& scene, MenuManager& menus) {

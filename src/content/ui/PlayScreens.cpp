@@ -28,17 +28,17 @@ Object& PickedBall(Object& parent, const std::string& name, const Place& place) 
 Object& BuildGameStart(platform::Scene& scene) {
   Object& root = Screen(scene, "GameStartMenu", 10, false);
   auto& menu = root.AddComponent<GameStartMenu>();
-  Text(root, "title", "VELMO", {{0.5f, 0}, {0, 250}, {900, 170}}, 150, look::kText, true);
-  Text(root, "subtitle", "roll the endless slope", {{0.5f, 0}, {0, 410}, {900, 70}}, look::kBody, look::kPanel, true)
-      .shadow = false;
+  Text(root, "title", "VELMO", {{0.5f, 0}, {0, 250}, {900, 170}}, 150, look::kText, true).outline = look::kInk;
+  Text(root, "subtitle", "roll the endless slope", {{0.5f, 0}, {0, 410}, {900, 70}}, look::kBody, look::kText, true)
+      .outline = look::kInk;
   menu.mainBall = &PickedBall(root, "mainBall", {{0.5f, 0.5f}, {0, -180}, {300, 300}});
-  Object& prompt = Panel(root, "topToRun", {{0.5f, 0.5f}, {0, 60}, {700, 80}}, look::kPanel.WithAlpha(0.7f), 40).object();
+  Object& prompt = Panel(root, "topToRun", {{0.5f, 0.5f}, {0, 60}, {700, 80}}, look::kPanel, 40).object();
   Text(prompt, "text", "Drag to steer \xC2\xB7 grab the gems", {{0.5f, 0.5f}, {0, 0}, {660, 60}}, look::kSmall,
        look::kGold, true);
   menu.topToRun = &prompt;
   menu.btnPlay = &Button(root, "btnPlay", "PLAY", Icon::Play, {{0.5f, 1}, {0, -290}, {600, 180}}, look::kPrimary);
   menu.btnGainBall =
-      &Button(root, "btnGainBall", "+20 BALLS", Icon::Video, {{0.5f, 1}, {0, -500}, {600, 140}}, look::kVideo);
+      &Button(root, "btnGainBall", "+20 BALLS", Icon::Video, {{0.5f, 1}, {0, -500}, {600, look::kTouch}}, look::kVideo);
   platform::Button& shop = RoundButton(root, "btnShop", Icon::Shop, {{0, 1}, {90, -90}, {170, 170}});
   menu.btnShop = &shop;
   menu.shopRemind = &Reminder(shop.object(), "shopRemind");
@@ -50,10 +50,11 @@ Object& BuildGaming(platform::Scene& scene) {
   Object& root = Screen(scene, "GamingMenu", 10, false);
   auto& menu = root.AddComponent<GamingMenu>();
   menu.distanceTxt =
-      &Text(root, "distanceTxt", "0M", {{0.5f, 0}, {0, 200}, {560, 130}}, look::kTitle, look::kText, true);
+      &Text(root, "distanceTxt", "0M", {{0.5f, 0}, {0, 250}, {560, 130}}, look::kTitle, look::kText, true);
+  menu.distanceTxt->outline = look::kInk;
   menu.distanceTxt->object().AddComponent<velmo::ui::UiPop>();
-  menu.btnPause = &RoundButton(root, "btnPause", Icon::Pause, {{1, 0}, {-40, 200}, {130, 130}});
-  Object& box = Panel(root, "boxAni", {{0, 0}, {40, 200}, {300, 120}}, look::kPanel, 60).object();
+  menu.btnPause = &RoundButton(root, "btnPause", Icon::Pause, {{1, 0}, {-40, 240}, {look::kTouch, look::kTouch}});
+  Object& box = Panel(root, "boxAni", {{0, 0}, {40, 250}, {300, 120}}, look::kPanel, 60).object();
   box.AddComponent<velmo::ui::UiPop>();
   menu.boxAni = box.GetComponent<velmo::ui::UiPop>();
   menu.boxObj = &Panel(box, "boxObj", {{0.5f, 0.5f}, {0, 0}, {300, 120}}, look::kGold.WithAlpha(0.35f), 60).object();

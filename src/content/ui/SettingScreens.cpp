@@ -23,12 +23,12 @@ struct SwitchRow {
 
 SwitchRow SettingRow(Object& panel, const std::string& what, Icon icon, const std::string& toggleName,
                      const std::string& captionName, float y) {
-  Object& row = Panel(panel, what + "Row", {{0.5f, 0}, {0, y}, {700, 140}}, look::kRow, 40).object();
+  Object& row = Panel(panel, what + "Row", {{0.5f, 0}, {0, y}, {720, 150}}, look::kRow, 40).object();
   Picture(row, "icon", icon, {{0, 0.5f}, {30, 0}, {80, 80}}, look::kMuted);
-  Text(row, "name", what, {{0, 0.5f}, {130, 0}, {300, 80}}, look::kBody, look::kText, true, platform::TextAlign::Left);
-  platform::Label& caption = Text(row, captionName, "ON", {{1, 0.5f}, {-200, 0}, {110, 70}}, look::kSmall,
+  Text(row, "name", what, {{0, 0.5f}, {130, 0}, {290, 80}}, look::kBody, look::kText, true, platform::TextAlign::Left);
+  platform::Label& caption = Text(row, captionName, "ON", {{1, 0.5f}, {-205, 0}, {80, 70}}, look::kSmall,
                                   look::kMuted, true, platform::TextAlign::Right);
-  platform::Toggle& toggle = Switch(row, toggleName, {{1, 0.5f}, {-30, 0}, {150, 84}});
+  platform::Toggle& toggle = Switch(row, toggleName, {{1, 0.5f}, {-20, 0}, {look::kTouch * 1.3f, look::kTouch}});
   return {&toggle, &caption};
 }
 
@@ -37,19 +37,22 @@ SwitchRow SettingRow(Object& panel, const std::string& what, Icon icon, const st
 Object& BuildSettings(platform::Scene& scene) {
   Object& root = Screen(scene, "GameSettingMenu", 10, true);
   auto& menu = root.AddComponent<GameSettingMenu>();
-  Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 0}, {840, 1100}}).object();
+  Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 40}, {840, 1320}}).object();
   Text(panel, "title", "SETTINGS", {{0.5f, 0}, {0, 60}, {740, 120}}, look::kTitle, look::kText, true);
-  SwitchRow sound = SettingRow(panel, "SOUND", Icon::Play, "togSound", "soundStateTxt", 240);
-  SwitchRow music = SettingRow(panel, "MUSIC", Icon::Star, "togMusic", "musicStateTxt", 410);
-  SwitchRow vibration = SettingRow(panel, "VIBRATION", Icon::Ball, "togVibration", "vibrationStateTxt", 580);
+  SwitchRow sound = SettingRow(panel, "SOUND", Icon::Play, "togSound", "soundStateTxt", 210);
+  SwitchRow music = SettingRow(panel, "MUSIC", Icon::Star, "togMusic", "musicStateTxt", 375);
+  SwitchRow vibration = SettingRow(panel, "VIBRATION", Icon::Ball, "togVibration", "vibrationStateTxt", 540);
+  SwitchRow calm = SettingRow(panel, "CALM MOTION", Icon::Pause, "togReducedMotion", "reducedMotionStateTxt", 705);
+  menu.togReducedMotion = calm.toggle;
+  menu.reducedMotionStateTxt = calm.caption;
   menu.togSound = sound.toggle;
   menu.soundStateTxt = sound.caption;
   menu.togMusic = music.toggle;
   menu.musicStateTxt = music.caption;
   menu.togVibration = vibration.toggle;
   menu.vibrationStateTxt = vibration.caption;
-  menu.btnAbout = &Button(panel, "btnAbout", "ABOUT", Icon::Star, {{0.5f, 1}, {0, -220}, {600, 140}});
-  menu.btnBack = &Button(panel, "btnBack", "BACK", Icon::Home, {{0.5f, 1}, {0, -50}, {600, 140}}, look::kPrimary);
+  menu.btnAbout = &Button(panel, "btnAbout", "ABOUT", Icon::Star, {{0.5f, 1}, {0, -220}, {600, look::kTouch}});
+  menu.btnBack = &Button(panel, "btnBack", "BACK", Icon::Home, {{0.5f, 1}, {0, -50}, {600, look::kTouch}}, look::kPrimary);
   return root;
 }
 
@@ -59,11 +62,11 @@ Object& BuildRateUs(platform::Scene& scene) {
   Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 0}, {860, 760}}).object();
   Text(panel, "title", "ENJOYING VELMO?", {{0.5f, 0}, {0, 60}, {760, 110}}, look::kHeading, look::kText, true);
   Text(panel, "ask", "Tell us how it rolls", {{0.5f, 0}, {0, 180}, {760, 60}}, look::kBody, look::kMuted);
-  constexpr float kStep = 150;
+  constexpr float kStep = look::kTouch + 12;
   for (int i = 0; i < kStars; ++i) {
     const std::string index = "[" + std::to_string(i) + "]";
     const float x = (static_cast<float>(i) - (kStars - 1) * 0.5f) * kStep;
-    Object& star = Group(panel, "btnStarts" + index, {{0.5f, 0}, {x, 300}, {140, 140}});
+    Object& star = Group(panel, "btnStarts" + index, {{0.5f, 0}, {x, 290}, {look::kTouch, look::kTouch}});
     menu.btnStarts.emplace_back(&star.AddComponent<platform::Button>());
     Picture(star, "empty", Icon::Star, {{0.5f, 0.5f}, {0, 0}, {130, 130}}, look::kNeutral).raycastTarget = true;
     menu.starts.emplace_back(&Picture(star, "starts" + index, Icon::Star, {{0.5f, 0.5f}, {0, 0}, {130, 130}},
@@ -71,7 +74,7 @@ Object& BuildRateUs(platform::Scene& scene) {
                                   .object());
   }
   menu.btnSubmit = &Button(panel, "btnSubmit", "SUBMIT", Icon::None, {{0.5f, 1}, {0, -60}, {520, 150}}, look::kPrimary);
-  menu.btnClose = &RoundButton(panel, "btnClose", Icon::Close, {{1, 0}, {-24, 24}, {110, 110}}, look::kDanger);
+  menu.btnClose = &RoundButton(panel, "btnClose", Icon::Close, {{1, 0}, {-16, 16}, {look::kTouch, look::kTouch}}, look::kDanger);
   return root;
 }
 

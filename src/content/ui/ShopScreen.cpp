@@ -53,8 +53,8 @@ Object& BuildShop(platform::Scene& scene) {
                       .object();
   Text(lock, "text", "LOCKED", {{0.5f, 0.5f}, {0, 0}, {220, 56}}, look::kSmall, look::kMuted, true);
   menu.lockedIcon = &lock;
-  menu.btnLast = &ArrowButton(root, "btnLast", "<", {{0, 0.5f}, {24, -160}, {130, 130}});
-  menu.btnNext = &ArrowButton(root, "btnNext", ">", {{1, 0.5f}, {-24, -160}, {130, 130}});
+  menu.btnLast = &ArrowButton(root, "btnLast", "<", {{0, 0.5f}, {16, -160}, {look::kTouch, look::kTouch}});
+  menu.btnNext = &ArrowButton(root, "btnNext", ">", {{1, 0.5f}, {-16, -160}, {look::kTouch, look::kTouch}});
   Object& locked = Panel(root, "lockedState", {{0.5f, 0.5f}, {0, 250}, {760, 90}}, look::kPanel, 45).object();
   menu.lockedState = &locked;
   Text(locked, "caption", "UNLOCK FOR", {{0, 0.5f}, {40, 0}, {330, 80}}, look::kBody, look::kMuted, true,
@@ -65,15 +65,15 @@ Object& BuildShop(platform::Scene& scene) {
   Object& owned = Panel(root, "selectedState", {{0.5f, 0.5f}, {0, 250}, {760, 90}}, look::kPanel, 45).object();
   menu.selectedState = &owned;
   menu.pickState = &Text(owned, "pickState", "UNLOCKED \xC2\xB7 TAP USE IT TO ROLL WITH IT", {{0.5f, 0.5f}, {0, 0}, {720, 64}},
-                         look::kSmall, look::kPrimary, true)
+                         look::kSmall, look::kGo, true)
                         .object();
   Object& equipped = Panel(owned, "equippedState", {{0.5f, 0.5f}, {0, 0}, {760, 90}}, look::kPrimary, 45).object();
   Text(equipped, "text", "EQUIPPED \xC2\xB7 YOUR BALL", {{0.5f, 0.5f}, {0, 0}, {720, 64}}, look::kSmall,
-       look::kInk, true);
+       look::kText, true);
   menu.equippedState = &equipped;
   menu.btnBuy = &Button(root, "btnBuy", "GET IT", Icon::Ball, {{0.5f, 1}, {0, -400}, {600, 170}}, look::kPrimary);
   menu.buyTxt = menu.btnBuy->object().FindChild("caption")->GetComponent<platform::Label>();
-  menu.btnBack = &Button(root, "btnBack", "BACK", Icon::Home, {{0.5f, 1}, {0, -190}, {460, 130}});
+  menu.btnBack = &Button(root, "btnBack", "BACK", Icon::Home, {{0.5f, 1}, {0, -180}, {460, look::kTouch}});
   return root;
 }
 

@@ -57,6 +57,18 @@ platform::Image& Disc(Object& parent, const std::string& name, const Place& plac
   return image;
 }
 
+namespace {
+
+bool OnSolidFill(const Object& o) {
+  for (const Object* at = &o; at; at = at->parent())
+    if (const auto* image = at->GetComponent<platform::Image>();
+        image && !image->icon && image->color.a >= 0.999f)
+      return true;
+  return false;
+}
+
+}  // namespace
+
 platform::Label& Text(Object& parent, const std::string& name, const std::string& text, const Place& place,
                       float size, platform::Color color, bool bold, platform::TextAlign align) {
   auto& label = Element(parent, name, place).AddComponent<platform::Label>();
@@ -66,6 +78,8 @@ platform::Label& Text(Object& parent, const std::string& name, const std::string
   label.style.wrap = true;
   label.color = color;
   label.bold = bold;
+  // Text with no solid fill under it lies over the moving scene: it gets an outline.
+  if (!OnSolidFill(parent)) label.outline = look::kInk;
   return label;
 }
 
@@ -114,10 +128,14 @@ Object& Span(Object& parent, const std::string& name, Vec2 min, Vec2 max) {
 }
 
 Object& PlayMoneyNote(Object& parent, const Place& place) {
-  platform::Image& pill = Panel(parent, "playMoney", place, platform::Color::Hex(0x0b1030, 0.6f), place.size.y * 0.5f);
+  platform::Image& pill = Panel(parent, "playMoney", place, look::kPanel, place.size.y * 0.3f);
   pill.raycastTarget = false;
-  Text(pill.object(), "text", kPlayMoneyNote, {{0.5f, 0.5f}, {0, 0}, {place.size.x - 30, place.size.y * 0.8f}},
-       place.size.y * 0.55f, look::kText);
+  // Two lines of the smallest readable size, on a solid pill so an overlay's backdrop cannot dim them.
+  const float line = place.size.y / 2;
+  Text(pill.object(), "text", kPlayMoneyNote, {{0.5f, 0}, {0, 0}, {place.size.x - 30, line}}, look::kNote, look::kText,
+       true);
+  Text(pill.object(), "text2", kPlayMoneyNote2, {{0.5f, 1}, {0, 0}, {place.size.x - 30, line}}, look::kNote,
+       look::kText);
   return pill.object();
 }
 

@@ -24,24 +24,30 @@ inline constexpr Color kBackdrop = Color::Hex(0x0b1030, 0.55f);
 inline constexpr Color kPanel = Color::Hex(0x1c2350);
 inline constexpr Color kPanelEdge = Color::Hex(0x4a5bd4);
 inline constexpr Color kRow = Color::Hex(0x2a3370);
-inline constexpr Color kPrimary = Color::Hex(0x2fd27f);    // play, continue
-inline constexpr Color kVideo = Color::Hex(0xff8a3d);      // anything paid for with a video
+// Button faces are deep enough for white captions (at least 4.5:1).
+inline constexpr Color kPrimary = Color::Hex(0x15803d);    // play, continue
+inline constexpr Color kVideo = Color::Hex(0xc2410c);      // anything paid for with a video
 inline constexpr Color kNeutral = Color::Hex(0x4d5cc9);    // shop, settings, home
-inline constexpr Color kDanger = Color::Hex(0xe6455a);     // close
+inline constexpr Color kDanger = Color::Hex(0xc42b3f);     // close
+inline constexpr Color kGo = Color::Hex(0x2fd27f);         // good news written on a dark panel
 inline constexpr Color kGem = Color::Hex(0x44e0ff);
 inline constexpr Color kGold = Color::Hex(0xffd34d);
 inline constexpr Color kText = Color::Hex(0xffffff);
 inline constexpr Color kMuted = Color::Hex(0xb9c1ee);
 inline constexpr Color kInk = Color::Hex(0x1a1440);  // text on gold and other light fills
-inline constexpr float kTitle = 96;
-inline constexpr float kHeading = 64;
-inline constexpr float kBody = 46;
-inline constexpr float kSmall = 34;
-inline constexpr float kNote = 28;
+// The 1080-wide canvas stands for a 360 dp phone: 1 dp (and 1 sp) is 3 canvas pixels.
+inline constexpr float kDp = 3;
+inline constexpr float kTitle = 32 * kDp;
+inline constexpr float kHeading = 21 * kDp;
+inline constexpr float kBody = 15 * kDp;
+inline constexpr float kSmall = 12 * kDp;  // the smallest text a phone should show
+inline constexpr float kNote = 12 * kDp;
+inline constexpr float kTouch = 48 * kDp;  // the smallest touch target
 }  // namespace look
 
 // Said wherever the cash balance shows: the balance is play money.
-inline constexpr const char* kPlayMoneyNote = "In-game balance \xC2\xB7 no cash value \xC2\xB7 cannot be withdrawn or paid out";
+inline constexpr const char* kPlayMoneyNote = "PLAY MONEY \xC2\xB7 no cash value";
+inline constexpr const char* kPlayMoneyNote2 = "cannot be withdrawn or paid out";
 
 struct Place {
   platform::Vec2 anchor{0.5f, 0.5f};

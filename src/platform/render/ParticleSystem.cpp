@@ -24,11 +24,12 @@ float ParticleSystem::Next01() {
   return static_cast<float>(rng_ >> 8) / static_cast<float>(1u << 24);
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::Play(float share) {
   particles_.reserve(Capacity(settings));
   emitTime_ = settings.duration < 0 ? -1.0f : settings.duration;
   emitDebt_ = 0;
-  Emit(settings.burst);
+  share_ = std::clamp(share, 0.0f, 1.0f);
+  Emit(static_cast<int>(std::lround(static_cast<float>(settings.burst) * share_)));
 }
 
 void ParticleSystem::Emit(int count) {
@@ -77,7 +78,7 @@ void ParticleSystem::Simulate(float dt) {
   if (emitTime_ == 0) return;
   float span = emitTime_ < 0 ? dt : std::min(dt, emitTime_);
   if (emitTime_ > 0) emitTime_ = std::max(0.0f, emitTime_ - dt);
-  emitDebt_ += settings.rate * span;
+  emitDebt_ += settings.rate * share_ * span;
   int whole = static_cast<int>(emitDebt_);
   emitDebt_ -= static_cast<float>(whole);
   Emit(whole);

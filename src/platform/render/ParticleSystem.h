@@ -49,7 +49,8 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
 
   ParticleSettings settings;
 
-  void Play();
+  // Starts the effect; `share` scales how many particles it emits (1: all).
+  void Play(float share = 1);
   // Ends emission; live particles finish their lives.
   void Stop() { emitTime_ = 0; }
   void Clear() { particles_.clear(); }
@@ -68,6 +69,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   std::vector<Particle> particles_;
   float emitTime_ = 0;   // emission seconds left; < 0 forever
   float emitDebt_ = 0;   // fractional particles owed by the rate
+  float share_ = 1;      // of the burst and the rate, set by Play
   uint32_t rng_ = 0x9e3779b9u;
 };
 

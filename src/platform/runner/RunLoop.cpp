@@ -5,16 +5,19 @@
 
 namespace velmo::platform::runner {
 
-double PacingDelay(double busy, int targetFrameRate) {
-  if (targetFrameRate <= 0) return 0;
-  double period = 1.0 / targetFrameRate;
-  return busy < period ? period - busy : 0;
+double NextFrameDeadline(double lastDeadline, double now, int targetFrameRate) {
+  if (targetFrameRate <= 0) return now;
+  const double next = lastDeadline + 1.0 / targetFrameRate;
+  return now > next + 1.0 / targetFrameRate ? now : next;
 }
 
 void RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& finished, const FrameFeed& feed) {
   using SteadyClock = std::chrono::steady_clock;
   const bool paced = !engine.clock().fixedStep() && backend.drawsFrames();
   auto last = SteadyClock::now();
+  const auto origin = last;
+  auto seconds = [&](SteadyClock::time_point t) { return std::chrono::duration<double>(t - origin).count(); };
+  double deadline = 0;
   while (backend.PumpEvents(engine)) {
     if (feed.beforeFrame) feed.beforeFrame();
     auto start = SteadyClock::now();
@@ -24,9 +27,9 @@ void RunFrames(Engine& engine, Backend& backend, const std::function<bool()>& fi
     backend.Present();
     if (finished()) break;
     if (paced) {
-      double busy = std::chrono::duration<double>(SteadyClock::now() - start).count();
-      double delay = PacingDelay(busy, engine.targetFrameRate);
-      if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+      deadline = NextFrameDeadline(deadline, seconds(SteadyClock::now()), engine.targetFrameRate);
+      std::this_thread::sleep_until(origin + std::chrono::duration_cast<SteadyClock::duration>(
+                                                 std::chrono::duration<double>(deadline)));
     }
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Drives the frames: pump the backend's events, run one engine frame, present
-// it, and wait out the rest of the frame when the step is not fixed.
+// it, and wait for the next frame's deadline when the step is not fixed.
 
 #include <functional>
 
@@ -10,9 +10,13 @@
 
 namespace velmo::platform::runner {
 
-// Seconds to sleep after a frame that took `busy` seconds, to hold
-// `targetFrameRate` frames a second; 0 when the rate is not capped (<= 0).
-double PacingDelay(double busy, int targetFrameRate);
+// When the next frame starts, in seconds on the same clock as `now`, to hold
+// `targetFrameRate` frames a second: one period after the last frame's
+// deadline, so oversleeping and event handling do not add up frame after
+// frame. A frame that ran more than a period past its deadline restarts the
+// schedule at `now` instead of rushing frames to catch up; with no cap (<= 0)
+// the next frame starts at once.
+double NextFrameDeadline(double lastDeadline, double now, int targetFrameRate);
 
 // Runs frames until `finished` answers true after a frame, or the backend
 // reports its window closed. Frames are paced when the step is not fixed and

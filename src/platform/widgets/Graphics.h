@@ -40,6 +40,9 @@ class Label final : public ComponentOf<Label> {
   bool bold = false;
   // A darker copy drawn under the text, offset down, so it reads on any background.
   bool shadow = true;
+  // Drawn all round the glyphs when its alpha is above 0: text over the moving
+  // 3D scene keeps its contrast against whatever passes behind it.
+  Color outline{0, 0, 0, 0};
   bool raycastTarget = false;
 };
 

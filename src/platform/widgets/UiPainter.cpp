@@ -80,6 +80,13 @@ void UiPainter::PaintElement(UiRect& element, const CanvasRect& rect, const UiFo
   Color color = Multiply(label->color, tint);
   if (label->shadow)
     out.Glyphs(glyphs_, atlas, Color{0.1f, 0.08f, 0.25f, 0.35f * color.a}, {0, label->style.size * 0.06f});
+  if (label->outline.a > 0) {
+    const float w = label->style.size * 0.05f;
+    const Color edge = Multiply(label->outline, Color{1, 1, 1, color.a});
+    for (Vec2 d : {Vec2{w, 0}, Vec2{-w, 0}, Vec2{0, w}, Vec2{0, -w}, Vec2{w * 0.7f, w * 0.7f},
+                   Vec2{-w * 0.7f, w * 0.7f}, Vec2{w * 0.7f, -w * 0.7f}, Vec2{-w * 0.7f, -w * 0.7f}})
+      out.Glyphs(glyphs_, atlas, edge, d);
+  }
   out.Glyphs(glyphs_, atlas, color);
 }
 

@@ -31,11 +31,24 @@ TEST(DefaultPrefsPath, FollowsTheXdgDataFolderThenHome) {
   EXPECT_THROW(DefaultPrefsPath([](const char*) -> const char* { return nullptr; }), RunError);
 }
 
-TEST(PacingDelay, WaitsOutTheRestOfTheTargetFrameOnly) {
-  EXPECT_DOUBLE_EQ(PacingDelay(0.004, 50), 0.016);
-  EXPECT_EQ(PacingDelay(0.03, 60), 0) << "a late frame is not made later";
-  EXPECT_EQ(PacingDelay(0.001, -1), 0) << "no target: no cap";
-  EXPECT_EQ(PacingDelay(0.001, 0), 0);
+TEST(NextFrameDeadline, KeepsAFixedBeatThatLatenessDoesNotShift) {
+  struct Case {
+    const char* what;
+    double last, now;
+    int rate;
+    double next;
+  } cases[] = {
+      {"early: one period after the last deadline", 1.0, 1.004, 50, 1.02},
+      {"a little late: still on the beat, so the next wait is shorter", 1.0, 1.03, 50, 1.02},
+      {"more than a period behind: start again from now", 1.0, 1.05, 50, 1.05},
+      {"no cap", 1.0, 1.001, 0, 1.001},
+      {"no cap", 1.0, 1.001, -1, 1.001},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(NextFrameDeadline(c.last, c.now, c.rate), c.next) << c.what;
+  // Sixty deadlines in a row span exactly one second, however long each frame took.
+  double deadline = 0;
+  for (int i = 0; i < 60; ++i) deadline = NextFrameDeadline(deadline, deadline + 0.001 * (i % 7), 60);
+  EXPECT_NEAR(deadline, 1.0, 1e-9);
 }
 
 }  // namespace
