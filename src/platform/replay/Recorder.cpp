@@ -36,7 +36,6 @@ void Recorder::Attach() {
   if (JavaBridge* bridge = engine_.service<JavaBridge>())
     engine_.AddService<JavaBridge>(std::make_unique<RecordingBridge>(*bridge, calls_, [this] { return frame(); }));
   engine_.AddHook(Engine::Hook::FrameStart, [this] { OnFrameStart(); });
-  engine_.AddHook(Engine::Hook::FrameEnd, [this] { OnFrameEnd(); });
 }
 
 double Recorder::FrameTime(double measured) {

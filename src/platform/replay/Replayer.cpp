@@ -15,7 +15,6 @@ Replayer::Replayer(Engine& engine, Recording recording, GameDigest digest)
 
 void Replayer::Attach() {
   engine_.AddHook(Engine::Hook::FrameStart, [this] { OnFrameStart(); });
-  engine_.AddHook(Engine::Hook::FrameEnd, [this] { OnFrameEnd(); });
 }
 
 std::unique_ptr<ReplayBridge> Replayer::MakeBridge() {

@@ -56,7 +56,7 @@ class Replayer : public EngineService {
 
  private:
   void OnFrameStart();
-  void OnFrameEnd();
+  void OnFrameEnd() override;
 
   Engine& engine_;
   Recording recording_;
