@@ -75,10 +75,10 @@ to_chars_result Shortest(char* first, char* last, T value) {
 
 inline to_chars_result Formatted(char* first, char* last, double value, chars_format format, int precision) {
   if (!std::isfinite(value)) return NonFinite(first, last, value);
-  const char* spec = format == chars_format::fixed ? "%.*f" : format == chars_format::scientific ? "%.*e" : "%.*g";
-  int length = snprintf(nullptr, 0, spec, precision, value);
+  const char* pattern = format == chars_format::fixed ? "%.*f" : format == chars_format::scientific ? "%.*e" : "%.*g";
+  int length = snprintf(nullptr, 0, pattern, precision, value);
   std::string text(static_cast<size_t>(length) + 1, '\0');
-  snprintf(text.data(), text.size(), spec, precision, value);
+  snprintf(text.data(), text.size(), pattern, precision, value);
   return Copy(first, last, text.data(), static_cast<size_t>(length));
 }
 
