@@ -22,6 +22,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/backends/desktop/OffscreenBackend.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -30,18 +31,6 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;  // the game's default window
 constexpr const char* kMinute = "60";
-
-class TempStore {
- public:
-  TempStore() : path_(std::filesystem::temp_directory_path() / ("velmo-process-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~TempStore() { std::filesystem::remove_all(path_); }
-  std::string file() const { return (path_ / "prefs.db").string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct Finished {
   bool ok = false;
@@ -83,10 +72,10 @@ void Report(benchmark::State& state, const Finished& done, const std::string& wh
 }
 
 void BM_GameResident(benchmark::State& state, const char* mode) {
-  TempStore store;
+  test::TempDir store;
   for (auto _ : state) {
     std::vector<std::string> args = {VELMO_BINARY, mode, "--autoplay", "--seconds", kMinute, "--seed", "5",
-                                     "--prefs", store.file()};
+                                     "--prefs", store.File("prefs.db")};
     if (std::strcmp(mode, "--offscreen") == 0) args.push_back("--fixed-dt");
     Report(state, Run(args), std::string("velmo ") + mode);
   }
@@ -99,9 +88,9 @@ void BM_ClearOnlyResident(benchmark::State& state) {
 }
 
 void BM_GameStartupWindowed(benchmark::State& state) {
-  TempStore store;
+  test::TempDir store;
   for (auto _ : state) {
-    const Finished done = Run({VELMO_BINARY, "--frames", "1", "--seed", "5", "--prefs", store.file()});
+    const Finished done = Run({VELMO_BINARY, "--frames", "1", "--seed", "5", "--prefs", store.File("prefs.db")});
     if (!done.ok) {
       state.SkipWithError("velmo --frames 1 did not end normally");
       return;

@@ -5,9 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -30,22 +29,10 @@ constexpr int kFramesPerRun = 240;  // then the ball is put back at the top, as 
 constexpr float kDt = 1.0f / 60.0f;
 
 // Where the settings store of a benchmark run lives; removed when done.
-class TempStore {
- public:
-  TempStore() : path_(std::filesystem::temp_directory_path() / ("velmo-ball-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~TempStore() { std::filesystem::remove_all(path_); }
-  std::string file() const { return (path_ / "prefs.db").string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 void BM_BallGameFrame(benchmark::State& state) {
-  TempStore store;
+  test::TempDir store;
   platform::Engine engine;
-  engine.AddService(std::make_unique<platform::PrefsStore>(store.file(), engine.log()));
+  engine.AddService(std::make_unique<platform::PrefsStore>(store.File("prefs.db"), engine.log()));
   platform::Input& input = engine.AddService(std::make_unique<platform::Input>());
   engine.RegisterScene(0, [](platform::Scene& s) {
     s.CreateObject("GameManager").AddComponent<GameManager>();

@@ -8,10 +8,8 @@
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "track/HandleSpawnAndSpeed.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -30,18 +29,6 @@ using namespace velmo;
 using platform::Vec3;
 
 constexpr float kDt = 1.0f / 60.0f;
-
-class TempStore {
- public:
-  TempStore() : path_(std::filesystem::temp_directory_path() / ("velmo-track-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~TempStore() { std::filesystem::remove_all(path_); }
-  std::string file() const { return (path_ / "prefs.db").string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 platform::runner::RunOptions BotOptions() {
   platform::runner::RunOptions options;
@@ -54,8 +41,8 @@ platform::runner::RunOptions BotOptions() {
 
 // Runs back to back, continues and reloads included: what `--runs N` costs.
 void BM_BotPlaysHeadless(benchmark::State& state) {
-  TempStore store;
-  HeadlessGame game(BotOptions(), store.file());
+  test::TempDir store;
+  HeadlessGame game(BotOptions(), store.File("prefs.db"));
   platform::Engine& engine = game.engine();
   for (int i = 0; i < 600; ++i) engine.RunFrame();
   for (auto _ : state) engine.RunFrame();
@@ -68,8 +55,8 @@ BENCHMARK(BM_BotPlaysHeadless)->Iterations(60 * 600)->Unit(benchmark::kMicroseco
 // A game whose run is under way with the live-piece limit reached. The shield
 // is on so the run stays in that state for the whole measure.
 struct RunAtLimit {
-  TempStore store;
-  HeadlessGame game{BotOptions(), store.file()};
+  test::TempDir store;
+  HeadlessGame game{BotOptions(), store.File("prefs.db")};
 
   explicit RunAtLimit(int pieces = 12) {
     platform::Engine& engine = game.engine();

@@ -4,9 +4,7 @@
 // the numbers it shows change.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,28 +20,17 @@
 #include "platform/widgets/UiPainter.h"
 #include "platform/widgets/UiSystem.h"
 #include "ui/MenuManager.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using namespace velmo;
 
-class TempStore {
- public:
-  TempStore() : path_(std::filesystem::temp_directory_path() / ("velmo-ui-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~TempStore() { std::filesystem::remove_all(path_); }
-  std::string file() const { return (path_ / "prefs.db").string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 // An engine with the game manager and every screen, past its first frames.
 class MenuWorld {
  public:
   MenuWorld() {
-    engine.AddService(std::make_unique<platform::PrefsStore>(store.file(), engine.log()));
+    engine.AddService(std::make_unique<platform::PrefsStore>(store.File("prefs.db"), engine.log()));
     engine.AddService(std::make_unique<platform::Input>());
     engine.AddService(std::make_unique<platform::UiSystem>(engine));
     engine.AddService(std::make_unique<platform::Tweens>(engine.clock()));
@@ -59,7 +46,7 @@ class MenuWorld {
   }
   MenuManager& menus() { return *MenuManager::Instance(); }
 
-  TempStore store;
+  test::TempDir store;
   platform::Engine engine;
 };
 
