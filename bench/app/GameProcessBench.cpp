@@ -1,7 +1,10 @@
 // The game as a player starts it: the peak resident memory of a minute of bot
 // play headless and offscreen, the same for a program that only clears an
-// offscreen surface of the game's size, and the time from start to the end of
-// the first frame in a window (registered only when there is a display).
+// offscreen surface of the game's size, and, in a window (registered only when
+// there is a display), the time from start to the end of the first frame and
+// the pacing of bot play: frames a second and how far frames stray from 60.
+// Pin it to a free core to measure the game rather than the machine's load:
+//   taskset -c N xvfb-run -a ./velmo bench FramePacingWindowed
 //
 //   game_process_bench --clear-only FRAMES   is that clear-only program
 
@@ -12,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +26,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/backends/desktop/OffscreenBackend.h"
+#include "platform/replay/RecordingFile.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -99,6 +104,62 @@ void BM_GameStartupWindowed(benchmark::State& state) {
   }
 }
 
+// Bot play in a window, recorded: the recording keeps each frame's real time.
+// The first second (start-up, first uploads) is left out.
+void BM_FramePacingWindowed(benchmark::State& state) {
+  constexpr size_t kSettle = 60;
+  constexpr double kPeriodMs = 1000.0 / 60;
+  test::TempDir store;
+  for (auto _ : state) {
+    const std::string recording = store.File("pacing.rec");
+    const Finished done = Run({VELMO_BINARY, "--autoplay", "--seconds", "20", "--seed", "5", "--prefs",
+                               store.File("prefs.db"), "--record", recording});
+    if (!done.ok) {
+      state.SkipWithError("velmo --autoplay in a window did not end normally");
+      return;
+    }
+    std::vector<uint32_t> micros = platform::replay::LoadRecording(recording).frameMicros;
+    if (micros.size() <= kSettle * 2) {
+      state.SkipWithError("too few frames were recorded");
+      return;
+    }
+    micros.erase(micros.begin(), micros.begin() + kSettle);
+    double total = 0;
+    size_t late = 0;
+    for (uint32_t m : micros) {
+      total += m;
+      if (m / 1000.0 > kPeriodMs * 1.5) ++late;
+    }
+    std::sort(micros.begin(), micros.end());
+    auto quantile = [&](double q) { return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))] / 1000.0; };
+    state.counters["fps"] = static_cast<double>(micros.size()) / (total / 1e6);
+    state.counters["p50_ms"] = quantile(0.5);
+    state.counters["p1_ms"] = quantile(0.01);
+    state.counters["p99_ms"] = quantile(0.99);
+    state.counters["late_%"] = 100.0 * static_cast<double>(late) / static_cast<double>(micros.size());
+    state.counters["frames"] = static_cast<double>(micros.size());
+  }
+}
+
+// The same play unpaced (a fixed step in a window draws frames back to back):
+// how many frames a second this machine can draw, so that a pacing figure
+// under 60 can be told apart from frames that take longer than a period.
+void BM_FrameCapacityWindowed(benchmark::State& state) {
+  constexpr int kFrames = 1200;
+  test::TempDir store;
+  for (auto _ : state) {
+    const std::string prefs = store.File("prefs.db");
+    const Finished startup = Run({VELMO_BINARY, "--frames", "1", "--seed", "5", "--prefs", prefs});
+    const Finished done = Run({VELMO_BINARY, "--autoplay", "--fixed-dt", "--frames", std::to_string(kFrames), "--seed",
+                               "5", "--prefs", prefs});
+    if (!startup.ok || !done.ok || done.seconds <= startup.seconds) {
+      state.SkipWithError("velmo --fixed-dt in a window did not end normally");
+      return;
+    }
+    state.counters["capacity_fps"] = (kFrames - 1) / (done.seconds - startup.seconds);
+  }
+}
+
 int ClearOnly(int frames) {
   platform::Engine engine;
   platform::OffscreenBackend backend(kWidth, kHeight);
@@ -119,11 +180,18 @@ void Register() {
       ->Iterations(1)
       ->Unit(benchmark::kSecond);
   benchmark::RegisterBenchmark("BM_ClearOnlyResident", BM_ClearOnlyResident)->Iterations(1)->Unit(benchmark::kSecond);
-  if (std::getenv("DISPLAY"))
+  if (std::getenv("DISPLAY")) {
     benchmark::RegisterBenchmark("BM_GameStartupWindowed", BM_GameStartupWindowed)
         ->UseManualTime()
         ->Iterations(5)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FramePacingWindowed", BM_FramePacingWindowed)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_FrameCapacityWindowed", BM_FrameCapacityWindowed)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+  }
 }
 
 }  // namespace

@@ -105,6 +105,18 @@ const std::vector<Figure>& Figures() {
          if (!runs || !cores) return std::nullopt;
          return Format("%.0f", *runs) + " (" + Format("%.0f cores", *cores) + ")";
        }},
+      {"frames a second of bot play in a window (one core)", "60 (late frames under 1%)",
+       "taskset -c N xvfb-run -a ./velmo bench FramePacingWindowed",
+       [](const Results& r) -> std::optional<std::string> {
+         auto fps = Counter(r, "BM_FramePacingWindowed", "fps");
+         auto late = Counter(r, "BM_FramePacingWindowed", "late_%");
+         auto p99 = Counter(r, "BM_FramePacingWindowed", "p99_ms");
+         if (!fps || !late || !p99) return std::nullopt;
+         return Format("%.2f", *fps) + " (" + Format("%.2f%% late", *late) + ", p99 " + Format("%.1f ms", *p99) + ")";
+       }},
+      {"frames a second the same play can draw unpaced in a window (one core)", "well over 60",
+       "taskset -c N xvfb-run -a ./velmo bench FrameCapacityWindowed",
+       [](const Results& r) { return Shown(Counter(r, "BM_FrameCapacityWindowed", "capacity_fps"), "%.1f"); }},
       {"start-up to the end of the first frame, windowed", "under 300 ms", "xvfb-run -a ./velmo bench GameStartupWindowed",
        [](const Results& r) -> std::optional<std::string> {
          const BenchResult* b = Find(r, "BM_GameStartupWindowed");

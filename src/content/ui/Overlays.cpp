@@ -115,20 +115,26 @@ void BuildSpeedLines(platform::Scene& scene, MenuManager& menus) {
 }
 
 void BuildHint(platform::Scene& scene, MenuManager& menus) {
-  Object& root = Screen(scene, "hint", 40, false);
+  // Above the screens and the top bar, under the panels that take the whole
+  // screen (wallet, rating, video), which dim it like everything else.
+  Object& root = Screen(scene, "hint", 28, false);
   auto& rect = *root.GetComponent<platform::UiRect>();
-  // Under the top bar and the distance, in a band no screen puts a control in.
+  // Under the top bar and over the distance's lower edge and the shop's
+  // title, in a band no screen puts a control in.
   rect.Anchor({0.5f, 0});
-  rect.position = {0, 390};
-  rect.size = {760, 110};
-  auto& pill = root.AddComponent<platform::Image>();
-  pill.color = look::kPanel;
-  pill.shape = platform::Image::Shape::Rounded;
-  pill.cornerRadius = 55;
+  rect.position = {0, 372};
+  rect.size = {700, 100};
+  auto& edge = root.AddComponent<platform::Image>();
+  edge.color = look::kPanelEdge;
+  edge.shape = platform::Image::Shape::Rounded;
+  edge.cornerRadius = 50;
+  edge.raycastTarget = false;
+  platform::Image& pill = Panel(root, "pill", {{0.5f, 0.5f}, {0, 0}, {688, 88}}, look::kPanel, 44);
   pill.raycastTarget = false;
   auto& hint = root.AddComponent<Hint>();
   hint.hideTime = 1.5f;
-  hint.text = &Text(root, "text", "", {{0.5f, 0.5f}, {0, 0}, {720, 90}}, look::kBody, look::kText, true);
+  hint.text = &Text(pill.object(), "text", "", {{0.5f, 0.5f}, {0, 0}, {660, 80}}, look::kBody, look::kText, true);
+  hint.text->style.wrap = false;  // one line, narrowed to fit rather than spilling out of the pill
   menus.hint = &hint;
 }
 

@@ -31,6 +31,9 @@ Object& BuildGameStart(platform::Scene& scene) {
   Text(root, "title", "VELMO", {{0.5f, 0}, {0, 250}, {900, 170}}, 150, look::kText, true).outline = look::kInk;
   Text(root, "subtitle", "roll the endless slope", {{0.5f, 0}, {0, 410}, {900, 70}}, look::kBody, look::kText, true)
       .outline = look::kInk;
+  // A soft halo sets the preview apart from the ball rolling on the track below.
+  Disc(root, "halo", {{0.5f, 0.5f}, {0, -180}, {400, 400}}, look::kText.WithAlpha(0.22f));
+  Disc(root, "halo2", {{0.5f, 0.5f}, {0, -180}, {340, 340}}, look::kText.WithAlpha(0.22f));
   menu.mainBall = &PickedBall(root, "mainBall", {{0.5f, 0.5f}, {0, -180}, {300, 300}});
   Object& prompt = Panel(root, "topToRun", {{0.5f, 0.5f}, {0, 60}, {700, 80}}, look::kPanel, 40).object();
   Text(prompt, "text", "Drag to steer \xC2\xB7 grab the gems", {{0.5f, 0.5f}, {0, 0}, {660, 60}}, look::kSmall,

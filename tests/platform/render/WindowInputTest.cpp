@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include <string>
+
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/backends/desktop/WindowBackend.h"
@@ -45,6 +50,16 @@ TEST_F(WindowInputTest, PointerArrivesInCanvasPixels) {
   EXPECT_TRUE(input_.GetPointerUp());
   EXPECT_NEAR(input_.pointerPosition().x, 1080, 1);
   EXPECT_NEAR(input_.pointerPosition().y, 1920, 1);
+}
+
+TEST_F(WindowInputTest, AWindowDrawnInSoftwareGoesWithoutMultisampling) {
+  GLint samples = -1;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  EXPECT_EQ(samples, window_.samples()) << "what the framebuffer has";
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (renderer.find("llvmpipe") != std::string::npos) {
+    EXPECT_EQ(samples, 0) << renderer;
+  }
 }
 
 TEST_F(WindowInputTest, MovesWithoutAPressAndStrayReleasesAreIgnored) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/backends/gl/GlHeaders.h"
 #define GLFW_INCLUDE_GLCOREARB
@@ -24,6 +25,17 @@ void ContextHints() {
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
   glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
   glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+}
+
+// Multisampling costs a software rasterizer about as much as the rest of the
+// frame (it halves the frame rate under llvmpipe), so a window one draws goes without.
+bool DrawnInSoftware() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string_view renderer(name);
+  for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+    if (renderer.find(software) != std::string_view::npos) return true;
+  return false;
 }
 
 WindowBackend& Owner(GLFWwindow* w) { return *static_cast<WindowBackend*>(glfwGetWindowUserPointer(w)); }
@@ -68,22 +80,30 @@ bool CanOpenWindow() {
 WindowBackend::WindowBackend(int width, int height, const char* title) {
   glfwSetErrorCallback(OnGlfwError);
   if (!glfwInit()) throw std::runtime_error("cannot open a window: " + g_lastGlfwError);
-  glfwDefaultWindowHints();
-  ContextHints();
-  glfwWindowHint(GLFW_SAMPLES, 4);
-  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-  window_ = glfwCreateWindow(width, height, title, nullptr, nullptr);
-  if (!window_) {
-    std::string why = g_lastGlfwError;
-    glfwTerminate();
-    throw std::runtime_error("cannot open a " + std::to_string(width) + "x" + std::to_string(height) +
-                             " window with OpenGL 3.3: " + why);
+  auto open = [&](int samples) {
+    glfwDefaultWindowHints();
+    ContextHints();
+    glfwWindowHint(GLFW_SAMPLES, samples);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    window_ = glfwCreateWindow(width, height, title, nullptr, nullptr);
+    if (!window_) {
+      std::string why = g_lastGlfwError;
+      glfwTerminate();
+      throw std::runtime_error("cannot open a " + std::to_string(width) + "x" + std::to_string(height) +
+                               " window with OpenGL 3.3: " + why);
+    }
+    glfwMakeContextCurrent(window_);
+    samples_ = samples;
+  };
+  open(4);
+  if (DrawnInSoftware()) {
+    glfwDestroyWindow(window_);
+    open(0);
   }
   glfwSetWindowUserPointer(window_, this);
   InstallCallbacks(window_);
-  glfwMakeContextCurrent(window_);
   glfwSwapInterval(0);  // the runner paces frames itself
-  glEnable(GL_MULTISAMPLE);
+  if (samples_ > 0) glEnable(GL_MULTISAMPLE);
 }
 
 WindowBackend::~WindowBackend() {

@@ -30,6 +30,9 @@ class WindowBackend : public DrawingBackend {
 
   bool PumpEvents(Engine& engine) override;
   void Present() override;
+  // Samples per pixel of the window's framebuffer: 4, or 0 when a software
+  // rasterizer draws it (multisampling would halve its frame rate).
+  int samples() const { return samples_; }
   Renderer& AttachRenderer(Engine& engine) override;
 
   // Window events as the GLFW callbacks report them, applied at the next PumpEvents.
@@ -43,6 +46,7 @@ class WindowBackend : public DrawingBackend {
  private:
   Vec2 ToCanvas(Vec2 windowPoint) const;
 
+  int samples_ = 0;
   GLFWwindow* window_ = nullptr;
   Renderer* renderer_ = nullptr;
   std::vector<Event> events_;
