@@ -15,6 +15,18 @@ namespace velmo::platform::shaders {
   "  return view;\n"                                    \
   "}\n"
 
+// A mesh's vertex and its instance's model matrix (attributes 3-6), as the
+// renderer's mesh buffers lay them out.
+#define VELMO_MESH_INPUTS_GLSL                   \
+  "layout(location = 0) in vec3 aPosition;\n"   \
+  "layout(location = 1) in vec3 aNormal;\n"     \
+  "layout(location = 2) in vec2 aUv;\n"         \
+  "layout(location = 3) in vec4 aModel0;\n"     \
+  "layout(location = 4) in vec4 aModel1;\n"     \
+  "layout(location = 5) in vec4 aModel2;\n"     \
+  "layout(location = 6) in vec4 aModel3;\n"     \
+  "mat4 Model() { return mat4(aModel0, aModel1, aModel2, aModel3); }\n"
+
 const char* const kSkyVertex = R"(
 out float vHeight;
 void main() {
@@ -36,14 +48,7 @@ void main() {
 }
 )";
 
-const char* const kWorldVertex = VELMO_BEND_GLSL R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
+const char* const kWorldVertex = VELMO_BEND_GLSL VELMO_MESH_INPUTS_GLSL R"(
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec4 uUvTransform;
@@ -51,7 +56,7 @@ out vec3 vNormal;
 out vec2 vUv;
 out float vDistance;
 void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  mat4 model = Model();
   vec4 view = Bend(uView * model * vec4(aPosition, 1.0));
   gl_Position = uProjection * view;
   vNormal = mat3(model) * aNormal;
@@ -138,21 +143,14 @@ void main() {
 // A mesh in the interface: placed in canvas pixels with y up (one instance
 // matrix, UiDrawList::MeshDraw::Placement), lit by a studio light from the
 // upper left in front, with a highlight and a soft rim so it reads as round.
-const char* const kUiMeshVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
+const char* const kUiMeshVertex = VELMO_MESH_INPUTS_GLSL R"(
 uniform vec2 uCanvas;
 uniform float uDepthScale;
 uniform vec4 uUvTransform;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  mat4 model = Model();
   vec4 p = model * vec4(aPosition, 1.0);
   gl_Position = vec4(p.x / uCanvas.x * 2.0 - 1.0, 1.0 + p.y / uCanvas.y * 2.0, p.z * uDepthScale, 1.0);
   vNormal = mat3(model) * aNormal;
@@ -179,6 +177,7 @@ void main() {
 }
 )";
 
+#undef VELMO_MESH_INPUTS_GLSL
 #undef VELMO_BEND_GLSL
 
 }  // namespace velmo::platform::shaders
