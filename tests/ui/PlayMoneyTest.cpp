@@ -54,14 +54,16 @@ TEST_F(PlayMoneyTest, EveryScreenShowingTheCashBalanceSaysItIsPlayMoneyAndNamesN
   for (const auto& [name, open] : views) {
     open();
     RunFrames(2);
-    const std::vector<std::string> texts = ShownTexts();
+    std::vector<std::string> texts = ShownTexts();
+    for (std::string& text : texts)
+      std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     if (ShowsCash(texts)) {
       ++withCash;
+      EXPECT_TRUE(Holds(texts, "in-game play money")) << name;
       EXPECT_TRUE(Holds(texts, "no cash value")) << name;
       EXPECT_TRUE(Holds(texts, "cannot be withdrawn or paid out")) << name;
     }
-    for (std::string text : texts) {
-      std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const std::string& text : texts) {
       for (const char* brand : {"paypal", "venmo", "cash app", "visa", "mastercard"})
         EXPECT_EQ(text.find(brand), std::string::npos) << name << ": \"" << text << "\"";
     }

@@ -9,6 +9,8 @@
 
 #include "MenuSceneFixture.h"
 #include "ui/Hint.h"
+#include "platform/text/FontAtlas.h"
+#include "platform/text/TextLayout.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Graphics.h"
 #include "platform/widgets/UiRect.h"
@@ -55,7 +57,10 @@ std::vector<Color> FillsUnder(const Object& label) {
 class ReadabilityTest : public MenuSceneFixture {};
 
 TEST_F(ReadabilityTest, EveryTextIsLargeEnoughAndStandsOutFromWhatItIsDrawnOn) {
-  Launch();
+  Launch({.attribution = host::Attribution::NonOrganic});
+  RunFor(0.6);
+  const platform::FontAtlas regular(platform::FontFiles::Regular()), bold(platform::FontFiles::Bold());
+  std::vector<platform::GlyphQuad> glyphs;
   int checked = 0;
   for (platform::Component* c : engine().scene().ComponentsOfType<platform::Label>()) {
     const auto& label = static_cast<const platform::Label&>(*c);
@@ -63,6 +68,14 @@ TEST_F(ReadabilityTest, EveryTextIsLargeEnoughAndStandsOutFromWhatItIsDrawnOn) {
     SCOPED_TRACE(where);
     const float sp = label.style.size / kPxPerDp;
     EXPECT_GE(sp, 12) << "text below 12 sp";
+    if (!label.text.empty()) {
+      const platform::FontAtlas& font = label.bold ? bold : regular;
+      const platform::CanvasRect r = label.object().GetComponent<platform::UiRect>()->CanvasBounds();
+      const platform::TextMetrics laid =
+          platform::LayoutText(font, label.text, label.style, {r.x, r.y, r.width, r.height}, glyphs);
+      const float drawnSp = laid.scale * font.pixelHeight() / kPxPerDp;
+      EXPECT_GE(drawnSp + 0.01f, 12) << "\"" << label.text << "\" shrinks to " << drawnSp << " sp to fit its box";
+    }
     // Large text (24 sp, or 18.7 sp bold) needs 3:1; the rest 4.5:1.
     const double needed = sp >= 24 || (label.bold && sp >= 18.66f) ? 3.0 : 4.5;
     const std::vector<Color> fills = FillsUnder(label.object());

@@ -105,7 +105,7 @@ Object& BuildCash(platform::Scene& scene) {
       &Text(panel, "cashRewardPercentTxt", "", {{0.5f, 0}, {0, 460}, {760, 70}}, look::kBody, look::kMuted, true);
   menu.cashRewardTxt =
       &Text(panel, "cashRewardTxt", "$0.00", {{0.5f, 0}, {0, 550}, {760, 150}}, 130, look::kText, true);
-  PlayMoneyNote(panel, {{0.5f, 0}, {0, 700}, {760, 78}});
+  PlayMoneyNote(panel, {{0.5f, 0}, {0, 700}, {800, 78}});
   menu.remindTxt = &Text(panel, "remindTxt", "", {{0.5f, 0}, {0, 790}, {740, 160}}, look::kSmall, look::kText);
   menu.btnOpenBox =
       &Button(panel, "btnOpenBox", "OPEN BOX", Icon::Video, {{0.5f, 1}, {0, -50}, {640, 160}}, look::kVideo);

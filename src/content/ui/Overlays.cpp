@@ -38,7 +38,8 @@ void BuildTopBars(platform::Scene& scene, MenuManager& menus) {
       RoundButton(cash, "btnPaypal", Icon::Wallet, {{0, 0}, {346, -20}, {look::kTouch, look::kTouch}}, look::kGold);
   menus.btnPaypal = &wallet;
   menus.cashRemind = &Reminder(wallet.object(), "cashRemind");
-  PlayMoneyNote(cash, {{0, 0}, {0, 128}, {640, 78}});
+  // Across the whole bar, under the balance and the gems, so the note reads at full size.
+  PlayMoneyNote(cash, {{0, 0}, {0, 128}, {1020, 78}});
   menus.diamondCountTxt =
       &Counter(top, "gemPill", "diamondCountTxt", Icon::Gem, look::kGem, {{1, 0}, {-30, 40}, {300, 96}});
 

@@ -45,8 +45,8 @@ inline constexpr float kNote = 12 * kDp;
 inline constexpr float kTouch = 48 * kDp;  // the smallest touch target
 }  // namespace look
 
-// Said wherever the cash balance shows: the balance is play money.
-inline constexpr const char* kPlayMoneyNote = "PLAY MONEY \xC2\xB7 no cash value";
+// Said wherever the cash balance shows: the balance is in-game play money.
+inline constexpr const char* kPlayMoneyNote = "IN-GAME PLAY MONEY \xC2\xB7 no cash value";
 inline constexpr const char* kPlayMoneyNote2 = "cannot be withdrawn or paid out";
 
 struct Place {
