@@ -95,8 +95,10 @@ platform::Button& Button(Object& parent, const std::string& name, const std::str
     Picture(o, "icon", icon, {{0, 0.5f}, {h * 0.3f, 0}, {h * 0.6f, h * 0.6f}});
     textLeft = h * 0.95f;
   }
+  // One line, narrowed to fit: a caption broken over two lines reads as two buttons.
   Text(o, "caption", caption, {{1, 0.5f}, {-h * 0.35f, 0}, {place.size.x - textLeft - h * 0.35f, h * 0.8f}},
-       h * 0.42f, look::kText, true);
+       h * 0.42f, look::kText, true)
+      .style.wrap = false;
   return button;
 }
 
