@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "MenuSceneFixture.h"
+#include "core/CashBoxInfo.h"
+#include "core/PlayerData.h"
 #include "ui/Hint.h"
 #include "platform/text/FontAtlas.h"
 #include "platform/text/TextLayout.h"
@@ -105,8 +109,89 @@ TEST_F(ReadabilityTest, EveryControlIsATouchTargetOfAtLeast48Dp) {
   }
 }
 
+
 bool Overlap(const platform::CanvasRect& a, const platform::CanvasRect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const Object& o, const Object& ancestor) {
+  for (const Object* at = &o; at; at = at->parent())
+    if (at == &ancestor) return true;
+  return false;
+}
+const Object& RootOf(const Object& o) { return o.parent() ? RootOf(*o.parent()) : o; }
+
+// The ink of a label as laid out in its box.
+platform::CanvasRect InkOf(const platform::Label& label, const platform::FontAtlas& font,
+                           std::vector<platform::GlyphQuad>& glyphs) {
+  const platform::CanvasRect box = label.object().GetComponent<platform::UiRect>()->CanvasBounds();
+  glyphs.clear();
+  platform::LayoutText(font, label.text, label.style, {box.x, box.y, box.width, box.height}, glyphs);
+  if (glyphs.empty()) return {};
+  float left = glyphs[0].x0, top = glyphs[0].y0, right = left, bottom = top;
+  for (const platform::GlyphQuad& q : glyphs) {
+    left = std::min(left, q.x0);
+    top = std::min(top, q.y0);
+    right = std::max(right, q.x1);
+    bottom = std::max(bottom, q.y1);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+TEST_F(ReadabilityTest, NoTextRunsIntoAControlItIsNotPartOf) {
+  Launch({.attribution = host::Attribution::NonOrganic});
+  RunFor(0.6);
+  PlayerData::BallCount(1);  // the run below takes the last ball: game over offers the refill instead of Play
+  const platform::FontAtlas regular(platform::FontFiles::Regular()), bold(platform::FontFiles::Bold());
+  std::vector<platform::GlyphQuad> glyphs;
+  const std::vector<std::pair<std::string, std::function<void()>>> views = {
+      {"start", [] {}},
+      {"shop", [&] { menus().ShowShop(); }},
+      {"settings", [&] { menus().ShowSetting(); }},
+      {"about", [&] { menus().ShowAbout(); }},
+      {"wallet", [&] {
+         Tap("btnCloseAbout");
+         Tap("GameSettingMenu/btnBack");
+         Tap("btnPaypal");
+       }},
+      {"in game", [&] {
+         Tap("btnClosePaypal");
+         gm().StartGame();
+       }},
+      {"pause", [&] { gm().PauseGame(); }},
+      {"continue", [&] {
+         gm().ResumeGame();
+         gm().cashBox = std::make_shared<CashBoxInfo>(120, 2);
+         gm().CollectCashCount(40);
+         EndRun(200);
+       }},
+      {"cash", [&] { menus().ShowCash(); }},
+      {"game over and rating", [&] {
+         menus().ShowGameOver();
+         menus().ShowRateUs();
+       }},
+  };
+  for (const auto& [name, open] : views) {
+    open();
+    RunFrames(2);
+    SCOPED_TRACE(name);
+    for (platform::Component* c : engine().scene().ComponentsOfType<platform::Label>()) {
+      const auto& label = static_cast<const platform::Label&>(*c);
+      if (label.text.empty() || !label.object().activeInHierarchy()) continue;
+      const platform::CanvasRect ink = InkOf(label, label.bold ? bold : regular, glyphs);
+      for (platform::Component* k : engine().scene().ComponentsOfType<platform::Control>()) {
+        const Object& control = k->object();
+        if (!control.activeInHierarchy() || &RootOf(control) != &RootOf(label.object()) ||
+            Inside(label.object(), control))
+          continue;
+        // A control stretched over its parent (a screen-wide tap area) lies under everything on it.
+        const auto* rect = control.GetComponent<platform::UiRect>();
+        if (rect->anchorMin != rect->anchorMax) continue;
+        EXPECT_FALSE(Overlap(ink, rect->CanvasBounds()))
+            << "\"" << label.text << "\" (" << PathOf(label.object()) << ") runs into " << PathOf(control);
+      }
+    }
+  }
 }
 
 TEST_F(ReadabilityTest, TheMessageLineCoversNoControlOfAnyScreenItShowsOver) {

@@ -82,7 +82,7 @@ Object& BuildGameOver(platform::Scene& scene) {
                               look::kGold, true, platform::TextAlign::Right);
   menu.sliderSensitivity = &SliderBar(panel, "sliderSensitivity", {{0.5f, 0}, {0, 780}, {680, look::kTouch}},
                                         PlayerData::kSensitivityMin, PlayerData::kSensitivityMax);
-  Text(panel, "steeringNote", "applies from the next run", {{0.5f, 0}, {0, 910}, {680, 50}}, look::kNote, look::kMuted);
+  Text(panel, "steeringNote", "applies from the next run", {{0.5f, 0}, {0, 935}, {680, 50}}, look::kNote, look::kMuted);
   menu.btnPlay = &Button(root, "btnPlay", "PLAY", Icon::Play, {{0.5f, 1}, {0, -390}, {600, 170}}, look::kPrimary);
   menu.btnGainBall =
       &Button(root, "btnGainBall", "+20 BALLS", Icon::Video, {{0.5f, 1}, {0, -390}, {600, 170}}, look::kVideo);

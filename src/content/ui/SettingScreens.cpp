@@ -60,13 +60,14 @@ Object& BuildRateUs(platform::Scene& scene) {
   Object& root = Screen(scene, "RateUsMenu", 35, true);
   auto& menu = root.AddComponent<RateUsMenu>();
   Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 0}, {860, 760}}).object();
-  Text(panel, "title", "ENJOYING VELMO?", {{0.5f, 0}, {0, 60}, {760, 110}}, look::kHeading, look::kText, true);
-  Text(panel, "ask", "Tell us how it rolls", {{0.5f, 0}, {0, 180}, {760, 60}}, look::kBody, look::kMuted);
+  // The title sits below the close button in the corner, clear of it.
+  Text(panel, "title", "ENJOYING VELMO?", {{0.5f, 0}, {0, 170}, {760, 100}}, look::kHeading, look::kText, true);
+  Text(panel, "ask", "Tell us how it rolls", {{0.5f, 0}, {0, 270}, {760, 60}}, look::kBody, look::kMuted);
   constexpr float kStep = look::kTouch + 12;
   for (int i = 0; i < kStars; ++i) {
     const std::string index = "[" + std::to_string(i) + "]";
     const float x = (static_cast<float>(i) - (kStars - 1) * 0.5f) * kStep;
-    Object& star = Group(panel, "btnStarts" + index, {{0.5f, 0}, {x, 290}, {look::kTouch, look::kTouch}});
+    Object& star = Group(panel, "btnStarts" + index, {{0.5f, 0}, {x, 360}, {look::kTouch, look::kTouch}});
     menu.btnStarts.emplace_back(&star.AddComponent<platform::Button>());
     Picture(star, "empty", Icon::Star, {{0.5f, 0.5f}, {0, 0}, {130, 130}}, look::kNeutral).raycastTarget = true;
     menu.starts.emplace_back(&Picture(star, "starts" + index, Icon::Star, {{0.5f, 0.5f}, {0, 0}, {130, 130}},
