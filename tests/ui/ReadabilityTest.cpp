@@ -138,7 +138,7 @@ platform::CanvasRect InkOf(const platform::Label& label, const platform::FontAtl
   return {left, top, right - left, bottom - top};
 }
 
-TEST_F(ReadabilityTest, NoTextRunsIntoAControlItIsNotPartOf) {
+TEST_F(ReadabilityTest, NoTextOrControlRunsIntoAControlItIsNotPartOf) {
   Launch({.attribution = host::Attribution::NonOrganic});
   RunFor(0.6);
   PlayerData::BallCount(1);  // the run below takes the last ball: game over offers the refill instead of Play
@@ -171,23 +171,34 @@ TEST_F(ReadabilityTest, NoTextRunsIntoAControlItIsNotPartOf) {
          menus().ShowRateUs();
        }},
   };
+  // Shown, with a fixed size of its own (one stretched over its parent, a screen-wide tap area, lies under all).
+  auto placed = [](const Object& control) {
+    const auto* rect = control.GetComponent<platform::UiRect>();
+    return control.activeInHierarchy() && rect->anchorMin == rect->anchorMax;
+  };
   for (const auto& [name, open] : views) {
     open();
     RunFrames(2);
     SCOPED_TRACE(name);
+    const auto controls = engine().scene().ComponentsOfType<platform::Control>();
+    for (size_t i = 0; i < controls.size(); ++i)
+      for (size_t j = i + 1; j < controls.size(); ++j) {
+        const Object& a = controls[i]->object();
+        const Object& b = controls[j]->object();
+        if (!placed(a) || !placed(b) || &RootOf(a) != &RootOf(b) || Inside(a, b) || Inside(b, a)) continue;
+        EXPECT_FALSE(Overlap(a.GetComponent<platform::UiRect>()->CanvasBounds(),
+                             b.GetComponent<platform::UiRect>()->CanvasBounds()))
+            << PathOf(a) << " and " << PathOf(b) << " overlap";
+      }
     for (platform::Component* c : engine().scene().ComponentsOfType<platform::Label>()) {
       const auto& label = static_cast<const platform::Label&>(*c);
       if (label.text.empty() || !label.object().activeInHierarchy()) continue;
       const platform::CanvasRect ink = InkOf(label, label.bold ? bold : regular, glyphs);
-      for (platform::Component* k : engine().scene().ComponentsOfType<platform::Control>()) {
+      for (platform::Component* k : controls) {
         const Object& control = k->object();
-        if (!control.activeInHierarchy() || &RootOf(control) != &RootOf(label.object()) ||
-            Inside(label.object(), control))
+        if (!placed(control) || &RootOf(control) != &RootOf(label.object()) || Inside(label.object(), control))
           continue;
-        // A control stretched over its parent (a screen-wide tap area) lies under everything on it.
-        const auto* rect = control.GetComponent<platform::UiRect>();
-        if (rect->anchorMin != rect->anchorMax) continue;
-        EXPECT_FALSE(Overlap(ink, rect->CanvasBounds()))
+        EXPECT_FALSE(Overlap(ink, control.GetComponent<platform::UiRect>()->CanvasBounds()))
             << "\"" << label.text << "\" (" << PathOf(label.object()) << ") runs into " << PathOf(control);
       }
     }

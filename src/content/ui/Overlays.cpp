@@ -74,16 +74,17 @@ void LinkButton(Object& panel, const std::string& name, const std::string& capti
 void BuildAbout(platform::Scene& scene, MenuManager& menus) {
   Object& root = Screen(scene, "about", 10, true);
   menus.about = &root;
-  Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 0}, {860, 1280}}).object();
+  Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 40}, {860, 1360}}).object();
   Text(panel, "title", "ABOUT", {{0.5f, 0}, {0, 60}, {760, 120}}, look::kTitle, look::kText, true);
   Text(panel, "blurb",
        "Velmo: roll down the endless slope, steer with one finger, collect gems and dress your ball.\n"
        "Made with procedural shapes, sounds and music.",
-       {{0.5f, 0}, {0, 210}, {740, 260}}, look::kSmall, look::kMuted);
-  LinkButton(panel, "btnStorePage", "STORE PAGE", URLButton::UrlType::GooglePlay, 500);
-  LinkButton(panel, "btnCommunity", "COMMUNITY PAGE", URLButton::UrlType::Facebook, 630);
-  LinkButton(panel, "btnPrivacy", "PRIVACY POLICY", URLButton::UrlType::PrivacyPolicy, 760);
-  LinkButton(panel, "btnTerms", "TERMS OF SERVICE", URLButton::UrlType::TermsOfService, 890);
+       {{0.5f, 0}, {0, 200}, {740, 200}}, look::kSmall, look::kMuted);
+  // Touch targets a little apart, so each link reads as a button of its own.
+  LinkButton(panel, "btnStorePage", "STORE PAGE", URLButton::UrlType::GooglePlay, 420);
+  LinkButton(panel, "btnCommunity", "COMMUNITY PAGE", URLButton::UrlType::Facebook, 580);
+  LinkButton(panel, "btnPrivacy", "PRIVACY POLICY", URLButton::UrlType::PrivacyPolicy, 740);
+  LinkButton(panel, "btnTerms", "TERMS OF SERVICE", URLButton::UrlType::TermsOfService, 900);
   platform::Label& version = Text(panel, "version", "", {{0.5f, 1}, {0, -200}, {700, 50}}, look::kNote, look::kMuted);
   version.object().AddComponent<VersionText>().versionText = &version;
   menus.btnCloseAbout =
