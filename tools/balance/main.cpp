@@ -30,6 +30,10 @@ class WorkFolder {
   explicit WorkFolder(const std::string& keep) {
     if (!keep.empty()) {
       path_ = keep;
+      // Every player is a new one: a store left by an earlier report would make it an old one.
+      std::error_code ec;
+      if (std::filesystem::exists(path_, ec) && !std::filesystem::is_empty(path_, ec))
+        throw std::invalid_argument("--keep " + keep + ": the folder holds an earlier report's players; name an empty or new one");
       std::filesystem::create_directories(path_);
       return;
     }
