@@ -48,7 +48,10 @@ void RunLog::OnFrameEnd() {
     ++run_;
   }
   if (now == State::Playing) played_ += engine_.clock().deltaTimeExact();
-  if (last_ == State::Playing && (now == State::Falling || now == State::Finish))
+  // A ball put back by a continue can end again within the frame that frees it,
+  // so an end counts from any phase but an end's own.
+  const bool ending = now == State::Falling || now == State::Finish;
+  if (started_ && ending && last_ != State::Falling && last_ != State::Finish)
     Record(*gm, now == State::Falling ? "Falling" : "Finish");
   else if (now == State::Playing && played_ > maxRunSeconds_) {
     Record(*gm, "Timeout");

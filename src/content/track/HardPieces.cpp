@@ -28,10 +28,10 @@ std::vector<WeightedObject> HardPieces(platform::Scene& scene) {
   {
     PieceBuilder p(scene, "TwinSliders", kPieceLength);
     p.Floor(0, kPieceLength);
-    p.SlidingBox(4, -3.5f, 0, 2.5f);
-    p.SlidingBox(11, 0, 3.5f, 3);
+    p.SlidingBox(3.5f, -3.5f, 0, 2.5f);
+    p.SlidingBox(10.5f, 0, 3.5f, 3);
     p.GemLine(-3.8f, -3.8f, 6, 11, 2);
-    group.push_back({&p.Finish(), 0.7f});
+    group.push_back({&p.Finish(), 0.9f});
   }
   {
     PieceBuilder p(scene, "LaunchNarrow", kLaunchLength);
@@ -57,16 +57,16 @@ std::vector<WeightedObject> HardPieces(platform::Scene& scene) {
     group.push_back({&p.Finish(-2 * kDrop), 0.8f});
   }
   {
-    // Two rows seven and a half units apart, so they read as two: a gate in
+    // Two rows seven units apart, so they read as two: a gate in
     // the middle, then a wall with the way round on one side, drawn for each copy.
     PieceBuilder p(scene, "BlockField", kPieceLength);
     p.Floor(0, kPieceLength);
-    p.Obstacle(-3.125f, 4, 2.75f);
-    p.Obstacle(3.125f, 4, 2.75f);
-    p.SideBlock(11.5f, 5.75f);
-    p.Gem(0, 2);
-    p.Gem(0, 4);
-    group.push_back({&p.Finish(), 0.7f});
+    p.Obstacle(-3.125f, 3.5f, 2.75f);
+    p.Obstacle(3.125f, 3.5f, 2.75f);
+    p.SideBlock(10.5f, 5.25f);
+    p.Gem(0, 1.5f);
+    p.Gem(0, 3.5f);
+    group.push_back({&p.Finish(), 0.9f});
   }
   {
     PieceBuilder p(scene, "DogLeg", kPieceLength);

@@ -60,9 +60,9 @@ std::vector<WeightedObject> MediumPieces(platform::Scene& scene) {
   {
     PieceBuilder p(scene, "Slalom", kPieceLength);
     p.Floor(0, kPieceLength);
-    // Each block leaves the middle shut and more than half the track open; seven units apart.
-    p.Obstacle(-2.4f, 4.5f, 4.2f);
-    p.Obstacle(2.4f, 11.5f, 4.2f);
+    // Each block leaves the middle shut and more than half the track open; six and a half units apart.
+    p.Obstacle(-2.4f, 4, 4.2f);
+    p.Obstacle(2.4f, 10.5f, 4.2f);
     p.GemLine(2.5f, -2.5f, 6, 10, 3);
     group.push_back({&p.Finish(), 0.8f});
   }
