@@ -13,8 +13,9 @@ using platform::UiDrawList;
 using platform::Vec2;
 
 std::string_view IconName(Icon icon) {
-  static constexpr std::array<std::string_view, 12> kNames = {"none", "play",  "pause", "home",  "gear", "shop",
-                                                               "gem",  "ball",  "video", "close", "star", "wallet"};
+  static constexpr std::array<std::string_view, 16> kNames = {
+      "none", "play", "pause", "home", "gear", "shop", "gem", "ball", "video", "close", "star", "wallet",
+      "sound", "music", "vibration", "calm"};
   return kNames[static_cast<size_t>(icon)];
 }
 
@@ -67,6 +68,26 @@ void Gear(IconBox& b) {
   }
 }
 
+// A stroke along a circle's arc, in icon coordinates; degrees clockwise from up.
+void Arc(IconBox& b, Vec2 c, float r, float fromDeg, float toDeg, float width) {
+  constexpr int kSteps = 8;
+  auto at = [&](int i) {
+    const float a = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / kSteps) * std::numbers::pi_v<float> / 180;
+    return Vec2{c.x + r * std::sin(a), c.y - r * std::cos(a)};
+  };
+  for (int i = 0; i < kSteps; ++i) b.Line(at(i), at(i + 1), width);
+}
+
+// A gentle wave across the box at height v.
+void Wave(IconBox& b, float v) {
+  constexpr int kSteps = 12;
+  auto at = [&](int i) {
+    const float u = 0.14f + 0.72f * static_cast<float>(i) / kSteps;
+    return Vec2{u, v + 0.06f * std::sin(static_cast<float>(i) / kSteps * 2 * std::numbers::pi_v<float>)};
+  };
+  for (int i = 0; i < kSteps; ++i) b.Line(at(i), at(i + 1), 0.08f);
+}
+
 }  // namespace
 
 void DrawIcon(UiDrawList& list, Icon icon, const CanvasRect& rect, Color color) {
@@ -116,6 +137,32 @@ void DrawIcon(UiDrawList& list, Icon icon, const CanvasRect& rect, Color color) 
       b.Disc(0.64f, 0.55f, 0.05f, Color{0.55f, 0.35f, 0, color.a});
       b.Box(0.2f, 0.2f, 0.72f, 0.3f);
       break;
+    case Icon::Sound:
+      // A loudspeaker and two sound waves.
+      b.Box(0.12f, 0.38f, 0.3f, 0.62f);
+      b.Tri({0.3f, 0.38f}, {0.52f, 0.18f}, {0.52f, 0.82f});
+      b.Tri({0.3f, 0.38f}, {0.52f, 0.82f}, {0.3f, 0.62f});
+      Arc(b, {0.5f, 0.5f}, 0.18f, 50, 130, 0.07f);
+      Arc(b, {0.5f, 0.5f}, 0.33f, 50, 130, 0.07f);
+      break;
+    case Icon::Music:
+      // A quaver: its head, stem and flag.
+      b.Disc(0.36f, 0.7f, 0.14f);
+      b.Line({0.47f, 0.7f}, {0.47f, 0.16f}, 0.08f);
+      b.Line({0.47f, 0.18f}, {0.76f, 0.34f}, 0.1f);
+      break;
+    case Icon::Vibration:
+      // A phone with a buzz on either side.
+      b.Round(0.34f, 0.14f, 0.66f, 0.86f, 0.06f);
+      b.Line({0.22f, 0.34f}, {0.22f, 0.66f}, 0.06f);
+      b.Line({0.78f, 0.34f}, {0.78f, 0.66f}, 0.06f);
+      b.Line({0.1f, 0.42f}, {0.1f, 0.58f}, 0.06f);
+      b.Line({0.9f, 0.42f}, {0.9f, 0.58f}, 0.06f);
+      break;
+    case Icon::Calm:
+      Wave(b, 0.36f);
+      Wave(b, 0.64f);
+      break;
   }
 }
 
@@ -127,10 +174,11 @@ void Paint(UiDrawList& list, const CanvasRect& rect, Color color) {
 }  // namespace
 
 platform::IconPainter PainterOf(Icon icon) {
-  static constexpr std::array<platform::IconPainter, 12> kPainters = {
-      nullptr,           &Paint<Icon::Play>, &Paint<Icon::Pause>, &Paint<Icon::Home>,  &Paint<Icon::Gear>,
-      &Paint<Icon::Shop>, &Paint<Icon::Gem>,  &Paint<Icon::Ball>,  &Paint<Icon::Video>, &Paint<Icon::Close>,
-      &Paint<Icon::Star>, &Paint<Icon::Wallet>};
+  static constexpr std::array<platform::IconPainter, 16> kPainters = {
+      nullptr,           &Paint<Icon::Play>,  &Paint<Icon::Pause>, &Paint<Icon::Home>,      &Paint<Icon::Gear>,
+      &Paint<Icon::Shop>, &Paint<Icon::Gem>,   &Paint<Icon::Ball>,  &Paint<Icon::Video>,     &Paint<Icon::Close>,
+      &Paint<Icon::Star>, &Paint<Icon::Wallet>, &Paint<Icon::Sound>, &Paint<Icon::Music>,    &Paint<Icon::Vibration>,
+      &Paint<Icon::Calm>};
   return kPainters[static_cast<size_t>(icon)];
 }
 

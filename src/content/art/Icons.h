@@ -9,7 +9,7 @@
 
 namespace velmo::content::art {
 
-enum class Icon { None, Play, Pause, Home, Gear, Shop, Gem, Ball, Video, Close, Star, Wallet };
+enum class Icon { None, Play, Pause, Home, Gear, Shop, Gem, Ball, Video, Close, Star, Wallet, Sound, Music, Vibration, Calm };
 
 std::string_view IconName(Icon icon);
 // Draws an icon into the square centred in a rect.

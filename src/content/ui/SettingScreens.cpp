@@ -25,8 +25,9 @@ SwitchRow SettingRow(Object& panel, const std::string& what, Icon icon, const st
                      const std::string& captionName, float y) {
   Object& row = Panel(panel, what + "Row", {{0.5f, 0}, {0, y}, {720, 150}}, look::kRow, 40).object();
   Picture(row, "icon", icon, {{0, 0.5f}, {30, 0}, {80, 80}}, look::kMuted);
-  Text(row, "name", what, {{0, 0.5f}, {130, 0}, {290, 80}}, look::kBody, look::kText, true, platform::TextAlign::Left);
-  platform::Label& caption = Text(row, captionName, "ON", {{1, 0.5f}, {-205, 0}, {80, 70}}, look::kSmall,
+  Text(row, "name", what, {{0, 0.5f}, {130, 0}, {270, 80}}, look::kBody, look::kText, true, platform::TextAlign::Left)
+      .style.wrap = false;
+  platform::Label& caption = Text(row, captionName, "ON", {{1, 0.5f}, {-222, 0}, {80, 70}}, look::kSmall,
                                   look::kMuted, true, platform::TextAlign::Right);
   platform::Toggle& toggle = Switch(row, toggleName, {{1, 0.5f}, {-20, 0}, {look::kTouch * 1.3f, look::kTouch}});
   return {&toggle, &caption};
@@ -39,10 +40,10 @@ Object& BuildSettings(platform::Scene& scene) {
   auto& menu = root.AddComponent<GameSettingMenu>();
   Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, 40}, {840, 1320}}).object();
   Text(panel, "title", "SETTINGS", {{0.5f, 0}, {0, 60}, {740, 120}}, look::kTitle, look::kText, true);
-  SwitchRow sound = SettingRow(panel, "SOUND", Icon::Play, "togSound", "soundStateTxt", 210);
-  SwitchRow music = SettingRow(panel, "MUSIC", Icon::Star, "togMusic", "musicStateTxt", 375);
-  SwitchRow vibration = SettingRow(panel, "VIBRATION", Icon::Ball, "togVibration", "vibrationStateTxt", 540);
-  SwitchRow calm = SettingRow(panel, "CALM MOTION", Icon::Pause, "togReducedMotion", "reducedMotionStateTxt", 705);
+  SwitchRow sound = SettingRow(panel, "SOUND", Icon::Sound, "togSound", "soundStateTxt", 210);
+  SwitchRow music = SettingRow(panel, "MUSIC", Icon::Music, "togMusic", "musicStateTxt", 375);
+  SwitchRow vibration = SettingRow(panel, "VIBRATION", Icon::Vibration, "togVibration", "vibrationStateTxt", 540);
+  SwitchRow calm = SettingRow(panel, "CALM MOTION", Icon::Calm, "togReducedMotion", "reducedMotionStateTxt", 705);
   menu.togReducedMotion = calm.toggle;
   menu.reducedMotionStateTxt = calm.caption;
   menu.togSound = sound.toggle;

@@ -60,7 +60,7 @@ TEST(ParticleSystemTest, RunsInGameTimeAndLeavesTheGameRandomSourceAlone) {
 TEST(GemMeshTest, EveryTriangleFacesOutward) { velmo::testing::ExpectFacesOutward(*GemMesh(0.5f, 0.8f, 8), {0, 0, 0}); }
 
 TEST(IconPainterTest, EveryIconDrawsInsideItsBox) {
-  for (int i = static_cast<int>(Icon::Play); i <= static_cast<int>(Icon::Wallet); ++i) {
+  for (int i = static_cast<int>(Icon::Play); i <= static_cast<int>(Icon::Calm); ++i) {
     Icon icon = static_cast<Icon>(i);
     UiDrawList list;
     DrawIcon(list, icon, {200, 300, 120, 200}, platform::Color{});
