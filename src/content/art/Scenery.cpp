@@ -14,7 +14,7 @@ using platform::Vec2;
 using platform::Vec3;
 using platform::shapes::Placed;
 
-enum Swatch { kGrass, kLeaves, kBark, kRock, kSwatches };
+enum Swatch { kGrass, kLeaves, kBark, kEarth, kSwatches };
 
 Vec2 At(Swatch s) { return PaletteUv(s, kSwatches); }
 
@@ -37,11 +37,12 @@ platform::MeshPtr Tree() {
 
 platform::MeshPtr Island() {
   std::vector<Placed> parts;
-  parts.push_back({platform::shapes::Cylinder(2.4f, 0.5f, 9), {0, -0.25f, 0}, {}, {1, 1, 1}, At(kGrass)});
-  // The rock: a cone hanging point down under the grass.
-  parts.push_back({platform::shapes::Cone(2.3f, 2.8f, 9), {0, -1.9f, 0}, Quat::Euler(180, 0, 0), {1, 1, 1}, At(kRock)});
-  AddTree(parts, {-0.8f, 0, 0.5f}, 3.4f);
-  AddTree(parts, {1.0f, 0, -0.4f}, 2.4f);
+  parts.push_back({platform::shapes::Cylinder(3.2f, 0.6f, 10), {0, -0.3f, 0}, {}, {1, 1, 1}, At(kGrass)});
+  // The earth: a cone hanging point down under the grass.
+  parts.push_back({platform::shapes::Cone(3.1f, 3.2f, 10), {0, -2.2f, 0}, Quat::Euler(180, 0, 0), {1, 1, 1}, At(kEarth)});
+  AddTree(parts, {-1.1f, 0, 0.7f}, 4.6f);
+  AddTree(parts, {1.3f, 0, -0.5f}, 3.4f);
+  AddTree(parts, {0.4f, 0, 1.9f}, 2.6f);
   return platform::shapes::Combine(parts);
 }
 
@@ -61,7 +62,7 @@ Scenery Make() {
   s.island = Island();
   s.cloud = Cloud();
   s.land = platform::MakeMaterial(Color::Hex(0xffffff), Palette({Color::Hex(0x7ee07a), Color::Hex(0x3fbf6a),
-                                                                 Color::Hex(0xb07a4f), Color::Hex(0xc9a6d8)}));
+                                                                 Color::Hex(0xb07a4f), Color::Hex(0xb98a6a)}));
   s.cloudMaterial = platform::MakeMaterial(Color::Hex(0xffffff));
   return s;
 }

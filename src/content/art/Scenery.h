@@ -12,7 +12,7 @@ namespace velmo::content::art {
 
 struct Scenery {
   // Upright along +y. A tree stands on y = 0; an island's grass top is y = 0,
-  // its rock hangs below to about y = -3.2 and its trees stand up to y = 3.4.
+  // 6.4 across; its earth hangs below to about y = -3.8, its trees stand up to y = 4.6.
   platform::MeshPtr tree;
   platform::MeshPtr island;
   // A cluster of puffs about 7 wide, 3 high and 4 deep around the origin.

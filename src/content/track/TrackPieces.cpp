@@ -67,12 +67,14 @@ platform::Object& Marker(platform::Scene& scene) {
 void AddScenery(platform::Scene& scene, platform::Object& strip) {
   const art::Scenery& look = art::Scenery::Get();
   constexpr int kIslands = 16, kClouds = 12;
+  // Upright in the world although the strip is tilted; turned about their own up.
+  const platform::Quat kUpright = platform::Quat::Euler(-45, 0, 0);
   for (int i = 0; i < kIslands; ++i) {
     const float side = i % 2 ? 1.0f : -1.0f;
     platform::Object& island = scene.CreateTemplate("Island", &strip);
-    island.transform().localPosition({side * (10 + static_cast<float>(i * 5 % 4) * 3),
+    island.transform().localPosition({side * (12 + static_cast<float>(i * 5 % 4) * 3),
                                       -3 - static_cast<float>(i * 3 % 4) * 2.5f, 6 + i * kBuildingSpan / kIslands});
-    island.transform().localRotation(platform::Quat::Euler(-45, static_cast<float>(i * 67 % 360), 0));
+    island.transform().localRotation(kUpright * platform::Quat::Euler(0, static_cast<float>(i * 67 % 360), 0));
     island.AddComponent<platform::MeshRenderer>(look.island, look.land);
   }
   for (int i = 0; i < kClouds; ++i) {
@@ -80,7 +82,7 @@ void AddScenery(platform::Scene& scene, platform::Object& strip) {
     platform::Object& cloud = scene.CreateTemplate("Cloud", &strip);
     cloud.transform().localPosition({side * (8 + static_cast<float>(i * 7 % 5) * 5),
                                      -16 - static_cast<float>(i % 3) * 7, 20 + i * kBuildingSpan / kClouds});
-    cloud.transform().localRotation(platform::Quat::Euler(-45, static_cast<float>(i * 41 % 360), 0));
+    cloud.transform().localRotation(kUpright * platform::Quat::Euler(0, static_cast<float>(i * 41 % 360), 0));
     cloud.AddComponent<platform::MeshRenderer>(look.cloud, look.cloudMaterial);
   }
 }

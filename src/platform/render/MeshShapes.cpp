@@ -182,8 +182,9 @@ MeshPtr Combine(const std::vector<Placed>& parts) {
   std::vector<uint32_t> indices;
   for (const Placed& part : parts) {
     if (!part.mesh) throw std::invalid_argument("a combined mesh's part has no mesh");
-    if (part.scale.x == 0 || part.scale.y == 0 || part.scale.z == 0)
-      throw std::invalid_argument("a combined mesh's part has a zero scale");
+    // A mirroring scale would turn the part's faces inside out.
+    if (!(part.scale.x > 0 && part.scale.y > 0 && part.scale.z > 0))
+      throw std::invalid_argument("a combined mesh's part needs a positive scale");
     const auto base = static_cast<uint32_t>(vertices.size());
     for (const Vertex& v : part.mesh->vertices()) {
       const Vec3 p{v.position.x * part.scale.x, v.position.y * part.scale.y, v.position.z * part.scale.z};

@@ -38,7 +38,7 @@ struct Placed {
   std::optional<Vec2> uv;
 };
 // Many meshes as one (one draw for the lot). Throws std::invalid_argument for a
-// part without a mesh or with a zero scale.
+// part without a mesh or with a scale that is not positive.
 MeshPtr Combine(const std::vector<Placed>& parts);
 
 }  // namespace velmo::platform::shapes
