@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -48,6 +49,8 @@ bool IsEmptyDatabase(sqlite3* db) {
 
 Values ReadStoreFile(const std::string& storePath, std::string* error) {
   Values values;
+  // Killed before the store made its file: nothing reached the disk.
+  if (!std::filesystem::exists(storePath)) return values;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(storePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     *error = "cannot open: " + std::string(db ? sqlite3_errmsg(db) : "out of memory");
