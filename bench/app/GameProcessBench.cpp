@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "display/DisplayHold.h"
 #include "platform/app/Engine.h"
 #include "platform/backends/desktop/OffscreenBackend.h"
 #include "support/TempDir.h"
@@ -89,6 +90,7 @@ void BM_ClearOnlyResident(benchmark::State& state) {
 
 void BM_GameStartupWindowed(benchmark::State& state) {
   test::TempDir store;
+  const DisplayHold server;
   for (auto _ : state) {
     const Finished done = Run({VELMO_BINARY, "--frames", "1", "--seed", "5", "--prefs", store.File("prefs.db")});
     if (!done.ok) {
