@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ball/MoveToBall.h"
 #include "content/track/TrackLook.h"
 #include "core/Names.h"
 #include "platform/physics/BoxCollider.h"
@@ -92,6 +93,8 @@ platform::Object& PieceBuilder::Gem(float across, float along, float height, pla
   auto& sphere = gem.AddComponent<platform::SphereCollider>();
   sphere.radius(0.45f);
   sphere.isTrigger(true);
+  // The magnet's pull, made with the gem and switched on when the magnet reaches it.
+  gem.AddComponent<MoveToBall>().enabled(false);
   return gem;
 }
 
