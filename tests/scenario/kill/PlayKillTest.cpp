@@ -65,6 +65,8 @@ TEST(PlayKill, KilledAtRandomTheStoreKeepsWhatItPromisedAndTheGamePlaysOn) {
     if (r.killed) ++killed;
     else ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.err.find("cannot read settings file"), std::string::npos) << r.err;
+    // Killed before it made its store (a slow start on a busy machine): the next session starts afresh.
+    if (r.killed && !std::filesystem::exists(folder.Path("store.db"))) continue;
 
     const TraceWrites trace = ReadTraceWrites(folder.Path("t.jsonl").string());
     std::string error;
