@@ -128,6 +128,16 @@ Verdict ClearCase(const btCollisionObject& object, const btVector3& from, const 
   return !SegmentMeetsBox(a, none, half + grow) && SegmentMeetsBox(a, d, half - grow) ? Verdict::Hits : Verdict::Unsure;
 }
 
+// Where a ray of that length runs; false for one of no length or direction.
+bool RaySpan(Vec3 origin, Vec3 direction, float length, float& reach, btVector3& from, btVector3& to) {
+  const Vec3 dir = direction.Normalized();
+  if (!(length > 0) || dir == Vec3::Zero()) return false;
+  reach = std::min(length, 1e6f);
+  from = ToBt(origin);
+  to = ToBt(origin + dir * reach);
+  return true;
+}
+
 struct LayerRay final : btCollisionWorld::ClosestRayResultCallback {
   LayerRay(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers, bool anyHit)
       : ClosestRayResultCallback(from, to), layerMask(mask), includeTriggers(triggers), stopAtFirstHit(anyHit) {}
@@ -522,22 +532,18 @@ void PhysicsWorld::Deliver(const TouchingPair& pair, bool began) {
 
 // --- queries ---
 
-bool PhysicsWorld::PrepareRay(Vec3 origin, Vec3 direction, float length, float& reach, Vec3& end) {
-  const Vec3 dir = direction.Normalized();
-  if (!(length > 0) || dir == Vec3::Zero()) return false;
-  RebuildChanged();
-  PushTeleports();
-  reach = std::min(length, 1e6f);
-  end = origin + dir * reach;
-  return true;
-}
-
 std::optional<RaycastHit> PhysicsWorld::RayCast(Vec3 origin, Vec3 direction, float length, uint32_t layerMask,
                                                 bool includeTriggers) {
+  RebuildChanged();
+  PushTeleports();
+  return RayCastAsStepped(origin, direction, length, layerMask, includeTriggers);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RayCastAsStepped(Vec3 origin, Vec3 direction, float length,
+                                                         uint32_t layerMask, bool includeTriggers) const {
   float reach = 0;
-  Vec3 end;
-  if (!PrepareRay(origin, direction, length, reach, end)) return std::nullopt;
-  const btVector3 from = ToBt(origin), to = ToBt(end);
+  btVector3 from, to;
+  if (!RaySpan(origin, direction, length, reach, from, to)) return std::nullopt;
   LayerRay ray(from, to, layerMask, includeTriggers, false);
   bullet_->world.rayTest(from, to, ray);
   if (!ray.hasHit()) return std::nullopt;
@@ -553,9 +559,10 @@ std::optional<RaycastHit> PhysicsWorld::RayCast(Vec3 origin, Vec3 direction, flo
 
 bool PhysicsWorld::RayHits(Vec3 origin, Vec3 direction, float length, uint32_t layerMask, bool includeTriggers) {
   float reach = 0;
-  Vec3 end;
-  if (!PrepareRay(origin, direction, length, reach, end)) return false;
-  const btVector3 from = ToBt(origin), to = ToBt(end);
+  btVector3 from, to;
+  if (!RaySpan(origin, direction, length, reach, from, to)) return false;
+  RebuildChanged();
+  PushTeleports();
   LayerRay ray(from, to, layerMask, includeTriggers, true);
   bullet_->world.rayTest(from, to, ray);
   return ray.hasHit();

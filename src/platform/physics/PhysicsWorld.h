@@ -73,6 +73,12 @@ class PhysicsWorld : public EngineService {
   std::optional<RaycastHit> RayCast(Vec3 origin, Vec3 direction, float length,
                                     uint32_t layerMask = kDefaultRaycastLayers,
                                     bool includeTriggers = false);
+  // The same against the world as the last step left it: colliders changed or
+  // moved since then are where they were. It changes nothing, so drawing may
+  // ask without the simulation coming out any different.
+  std::optional<RaycastHit> RayCastAsStepped(Vec3 origin, Vec3 direction, float length,
+                                             uint32_t layerMask = kDefaultRaycastLayers,
+                                             bool includeTriggers = false) const;
 
   // Whether RayCast would hit anything; it stops at the first hit it finds,
   // which need not be the nearest, so it costs less.
@@ -92,8 +98,6 @@ class PhysicsWorld : public EngineService {
 
  private:
   void Queue(physics_detail::ColliderEntry& entry);
-  // Brings Bullet up to date for a query; false for a ray of no length or direction.
-  bool PrepareRay(Vec3 origin, Vec3 direction, float length, float& reach, Vec3& end);
   void RebuildChanged();
   void Attach(physics_detail::ColliderEntry& entry);
   void Detach(physics_detail::ColliderEntry& entry);
