@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "display/DisplayHold.h"
 #include "platform/app/Engine.h"
 #include "platform/backends/desktop/OffscreenBackend.h"
 #include "platform/replay/RecordingFile.h"
@@ -94,6 +95,7 @@ void BM_ClearOnlyResident(benchmark::State& state) {
 
 void BM_GameStartupWindowed(benchmark::State& state) {
   test::TempDir store;
+  const DisplayHold server;
   for (auto _ : state) {
     const Finished done = Run({VELMO_BINARY, "--frames", "1", "--seed", "5", "--prefs", store.File("prefs.db")});
     if (!done.ok) {
@@ -110,6 +112,7 @@ void BM_FramePacingWindowed(benchmark::State& state) {
   constexpr size_t kSettle = 60;
   constexpr double kPeriodMs = 1000.0 / 60;
   test::TempDir store;
+  const DisplayHold server;
   for (auto _ : state) {
     const std::string recording = store.File("pacing.rec");
     const Finished done = Run({VELMO_BINARY, "--autoplay", "--seconds", "20", "--seed", "5", "--prefs",
@@ -147,6 +150,7 @@ void BM_FramePacingWindowed(benchmark::State& state) {
 void BM_FrameCapacityWindowed(benchmark::State& state) {
   constexpr int kFrames = 1200;
   test::TempDir store;
+  const DisplayHold server;
   for (auto _ : state) {
     const std::string prefs = store.File("prefs.db");
     const Finished startup = Run({VELMO_BINARY, "--frames", "1", "--seed", "5", "--prefs", prefs});

@@ -21,6 +21,7 @@
 #include <GL/glcorearb.h>
 
 #include "ShowcaseScene.h"
+#include "display/DisplayHold.h"
 #include "engine/AllocationCounter.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
@@ -45,6 +46,11 @@ enum class Target { Offscreen, Window };
 std::unique_ptr<DrawingBackend> MakeBackend(Target target) {
   if (target == Target::Window) return std::make_unique<WindowBackend>(kWidth, kHeight, "render bench");
   return std::make_unique<OffscreenBackend>(kWidth, kHeight);
+}
+
+// Windows one after another need the X server held (see DisplayHold).
+std::unique_ptr<DisplayHold> HoldServer(Target target) {
+  return target == Target::Window ? std::make_unique<DisplayHold>() : nullptr;
 }
 
 // An engine as the runner makes it, drawing offscreen or into a window.
@@ -120,6 +126,7 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
 
 // From nothing to the first finished frame: context, shaders, fonts, scene, one frame.
 void BM_StartupToFirstFrame(benchmark::State& state, Target target) {
+  const auto server = HoldServer(target);
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     {
@@ -134,6 +141,7 @@ void BM_StartupToFirstFrame(benchmark::State& state, Target target) {
 // A minute of frames with nothing but the clear, then a minute of the showcase:
 // the second figure is what the scene and the drawing of it keep resident above the first.
 void BM_ResidentAfterAMinute(benchmark::State& state, Target target) {
+  const auto server = HoldServer(target);
   for (auto _ : state) {
     DrawingRun run(false, ShowcaseScreen::Playing, target);
     for (int i = 0; i < kFramesPerMinute; ++i) run.Frame();
@@ -149,9 +157,6 @@ void BM_ResidentAfterAMinute(benchmark::State& state, Target target) {
 
 // Window variants need a display (run under xvfb-run -a); offscreen ones run anywhere.
 void RegisterBenchmarks() {
-  // Windows first: after a long stretch of surfaceless EGL frames in the same
-  // process, the X connection for a new window fails to open here (Mesa;
-  // a real run only ever has one backend).
   std::vector<std::pair<const char*, Target>> targets;
   if (std::getenv("DISPLAY")) targets.push_back({"Window", Target::Window});
   targets.push_back({"Offscreen", Target::Offscreen});

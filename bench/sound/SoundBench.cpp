@@ -53,6 +53,17 @@ void BM_SynthesizeMusic(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesizeMusic)->Unit(benchmark::kMillisecond);
 
+// What the first play of the first track costs where a mixer plays it.
+void BM_MakeFirstTrack(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto music = content::sounds::SynthesizeMusic();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(music.front().clip->samples().data());
+  }
+}
+BENCHMARK(BM_MakeFirstTrack)->Unit(benchmark::kMillisecond);
+
 void BM_SynthesizeSoundBank(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(content::sounds::SynthesizeSoundBank());
 }

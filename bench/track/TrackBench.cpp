@@ -151,7 +151,7 @@ class MovingPairsOnly : public btOverlapFilterCallback {
 // The colliders of that scene, copied into a bare Bullet world: static boxes,
 // trigger volumes as objects with no contact response (asleep unless they ride
 // a body, so a step leaves their bounds alone), and the rolling ball, which PutBallBack returns to
-// where and how fast it was when copied.
+// where and how fast it was when copied or last marked.
 class BareWorld {
  public:
   explicit BareWorld(platform::Scene& scene) : world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
@@ -169,6 +169,11 @@ class BareWorld {
   void Step() { world_.stepSimulation(kDt, 0, kDt); }
   size_t count() const { return objects_.size(); }
 
+  // The ball's pose and velocity now become where PutBallBack returns it.
+  void MarkStart() {
+    ballPose_ = ball_->getCenterOfMassTransform();
+    ballVelocity_ = ball_->getLinearVelocity();
+  }
   void PutBallBack() {
     ball_->setCenterOfMassTransform(ballPose_);
     ball_->setLinearVelocity(ballVelocity_);
@@ -259,28 +264,42 @@ class BareWorld {
 
 [[gnu::noinline]] void CountedBareStep(BareWorld& bare) { bare.Step(); }
 
-// Left alone the ball rolls off the end of the copied track within a few
-// seconds and falls with nothing to touch, which costs far less than rolling:
-// it goes back to its start every kStepsPerRoll steps, outside the timer.
-constexpr int kStepsPerRoll = 90;
+// Left alone the ball hops over seams between pieces (through the gems there)
+// and at last rolls off the copied track's end, and a ball in flight touches
+// nothing solid, which costs far less than rolling. Every timed step starts
+// with the ball on the track: a step that ends in the air is followed, outside
+// the timer, by the flight until the ball lands again, or by a return to the
+// start when it has not landed within kLongestHop steps.
+constexpr int kLongestHop = 60;
 
 void BM_TrackBareBulletStep(benchmark::State& state) {
   RunAtLimit run;
   BareWorld bare(run.game.engine().scene());
-  for (int i = 0; i < kStepsPerRoll; ++i) bare.Step();
-  bare.PutBallBack();
-  int steps = 0, touching = 0;
+  // Warm the pools, then start from a step that ends on the track.
+  for (int i = 0; i < kLongestHop || !bare.BallTouches(); ++i) bare.Step();
+  bare.MarkStart();
+  int steps = 0, touching = 0, restarts = 0;
   for (auto _ : state) {
     CountedBareStep(bare);
-    touching += bare.BallTouches();
-    if (++steps % kStepsPerRoll == 0) {
-      state.PauseTiming();
-      bare.PutBallBack();
-      state.ResumeTiming();
+    ++steps;
+    if (bare.BallTouches()) {
+      ++touching;
+      continue;
     }
+    state.PauseTiming();
+    int hop = 0;
+    do {
+      bare.Step();
+    } while (!bare.BallTouches() && ++hop < kLongestHop);
+    if (!bare.BallTouches()) {
+      bare.PutBallBack();
+      ++restarts;
+    }
+    state.ResumeTiming();
   }
   state.counters["colliders"] = static_cast<double>(bare.count());
   state.counters["touching"] = static_cast<double>(touching) / static_cast<double>(steps);
+  state.counters["restarts"] = static_cast<double>(restarts);
 }
 BENCHMARK(BM_TrackBareBulletStep)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 

@@ -47,6 +47,13 @@ void SoundManager::OnCreate() {
   for (const BGMInfo& info : bgmList) bgmWeightList.push_back(static_cast<float>(info.weight));
 }
 
+void SoundManager::OnSetUp() {
+  // The first load's track starts at the end of the first frame: made from now
+  // on, beside the first frame's drawing, it is ready by then. (The stored
+  // values are first read while the scene is made, never first here.)
+  if (GameStateData::curLevelIndex == 1 && musicAudio && PlayerData::isMusicOpen()) musicAudio->MakeAhead(defaultMusic);
+}
+
 void SoundManager::Click() {
   if (SoundManager* self = Instance()) PlaySfx(self->soundClick);
 }

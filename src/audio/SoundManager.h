@@ -60,6 +60,7 @@ class SoundManager : public platform::ComponentOf<SoundManager> {
   platform::AudioSource* effects() const { return soundFx.get(); }
 
   void OnCreate() override;
+  void OnSetUp() override;
 
  private:
   void PlaySound(const platform::ClipPtr& clip, platform::AudioSource& audioOut);

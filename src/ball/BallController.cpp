@@ -108,7 +108,7 @@ void BallController::CheckPlayerFallTooLong() {
   if (!IsPlaying() || isFalling) return;
   noTouchPathTime += engine().clock().deltaTime();
   auto& world = platform::PhysicsWorld::Of(engine());
-  if (world.RayCast(transform().position(), {0, -1, 0}, kGroundRayLength)) noTouchPathTime = 0;
+  if (world.RayHits(transform().position(), {0, -1, 0}, kGroundRayLength)) noTouchPathTime = 0;
   if (noTouchPathTime > noTouchPathLimitToFall) {
     endedBy = blockPath;
     StartRoutine(FallingCo());

@@ -2,6 +2,7 @@
 
 #include "TrackFixture.h"
 #include "core/GameStateData.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "track/AutoDisableObject.h"
@@ -21,6 +22,7 @@ using platform::Vec3;
 using DecorationTest = TrackFixture;
 
 TEST_F(DecorationTest, AutoRotateAroundTurnsAtItsSpeedAndWrapsOnlyTheStep) {
+  engine().drawsFrames(true);
   platform::Object& wheel = scene().CreateObject("wheel");
   wheel.transform().eulerAngles({30, 0, 0});
   wheel.AddComponent<AutoRotateAround>();
@@ -31,10 +33,30 @@ TEST_F(DecorationTest, AutoRotateAroundTurnsAtItsSpeedAndWrapsOnlyTheStep) {
 TEST_F(DecorationTest, AutoRotateAroundLongStallAddsTheRemainderOfItsStep) {
   options.fixedDelta = 4.0;
   Restart();
+  engine().drawsFrames(true);
   platform::Object& wheel = scene().CreateObject("wheel");
   wheel.AddComponent<AutoRotateAround>().axis = AutoRotateAround::AXIS::Y;
   Frames(1);
   EXPECT_LT(platform::Angle(wheel.transform().rotation(), Quat::Euler(0, 40, 0)), 0.05f);
+}
+
+// Where nothing draws, what only shows stands still; a turning part something
+// can touch (a collider on it or under it) turns all the same.
+TEST_F(DecorationTest, WithNothingDrawnOnlyWhatCanBeTouchedTurns) {
+  platform::Object& star = scene().CreateObject("star");
+  star.AddComponent<AutoRotateAround>();
+  platform::Object& blade = scene().CreateObject("blade");
+  blade.AddComponent<AutoRotateAround>();
+  platform::Object& edge = scene().CreateObject("edge", &blade);
+  edge.transform().localPosition({2, 0, 0});
+  edge.AddComponent<platform::BoxCollider>();
+  platform::Object& belt = scene().CreateObject("belt");
+  auto& renderer = belt.AddComponent<platform::MeshRenderer>(platform::shapes::Box(), platform::MakeMaterial({1, 1, 1}));
+  belt.AddComponent<OffsetTexture>().speed = 0.5f;
+  Frames(60);
+  EXPECT_LT(platform::Angle(star.transform().rotation(), Quat{}), 1e-4f);
+  EXPECT_LT(platform::Angle(blade.transform().rotation(), Quat::Euler(0, 0, 100)), 0.05f);
+  EXPECT_EQ(renderer.material().mainTextureOffset.x, 0);
 }
 
 TEST_F(DecorationTest, PingPongRisesAndFallsOverTwiceItsLength) {
@@ -163,6 +185,7 @@ TEST_F(DecorationTest, AutoDisableObjectActsOncePerEnabling) {
 }
 
 TEST_F(DecorationTest, OffsetTextureScrollsWithTheClockAndHoldsInPause) {
+  engine().drawsFrames(true);
   GameManager& gm = AddGameManager();
   platform::Object& belt = scene().CreateObject("belt");
   auto shared = platform::MakeMaterial({1, 1, 1});

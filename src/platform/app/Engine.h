@@ -82,6 +82,11 @@ class Engine {
   // during a frame (a script) from one made between frames (the window).
   void SetAppPauseListener(std::function<void(bool paused, bool inFrame)> l) { appPauseListener_ = std::move(l); }
   bool appPaused() const { return appPaused_; }
+  // Whether a renderer draws this engine's frames (a window, offscreen, the
+  // page). Per-frame work that changes only what is drawn is left out when
+  // nothing draws; what happens in play is the same either way.
+  bool drawsFrames() const { return drawsFrames_; }
+  void drawsFrames(bool on) { drawsFrames_ = on; }
   void Quit();
   // Quit was asked for (by the game, a script or the bot): the runner stops after this frame.
   bool quitRequested() const { return quit_; }
@@ -124,6 +129,7 @@ class Engine {
   double physicsDebt_ = 0;
   int busy_ = 0;  // > 0 inside a frame, a scene build or the app-pause broadcast
   bool appPaused_ = false;
+  bool drawsFrames_ = false;
   std::function<void(bool, bool)> appPauseListener_;
   bool quit_ = false;
 };

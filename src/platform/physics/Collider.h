@@ -56,6 +56,7 @@ struct Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  Collider* AsCollider() final { return this; }
 
   // The shape at this lossy scale, in the object's local frame without `center`.
   virtual btCollisionShape* CreateShape(Vec3 scale) const = 0;

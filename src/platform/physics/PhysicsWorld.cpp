@@ -1,5 +1,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -70,16 +73,99 @@ Collision MakeCollision(const TouchingPair& pair, bool forA, Collider& other) {
   return col;
 }
 
+// Bullet finds a ray's hit on a convex shape by closing in on it until it is
+// within 0.01 of the surface, so it can report a hit up to that far beyond the
+// ray, and it never reports a shape the ray starts inside. Where a box or a
+// sphere leaves no doubt, more than that away from its surface, the answer is
+// worked out here and Bullet's costly search is not run.
+constexpr btScalar kBeyondBulletsReach = 0.05f;
+
+enum class Verdict { Misses, Hits, Unsure };
+
+// Whether the segment a + s d, s in [0, 1], meets the box of these half sizes.
+bool SegmentMeetsBox(const btVector3& a, const btVector3& d, const btVector3& half) {
+  btScalar enter = 0, leave = 1;
+  for (int i = 0; i < 3; ++i) {
+    if (half[i] <= 0) return false;
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (std::fabs(a[i]) > half[i]) return false;
+      continue;
+    }
+    btScalar t0 = (-half[i] - a[i]) / d[i], t1 = (half[i] - a[i]) / d[i];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+bool SegmentMeetsSphere(const btVector3& a, const btVector3& d, btScalar radius) {
+  const btScalar t = d.length2() > 0 ? std::clamp(-a.dot(d) / d.length2(), btScalar(0), btScalar(1)) : 0;
+  return radius > 0 && (a + d * t).length2() <= radius * radius;
+}
+
+// What Bullet's ray test from `from` to `to` finds on the object, where that is beyond doubt.
+Verdict ClearCase(const btCollisionObject& object, const btVector3& from, const btVector3& to) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  const int type = shape->getShapeType();
+  if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) return Verdict::Unsure;
+  const btTransform& pose = object.getWorldTransform();
+  const btVector3 a = pose.invXform(from);
+  const btVector3 d = pose.invXform(to) - a;
+  const btScalar length = d.length();
+  const btVector3 reach = length > 0 ? d * ((length + kBeyondBulletsReach) / length) : d;
+  const btVector3 none(0, 0, 0);
+  const btScalar pad = kBeyondBulletsReach;
+  if (type == SPHERE_SHAPE_PROXYTYPE) {
+    const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+    if (SegmentMeetsSphere(a, none, r - pad) || !SegmentMeetsSphere(a, reach, r + pad)) return Verdict::Misses;
+    return !SegmentMeetsSphere(a, none, r + pad) && SegmentMeetsSphere(a, d, r - pad) ? Verdict::Hits : Verdict::Unsure;
+  }
+  const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+  const btVector3 grow(pad, pad, pad);
+  if (SegmentMeetsBox(a, none, half - grow) || !SegmentMeetsBox(a, reach, half + grow)) return Verdict::Misses;
+  return !SegmentMeetsBox(a, none, half + grow) && SegmentMeetsBox(a, d, half - grow) ? Verdict::Hits : Verdict::Unsure;
+}
+
+// Where a ray of that length runs; false for one of no length or direction.
+bool RaySpan(Vec3 origin, Vec3 direction, float length, float& reach, btVector3& from, btVector3& to) {
+  const Vec3 dir = direction.Normalized();
+  if (!(length > 0) || dir == Vec3::Zero()) return false;
+  reach = std::min(length, 1e6f);
+  from = ToBt(origin);
+  to = ToBt(origin + dir * reach);
+  return true;
+}
+
 struct LayerRay final : btCollisionWorld::ClosestRayResultCallback {
-  LayerRay(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers)
-      : ClosestRayResultCallback(from, to), layerMask(mask), includeTriggers(triggers) {}
+  LayerRay(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers, bool anyHit)
+      : ClosestRayResultCallback(from, to), layerMask(mask), includeTriggers(triggers), stopAtFirstHit(anyHit) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const ColliderEntry* e = ColliderEntry::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     if (!e || !e->collider || (e->isTrigger() && !includeTriggers)) return false;
-    return (layerMask & (1u << e->layer)) != 0;
+    if ((layerMask & (1u << e->layer)) == 0) return false;
+    const Verdict verdict = ClearCase(*e->object, m_rayFromWorld, m_rayToWorld);
+    if (verdict == Verdict::Hits && stopAtFirstHit) {
+      // Bullet calls this on the callback it was handed, which is not const.
+      const_cast<LayerRay*>(this)->StopAt(*e->object);
+      return false;
+    }
+    return verdict != Verdict::Misses;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+    const btScalar fraction = ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    if (stopAtFirstHit) m_closestHitFraction = 0;
+    return fraction;
+  }
+  // A fraction of 0 ends the ray test: Bullet looks at no further object.
+  void StopAt(const btCollisionObject& object) {
+    m_collisionObject = &object;
+    m_closestHitFraction = 0;
   }
   uint32_t layerMask;
   bool includeTriggers;
+  bool stopAtFirstHit;
 };
 
 }  // namespace
@@ -258,6 +344,7 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
   obj.setRestitution(c.bounciness());
   if (c.smoothSeams()) obj.setCollisionFlags(obj.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   e.world = &world;
+  o.transform().Watch();
   e.version = o.transform().version();
   e.scale = scale;
 
@@ -318,32 +405,52 @@ void PhysicsWorld::OnPhysicsStep(double dt) {
 }
 
 void PhysicsWorld::PushTeleports() {
-  for (auto& e : entries_) {
-    if (!e->inBullet()) continue;
-    const Object& o = e->collider->object();
-    if (o.layer() != e->objectLayer) {
-      Detach(*e);
-      Attach(*e);
-      continue;
-    }
-    const Transform& t = o.transform();
-    const uint64_t version = t.version();
-    if (version == e->version) continue;
-    e->version = version;
-    if (Abs(t.lossyScale()) != e->scale) {
-      Detach(*e);
-      Attach(*e);
-      continue;
-    }
-    const btTransform pose = ShapePose(t, e->offset);
-    if (auto* body = btRigidBody::upcast(e->object.get())) {
-      body->setCenterOfMassTransform(pose);
-      body->activate(true);
-    } else {
-      e->object->setWorldTransform(pose);
-    }
-    bullet_->world.updateSingleAabb(e->object.get());
+  // Only colliders on or below a transform that moved (or changed layer) since
+  // the last push can differ from Bullet; they are pushed in the order they
+  // were added, as a walk over all of them would.
+  engine_.scene().TakeMoved(moved_);
+  if (moved_.empty()) return;
+  pushing_.clear();
+  for (Transform* t : moved_) CollectEntries(t->object());
+  std::sort(pushing_.begin(), pushing_.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->id < b->id; });
+  pushing_.erase(std::unique(pushing_.begin(), pushing_.end()), pushing_.end());
+  for (ColliderEntry* e : pushing_) Push(*e);
+}
+
+void PhysicsWorld::CollectEntries(Object& o) {
+  if (o.transform().carriesWatched())
+    for (const auto& c : o.components())
+      if (Collider* collider = c->AsCollider())
+        if (ColliderEntry* e = collider->link_.get()) pushing_.push_back(e);
+  for (Object* child : o.children())
+    if (child->transform().watched()) CollectEntries(*child);
+}
+
+void PhysicsWorld::Push(ColliderEntry& e) {
+  if (!e.inBullet()) return;
+  const Object& o = e.collider->object();
+  if (o.layer() != e.objectLayer) {
+    Detach(e);
+    Attach(e);
+    return;
   }
+  const Transform& t = o.transform();
+  const uint64_t version = t.version();
+  if (version == e.version) return;
+  e.version = version;
+  if (Abs(t.lossyScale()) != e.scale) {
+    Detach(e);
+    Attach(e);
+    return;
+  }
+  const btTransform pose = ShapePose(t, e.offset);
+  if (auto* body = btRigidBody::upcast(e.object.get())) {
+    body->setCenterOfMassTransform(pose);
+    body->activate(true);
+  } else {
+    e.object->setWorldTransform(pose);
+  }
+  bullet_->world.updateSingleAabb(e.object.get());
 }
 
 void PhysicsWorld::PushKinematicMoves() {
@@ -434,11 +541,10 @@ std::optional<RaycastHit> PhysicsWorld::RayCast(Vec3 origin, Vec3 direction, flo
 
 std::optional<RaycastHit> PhysicsWorld::RayCastAsStepped(Vec3 origin, Vec3 direction, float length,
                                                          uint32_t layerMask, bool includeTriggers) const {
-  const Vec3 dir = direction.Normalized();
-  if (!(length > 0) || dir == Vec3::Zero()) return std::nullopt;
-  const float reach = std::min(length, 1e6f);
-  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
-  LayerRay ray(from, to, layerMask, includeTriggers);
+  float reach = 0;
+  btVector3 from, to;
+  if (!RaySpan(origin, direction, length, reach, from, to)) return std::nullopt;
+  LayerRay ray(from, to, layerMask, includeTriggers, false);
   bullet_->world.rayTest(from, to, ray);
   if (!ray.hasHit()) return std::nullopt;
   ColliderEntry* e = ColliderEntry::Of(ray.m_collisionObject);
@@ -449,6 +555,17 @@ std::optional<RaycastHit> PhysicsWorld::RayCastAsStepped(Vec3 origin, Vec3 direc
   hit.collider = e->collider;
   hit.object = &e->collider->object();
   return hit;
+}
+
+bool PhysicsWorld::RayHits(Vec3 origin, Vec3 direction, float length, uint32_t layerMask, bool includeTriggers) {
+  float reach = 0;
+  btVector3 from, to;
+  if (!RaySpan(origin, direction, length, reach, from, to)) return false;
+  RebuildChanged();
+  PushTeleports();
+  LayerRay ray(from, to, layerMask, includeTriggers, true);
+  bullet_->world.rayTest(from, to, ray);
+  return ray.hasHit();
 }
 
 }  // namespace velmo::platform

@@ -24,6 +24,7 @@ namespace velmo::platform {
 
 class Engine;
 class Object;
+class Transform;
 struct Collider;
 class Rigidbody;
 namespace physics_detail {
@@ -79,6 +80,11 @@ class PhysicsWorld : public EngineService {
                                              uint32_t layerMask = kDefaultRaycastLayers,
                                              bool includeTriggers = false) const;
 
+  // Whether RayCast would hit anything; it stops at the first hit it finds,
+  // which need not be the nearest, so it costs less.
+  bool RayHits(Vec3 origin, Vec3 direction, float length, uint32_t layerMask = kDefaultRaycastLayers,
+               bool includeTriggers = false);
+
   void OnPhysicsStep(double dt) override;
 
   // --- used by colliders and bodies ---
@@ -96,6 +102,8 @@ class PhysicsWorld : public EngineService {
   void Attach(physics_detail::ColliderEntry& entry);
   void Detach(physics_detail::ColliderEntry& entry);
   void PushTeleports();
+  void CollectEntries(Object& object);
+  void Push(physics_detail::ColliderEntry& entry);
   void PushKinematicMoves();
   void PullPoses();
   void DeliverContacts();
@@ -109,6 +117,9 @@ class PhysicsWorld : public EngineService {
   std::vector<std::unique_ptr<physics_detail::ColliderEntry>> entries_;
   std::vector<physics_detail::ColliderEntry*> changed_;
   std::vector<physics_detail::ColliderEntry*> bodies_;  // the entries with a rigid body, dynamic or kinematic
+  // Scratch of PushTeleports: the moved transforms and the entries they reach.
+  std::vector<Transform*> moved_;
+  std::vector<physics_detail::ColliderEntry*> pushing_;
   // Removed while contacts were being delivered; freed once delivery ends.
   std::vector<std::unique_ptr<physics_detail::ColliderEntry>> retired_;
   // Records of removed colliders, kept for the next ones added.

@@ -86,6 +86,9 @@ class Component : public Tracked {
   virtual uint8_t FrameHooksOfType() const { return kEveryFrameHook; }
   // The most derived type's key; ComponentOf<> provides it.
   virtual const void* TypeKey() const { return nullptr; }
+  // This component as a collider, or null: the physics asks it of every
+  // component of an object that moved, where a dynamic_cast costs too much.
+  virtual Collider* AsCollider() { return nullptr; }
   // Runs the operation called `name` for delayed calls by name; unknown names throw.
   virtual void CallNamed(std::string_view name);
 

@@ -9,7 +9,9 @@ namespace velmo::platform {
 
 Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 
-Object::~Object() = default;
+Object::~Object() {
+  if (transform_.listed_) std::erase(scene_->moved_, &transform_);
+}
 
 void Object::RefreshActive() {
   activeInHierarchy_ = !isTemplate_ && activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
@@ -57,6 +59,8 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  // The new parents of a watched transform are watched too, so that their moves are seen.
+  if (parent_ && transform_.watched_) parent_->transform_.Watch();
   if (keepWorld) transform_.SetPositionAndRotation(pos, rot);
   transform_.Touch();
   RefreshActive();

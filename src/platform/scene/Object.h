@@ -38,7 +38,10 @@ class Object final : public Tracked {
   void tag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void layer(int l) { layer_ = l; }
+  void layer(int l) {
+    layer_ = l;
+    if (transform_.watched_) transform_.NoteChanged();
+  }
 
   bool activeSelf() const { return activeSelf_; }
   // Kept up to date on every change of an active flag or a parent, because the

@@ -42,6 +42,12 @@ Scene::~Scene() {
 
 void Scene::Register(Object& object) { object.Track(handles_); }
 
+void Scene::TakeMoved(std::vector<Transform*>& out) {
+  out.clear();
+  out.swap(moved_);
+  for (Transform* t : out) t->listed_ = false;
+}
+
 Object& Scene::CreateObject(std::string name, Object* parent) {
   objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
   Object& o = *objects_.back();

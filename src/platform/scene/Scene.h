@@ -114,12 +114,17 @@ class Scene {
   // Destroys every object but the templates, running OnDestroy; for shutting down.
   void DestroyAll();
   bool HasPendingDestroy() const { return !pendingDestroy_.empty(); }
+  // The watched transforms (Transform::Watch) that moved, or whose object
+  // changed layer, since the last call, each once; they go into out (emptied
+  // first) and leave the scene's list.
+  void TakeMoved(std::vector<Transform*>& out);
   // Runs fn(component) with the engine's guard: a throw is logged, not passed on.
   bool Guard(Component& c, const char* hook, const std::function<void()>& fn) const;
 
  private:
   friend class Object;
   friend class Component;
+  friend class Transform;
   void EnabledChanged(Component& c);
   // True while a scene is built or a tree copied: activation waits for the end of it.
   bool Deferring() const { return building_ || deferDepth_ > 0; }
@@ -173,6 +178,8 @@ class Scene {
   Engine* engine_;
   HandleTable handles_;
   Registry registry_;
+  // Declared before the objects, which leave it as they go.
+  std::vector<Transform*> moved_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Object>> templates_;
   std::vector<Component*> components_;

@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 
 namespace velmo::platform {
 
@@ -59,6 +60,17 @@ uint64_t Transform::version() const {
   uint64_t v = ownVersion_;
   for (Transform* p = parent(); p; p = p->parent()) v += p->ownVersion_;
   return v;
+}
+
+void Transform::Watch() {
+  carriesWatched_ = true;
+  for (Transform* t = this; t && !t->watched_; t = t->parent()) t->watched_ = true;
+}
+
+void Transform::NoteChanged() {
+  if (listed_) return;
+  listed_ = true;
+  owner_->scene().moved_.push_back(this);
 }
 
 }  // namespace velmo::platform

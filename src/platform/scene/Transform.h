@@ -51,16 +51,33 @@ class Transform {
   // adaptor compares it to tell a teleport from its own writes.
   uint64_t version() const;
 
+  // Watched transforms (the physics watches those of its colliders and every
+  // parent of them) tell their scene when they change or their object changes
+  // layer, so that only what moved is looked at again (Scene::TakeMoved).
+  // Watch marks this transform as one that carries something watched, and
+  // watches it and its parents.
+  void Watch();
+  bool watched() const { return watched_; }
+  bool carriesWatched() const { return carriesWatched_; }
+
  private:
   friend class Object;
   friend class Scene;
-  void Touch() { ++ownVersion_; }
+  void Touch() {
+    ++ownVersion_;
+    if (watched_) NoteChanged();
+  }
+  // Enters this transform in its scene's list of moved ones, once until taken.
+  void NoteChanged();
 
   Object* owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_ = Vec3::One();
   uint64_t ownVersion_ = 0;
+  bool watched_ = false;
+  bool carriesWatched_ = false;
+  bool listed_ = false;  // in the scene's list of moved transforms
 };
 
 }  // namespace velmo::platform

@@ -26,17 +26,24 @@ std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, int sampl
   auto clip = std::make_shared<AudioClip>(std::move(name), sampleRate, channels, std::vector<int16_t>{});
   clip->frames_ = frames;
   clip->make_ = std::move(make);
+  clip->deferred_ = true;
   return clip;
 }
 
 const std::vector<int16_t>& AudioClip::samples() const {
-  if (make_) {
+  if (!deferred_) return samples_;
+  const size_t expected = frames_ * static_cast<size_t>(channels_);
+  std::call_once(making_, [&] {
     std::vector<int16_t> made = std::exchange(make_, nullptr)();
-    if (made.size() != frames_ * static_cast<size_t>(channels_))
-      throw std::logic_error("clip \"" + name_ + "\": made " + std::to_string(made.size()) + " samples, " +
-                             std::to_string(frames_ * static_cast<size_t>(channels_)) + " expected");
-    samples_ = std::move(made);
-  }
+    if (made.size() == expected)
+      samples_ = std::move(made);
+    else
+      wrongCount_ = made.size();
+    made_.store(true, std::memory_order_release);
+  });
+  if (wrongCount_)
+    throw std::logic_error("clip \"" + name_ + "\": made " + std::to_string(*wrongCount_) + " samples, " +
+                           std::to_string(expected) + " expected");
   return samples_;
 }
 

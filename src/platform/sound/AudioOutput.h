@@ -36,6 +36,10 @@ class AudioOutput {
   virtual void SetPaused(bool paused) = 0;
   // Lets go of clips no voice is using (after a scene load, say).
   virtual void ReleaseUnusedClips() {}
+  // The clip is to play soon: an output that will mix it may start making its
+  // samples now on a thread of its own (AudioClip::Deferred), so that starting
+  // it later does not wait for them. The others do nothing.
+  virtual void MakeAhead(const ClipPtr&) {}
 
   // Interleaved stereo samples rendered by the last Advance; empty unless loopback.
   virtual std::span<const float> lastFrame() const { return {}; }

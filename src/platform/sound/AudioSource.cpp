@@ -87,4 +87,8 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroy() { Stop(); }
 
+void AudioSource::MakeAhead(const ClipPtr& clip) const {
+  if (AudioOutput* out = output()) out->MakeAhead(clip);
+}
+
 }  // namespace velmo::platform

@@ -35,6 +35,8 @@ class AudioSource : public ComponentOf<AudioSource> {
   void PlayOneShot(const ClipPtr& clip, float volumeScale = 1);
   // The clip or any one-shot is still sounding.
   bool isPlaying() const;
+  // Lets the output make clip's samples ahead of playing it (AudioOutput::MakeAhead).
+  void MakeAhead(const ClipPtr& clip) const;
 
   void OnSetUp() override;
   void OnEnable() override;

@@ -53,12 +53,22 @@ TEST(ParticleSystemTest, StreamEmitsAtItsRateUntilStopped) {
 
 TEST(ParticleSystemTest, RunsInGameTimeAndLeavesTheGameRandomSourceAlone) {
   Engine a, b;
+  a.drawsFrames(true);
   auto& ps = a.scene().CreateObject("puff").AddComponent<ParticleSystem>(LandingPuff());
   ps.Play();
   a.RunFrame();
   b.RunFrame();
   EXPECT_EQ(a.random().Value(), b.random().Value());
   EXPECT_GT(ps.particles()[0].age, 0);
+}
+
+TEST(ParticleSystemTest, StandsStillWhereNothingIsDrawn) {
+  Engine engine;
+  auto& ps = engine.scene().CreateObject("puff").AddComponent<ParticleSystem>(LandingPuff());
+  ps.Play();
+  engine.RunFrame();
+  ASSERT_FALSE(ps.particles().empty());
+  EXPECT_EQ(ps.particles()[0].age, 0);
 }
 
 TEST(GemMeshTest, EveryTriangleFacesOutward) { velmo::testing::ExpectFacesOutward(*GemMesh(0.5f, 0.8f, 8), {0, 0, 0}); }

@@ -1,4 +1,5 @@
 #include <optional>
+#include <string>
 
 #include "PhysicsFixture.h"
 
@@ -80,6 +81,66 @@ TEST_F(RayCastTest, SeesCollidersAddedMovedOrRelayeredSinceTheLastStep) {
   scene().Find("Layer3")->layer(5);
   EXPECT_FALSE(world.RayCast({0, 0, 0}, {0, 0, 1}, 12, 1u << 3).has_value());
   EXPECT_TRUE(world.RayCast({0, 0, 0}, {0, 0, 1}, 12, 1u << 5).has_value());
+}
+
+TEST_F(RayCastTest, SeesCollidersMovedWithTheirParents) {
+  Object& piece = scene().CreateObject("Piece");
+  piece.transform().position({0, 0, 2});
+  Object& floor = Box("Floor", {0, 0, 2}, {2, 2, 1});
+  floor.SetParent(&piece);
+  Frames(1);
+  ASSERT_TRUE(world.RayCast({0, 0, 0}, {0, 0, 1}, 100).has_value());
+  EXPECT_EQ(world.RayCast({0, 0, 0}, {0, 0, 1}, 100)->object->name(), "Floor");
+  piece.transform().position({0, 40, 2});
+  EXPECT_EQ(world.RayCast({0, 0, 0}, {0, 0, 1}, 100)->object->name(), "Layer3");
+  EXPECT_TRUE(world.RayHits({0, 40, 0}, {0, 0, 1}, 3));
+
+  // Put under a parent it did not have when it was added, it follows that one.
+  Object& carrier = scene().CreateObject("Carrier");
+  scene().Find("Layer0")->SetParent(&carrier);
+  Frames(1);
+  carrier.transform().position({0, -40, 0});
+  EXPECT_FALSE(world.RayHits({0, 0, 12}, {0, 0, 1}, 10));
+  EXPECT_TRUE(world.RayHits({0, -40, 12}, {0, 0, 1}, 10));
+}
+
+// RayHits settles clear cases itself and leaves the rest to Bullet: on every
+// ray, near surfaces and edges as well, it must say what RayCast says.
+TEST_F(RayCastTest, RayHitsAnswersAsRayCastDoes) {
+  Box("Tilted", {10, 0, 0}, {4, 1, 6}, Quat::Euler({-45, 30, 0}));
+  Ball("Round", {-10, 0, 0}, 1.5f);
+  Frames(1);
+  struct Ray {
+    const char* label;
+    Vec3 origin, direction;
+    float length;
+  };
+  const Ray rays[] = {
+      {"straight into a box", {0, 0, 0}, {0, 0, 1}, 100},
+      {"ends 0.1 before a face", {0, 0, 0}, {0, 0, 1}, 9.4f},
+      {"ends 0.005 before a face", {0, 0, 0}, {0, 0, 1}, 9.495f},
+      {"ends 0.005 past a face", {0, 0, 0}, {0, 0, 1}, 9.505f},
+      {"0.2 beside an edge", {1.2f, 0, 0}, {0, 0, 1}, 100},
+      {"0.005 beside an edge", {1.005f, 0, 0}, {0, 0, 1}, 100},
+      {"along an edge", {1, 1, 0}, {0, 0, 1}, 100},
+      {"starts inside a box", {0, 0, 10}, {0, 0, 1}, 3},
+      {"starts on a face", {0, 0, 9.5f}, {0, 0, -1}, 3},
+      {"down onto the tilted box", {10, 5, 0}, {0, -1, 0}, 10},
+      {"short of the tilted box", {10, 8, 0}, {0, -1, 0}, 2},
+      {"through the tilted box's corner", {12.5f, 5, 3.5f}, {0, -1, 0}, 10},
+      {"into the ball", {-10, 5, 0}, {0, -1, 0}, 10},
+      {"out of the ball", {-10, 0, 0}, {0, -1, 0}, 10},
+      {"grazes the ball", {-8.49f, 5, 0}, {0, -1, 0}, 10},
+      {"misses the ball", {-8.3f, 5, 0}, {0, -1, 0}, 10},
+      {"ends at the ball", {-10, 3.5f, 0}, {0, -1, 0}, 2.002f},
+  };
+  for (const Ray& r : rays) {
+    for (bool triggers : {false, true}) {
+      SCOPED_TRACE(std::string(r.label) + (triggers ? ", triggers" : ""));
+      const bool cast = world.RayCast(r.origin, r.direction, r.length, PhysicsWorld::kDefaultRaycastLayers, triggers).has_value();
+      EXPECT_EQ(world.RayHits(r.origin, r.direction, r.length, PhysicsWorld::kDefaultRaycastLayers, triggers), cast);
+    }
+  }
 }
 
 // What drawing asks: the world as the last step left it, and nothing applied

@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/sound/OutputDevices.h"
 
@@ -174,6 +176,18 @@ TEST_F(HeadlessWithoutSamplesTest, DeferredClipIsTimedWithoutBeingMade) {
   EXPECT_EQ(clip->samples().size(), 8000u);
   EXPECT_EQ(clip->samples()[0], 7);
   EXPECT_EQ(made, 1);
+
+  // Asked from two threads at once (an output making it ahead, and a play), it is made once.
+  std::atomic<int> twice{0};
+  auto shared = AudioClip::Deferred("shared", 8000, 1, 50000, [&twice] {
+    ++twice;
+    return std::vector<int16_t>(50000, 3);
+  });
+  std::thread ahead([&shared] { EXPECT_EQ(shared->samples().size(), 50000u); });
+  EXPECT_EQ(shared->samples()[49999], 3);
+  ahead.join();
+  EXPECT_EQ(twice.load(), 1);
+  EXPECT_FALSE(shared->unmade());
 
   auto wrong = AudioClip::Deferred("short", 8000, 1, 10, [] { return std::vector<int16_t>(9); });
   try {

@@ -45,14 +45,39 @@ bool IsEmptyDatabase(sqlite3* db) {
   return empty;
 }
 
+// The store and its write-ahead log (if any) copied beside it under a name of
+// the check's own, removed again when the check is done.
+class StoreCopy {
+ public:
+  explicit StoreCopy(const std::string& storePath) : path_(storePath + ".check") {
+    Remove();
+    std::filesystem::copy_file(storePath, path_);
+    if (std::filesystem::exists(storePath + "-wal")) std::filesystem::copy_file(storePath + "-wal", path_ + "-wal");
+  }
+  ~StoreCopy() { Remove(); }
+  StoreCopy(const StoreCopy&) = delete;
+  StoreCopy& operator=(const StoreCopy&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  void Remove() const {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path_ + suffix);
+  }
+  std::string path_;
+};
+
 }  // namespace
 
 Values ReadStoreFile(const std::string& storePath, std::string* error) {
   Values values;
   // Killed before the store made its file: nothing reached the disk.
   if (!std::filesystem::exists(storePath)) return values;
+  // A store killed between making its log and its shared-memory index cannot be
+  // opened read-only, so the check reads a copy it may recover, and the next
+  // session still finds the files exactly as the kill left them.
+  const StoreCopy copy(storePath);
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(storePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(copy.path().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     *error = "cannot open: " + std::string(db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close(db);
     return values;

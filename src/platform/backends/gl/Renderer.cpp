@@ -59,6 +59,7 @@ void FloatAttribute(GLuint index, int size, GLsizei stride, size_t offset) {
 }  // namespace
 
 Renderer::Renderer(Engine& engine) : engine_(engine) {
+  engine_.drawsFrames(true);
   skyShader_ = std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   worldShader_ = std::make_unique<ShaderProgram>("world", shaders::kWorldVertex, shaders::kWorldFragment);
   spriteShader_ = std::make_unique<ShaderProgram>("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
@@ -92,6 +93,7 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
 }
 
 Renderer::~Renderer() {
+  engine_.drawsFrames(false);
   cache_.reset();
   const GLuint buffers[] = {instanceBuffer_, spriteBuffer_, uiBuffer_};
   glDeleteBuffers(3, buffers);

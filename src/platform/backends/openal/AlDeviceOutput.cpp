@@ -33,6 +33,21 @@ std::unique_ptr<AlDeviceOutput> AlDeviceOutput::Open(const std::optional<std::st
   }
 }
 
+AlDeviceOutput::~AlDeviceOutput() {
+  for (std::thread& maker : makers_) maker.join();
+}
+
+void AlDeviceOutput::MakeAhead(const ClipPtr& clip) {
+  if (!clip || !clip->unmade()) return;
+  makers_.emplace_back([clip] {
+    // A maker that fails says so again, with its reason, when the clip is played.
+    try {
+      (void)clip->samples();
+    } catch (const std::exception&) {
+    }
+  });
+}
+
 // ALC_SOFT_pause_device, looked up at run time: not every OpenAL ships its header.
 void AlDeviceOutput::SetPaused(bool paused) {
   if (paused == paused_ || !alcIsExtensionPresent(device(), "ALC_SOFT_pause_device")) return;
