@@ -14,8 +14,8 @@ file(CREATE_LINK /usr/include/nlohmann ${web_include}/nlohmann SYMBOLIC)
 # The standard library's gaps are filled from backends/web/compat. Its
 # <coroutine> gives std the experimental names, which clang 14 warns about.
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/src/platform/backends/web/compat)
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions)
 
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${web_include})

@@ -3,29 +3,22 @@
 //   node bench/web/phone-shot.js START.png RUN.png
 'use strict';
 
-const { serve, launch, phone, scriptAddress, traceRecord, frames, canvasPoint } = require('../../tests/web/support/page');
+const { withBrowser, phone, scriptAddress, traceRecord, frames, canvasPoint } = require('../../tests/web/support/page');
 const { fingers } = require('../../tests/web/support/touch');
 
-(async () => {
-  const [startFile, runFile] = process.argv.slice(2);
-  const server = await serve();
-  const browser = await launch();
-  try {
-    const context = await phone(browser);
-    const page = await context.newPage();
-    await page.goto(scriptAddress(server, 'hold.txt'));
-    await traceRecord(page, (r) => r.kind === 'screen' && r.name === 'GameStartMenu' && r.shown);
-    await frames(page, 30);
-    await page.screenshot({ path: startFile });
-    await (await fingers(page)).tap(canvasPoint({ width: 390, height: 844 }, 0.5, 0.8));
-    await traceRecord(page, (r) => r.kind === 'state' && r.state === 'Playing');
-    await frames(page, 150);
-    await page.screenshot({ path: runFile });
-  } finally {
-    await browser.close();
-    server.stop();
-  }
-})().catch((err) => {
+const [startFile, runFile] = process.argv.slice(2);
+withBrowser({}, async (server, browser) => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  await page.goto(scriptAddress(server, 'hold.txt'));
+  await traceRecord(page, (r) => r.kind === 'screen' && r.name === 'GameStartMenu' && r.shown);
+  await frames(page, 30);
+  await page.screenshot({ path: startFile });
+  await (await fingers(page)).tap(canvasPoint({ width: 390, height: 844 }, 0.5, 0.8));
+  await traceRecord(page, (r) => r.kind === 'state' && r.state === 'Playing');
+  await frames(page, 150);
+  await page.screenshot({ path: runFile });
+}).catch((err) => {
   console.error(err);
   process.exit(1);
 });

@@ -65,6 +65,20 @@ function launch() {
   });
 }
 
+// Serves the site (with `folders` beside it, as serve() takes them), starts
+// the browser, runs `job(server, browser)` and closes both, however it ends.
+async function withBrowser(folders, job) {
+  const server = await serve(folders);
+  let browser;
+  try {
+    browser = await launch();
+    return await job(server, browser);
+  } finally {
+    await browser?.close();
+    server.stop();
+  }
+}
+
 // A phone held upright: 390x844 CSS pixels at three device pixels each, touch.
 function phone(browser) {
   return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
@@ -127,4 +141,4 @@ function canvasPoint(viewport, fx, fy) {
   return { x: (viewport.width - w) / 2 + fx * w, y: (viewport.height - h) / 2 + fy * h };
 }
 
-module.exports = { serve, launch, phone, scriptAddress, frames, frameCount, frameNumber, firstFrame, trace, traceRecord, done, canvasPoint, repo };
+module.exports = { serve, launch, withBrowser, phone, scriptAddress, frames, frameCount, frameNumber, firstFrame, trace, traceRecord, done, canvasPoint, repo };
