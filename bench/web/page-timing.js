@@ -80,18 +80,36 @@ function desktopRun(from) {
   }
 }
 
-withBrowser({ bench: path.join(__dirname, 'scripts') }, async (server, browser) => {
-  const firsts = [];
-  for (let i = 0; i < 5; ++i) firsts.push(await firstFrameMs(browser, server));
-  console.log(`== first frame (phone, headless Chromium): median ${median(firsts).toFixed(0)} ms of ${firsts.map((m) => m.toFixed(0)).join(', ')}`);
+// The page's frames from the first half's end on, the median of three runs.
+async function pageFrames(server, browser, frames) {
+  const runs = [];
+  for (let i = 0; i < 3; ++i) runs.push(await pageRun(browser, server, frames));
+  return { ...runs.sort((a, b) => a.ms - b.ms)[1], all: runs.map((r) => r.ms.toFixed(4)).join(', ') };
+}
+
+// The browser compiles the module with its baseline compiler first and
+// optimises functions in the background as they get hot; a run of undrawn
+// frames back to back is over in about a second, mostly before that is done.
+// The second browser compiles every function optimised before the game starts,
+// as the first one does for a player after a while of play.
+const optimisedAtOnce = ['--js-flags=--no-liftoff --no-wasm-lazy-compilation'];
+const scripts = { bench: path.join(__dirname, 'scripts') };
+
+(async () => {
   const { frames } = desktopRun();
-  const web = await pageRun(browser, server, frames);
-  const desktop = desktopRun(web.half);
-  console.log(`== frame cost, the bot playing seed ${seed}, headless: frames ${web.half + 1} to ${frames}`);
-  console.log(`  page     ${web.ms.toFixed(4)} ms a frame (wall time)`);
-  console.log(`  desktop  ${desktop.ms.toFixed(4)} ms a frame (CPU time)`);
-  console.log(`  ratio    ${(web.ms / desktop.ms).toFixed(2)}x`);
-}).catch((err) => {
+  const asLoaded = await withBrowser(scripts, async (server, browser) => {
+    const firsts = [];
+    for (let i = 0; i < 5; ++i) firsts.push(await firstFrameMs(browser, server));
+    console.log(`== first frame (phone, headless Chromium): median ${median(firsts).toFixed(0)} ms of ${firsts.map((m) => m.toFixed(0)).join(', ')}`);
+    return pageFrames(server, browser, frames);
+  });
+  const optimised = await withBrowser(scripts, (server, browser) => pageFrames(server, browser, frames), optimisedAtOnce);
+  const desktop = desktopRun(asLoaded.half);
+  console.log(`== frame cost, the bot playing seed ${seed}, headless: from frame ${asLoaded.half + 1} to ${frames}`);
+  console.log(`  desktop          ${desktop.ms.toFixed(4)} ms a frame (CPU time, every thread)`);
+  console.log(`  page as loaded   ${asLoaded.ms.toFixed(4)} ms a frame (median of ${asLoaded.all})  ratio ${(asLoaded.ms / desktop.ms).toFixed(2)}x`);
+  console.log(`  page optimised   ${optimised.ms.toFixed(4)} ms a frame (median of ${optimised.all})  ratio ${(optimised.ms / desktop.ms).toFixed(2)}x`);
+})().catch((err) => {
   console.error(err);
   process.exit(1);
 });

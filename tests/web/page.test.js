@@ -11,12 +11,12 @@ const os = require('node:os');
 const path = require('node:path');
 const { describe, it, before, after } = require('node:test');
 
-const { serve, launch, phone, scriptAddress, frames, frameCount, frameNumber, firstFrame, trace, traceRecord, done, canvasPoint } = require('./support/page');
-const { band, barsAbove } = require('./support/pixels');
+const { serve, launch, phone, scriptAddress, frames, frameCount, frameNumber, firstFrame, trace, traceRecord, done, canvasPoint, playButton } = require('./support/page');
+const { band, bars } = require('./support/pixels');
 const { fingers } = require('./support/touch');
 
 const viewport = { width: 390, height: 844 };
-const play = canvasPoint(viewport, 0.5, 0.8);
+const play = playButton(viewport);
 const states = async (page) => (await trace(page)).filter((r) => r.kind === 'state').map((r) => r.state);
 
 let server, browser;
@@ -30,7 +30,7 @@ after(async () => {
 });
 
 describe('the start screen on a phone', () => {
-  it('fits the portrait canvas to the screen, sharp at the device pixel ratio, with the Play button drawn', async () => {
+  it('fills the screen with the portrait canvas, sharp at the device pixel ratio, with the Play button and labels drawn', async () => {
     const context = await phone(browser);
     const page = await context.newPage();
     await page.goto(scriptAddress(server, 'hold.txt'));
@@ -38,13 +38,28 @@ describe('the start screen on a phone', () => {
     await frames(page, 30);
     const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     assert.deepStrictEqual(size, [390 * 3, 844 * 3], 'the drawing buffer is the screen in device pixels');
-    assert.ok((await barsAbove(page)) > 0.95, 'a taller screen than the canvas gets bars above and below');
+    const { above } = await bars(page);
+    assert.ok(above < 0.05, `the canvas reaches the top of a screen taller than 9:16 (black there: ${above})`);
     assert.ok((await band(page, 0.05, 0.15)).sky > 0.5, 'sky at the top of the canvas');
-    assert.ok((await band(page, 0.76, 0.84)).green > 0.3, 'the green Play button near the bottom');
+    assert.ok((await band(page, 0.81, 0.87)).green > 0.3, 'the green Play button near the bottom edge');
+    const errors = (await trace(page)).filter((r) => r.kind === 'log' && r.level === 'error').map((r) => r.text);
+    assert.deepStrictEqual(errors, [], 'nothing went wrong on the way (the fonts for the labels were found)');
     const scroll = await page.evaluate(() => [document.documentElement.scrollHeight, window.innerHeight]);
     assert.ok(scroll[0] <= scroll[1], 'nothing to scroll');
     assert.strictEqual(await page.evaluate(() => document.querySelector('#bar > div').style.width), '100%',
                        'the loading bar filled while the game downloaded');
+    await context.close();
+  });
+
+  it('letterboxes the canvas on a phone turned sideways', async () => {
+    const context = await phone(browser, { sideways: true });
+    const page = await context.newPage();
+    await page.goto(scriptAddress(server, 'hold.txt'));
+    await firstFrame(page);
+    await frames(page, 30);
+    const { above, left } = await bars(page);
+    assert.ok(left > 0.95 && above < 0.5, `bars at the sides, none above (black at the left ${left}, at the top ${above})`);
+    assert.ok((await band(page, 0.76, 0.84)).green > 0.3, 'the Play button where a 9:16 canvas has it');
     await context.close();
   });
 

@@ -19,6 +19,7 @@
 //  13. services: OnFrameEnd              (the settings store hands its changes to its writer, so
 //                                         the file never holds a frame the trace does not show)
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -174,6 +175,10 @@ void Engine::SetAppPaused(bool paused) {
     scene_->ForEachActive("OnAppPause", [&](Component& c) { c.OnAppPause(paused); });
     ForEachService("OnAppPause", [paused](EngineService& s) { s.OnAppPause(paused); });
   }
+}
+
+void Engine::SetCanvasHeight(float height) {
+  canvasHeight_ = std::isfinite(height) ? std::clamp(height, kCanvasHeight, kCanvasTallestHeight) : kCanvasHeight;
 }
 
 void Engine::Quit() {

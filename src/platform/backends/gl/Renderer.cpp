@@ -94,6 +94,8 @@ void Renderer::SetTarget(int width, int height, unsigned drawFramebuffer, unsign
   readFramebuffer_ = readFramebuffer;
 }
 
+PixelRect Renderer::canvasViewport() const { return FitCanvas(width_, height_, engine_.canvasSize().y); }
+
 void Renderer::LoadFonts() {
   if (fontsTried_) return;
   fontsTried_ = true;
@@ -128,7 +130,7 @@ void Renderer::OnRender() {
 
   DrawSky();
   if (Camera* camera = Camera::main()) {
-    camera->viewportSize({kCanvasWidth, kCanvasHeight});
+    camera->viewportSize(engine_.canvasSize());
     float view[16], projection[16];
     camera->ViewMatrix(view);
     camera->ProjectionMatrix(projection);
@@ -255,7 +257,8 @@ void Renderer::DrawInterface() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   uiShader_->Use();
-  glUniform2f(uiShader_->Uniform("uCanvas"), kCanvasWidth, kCanvasHeight);
+  const Vec2 canvasSize = engine_.canvasSize();
+  glUniform2f(uiShader_->Uniform("uCanvas"), canvasSize.x, canvasSize.y);
   glUniform1i(uiShader_->Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(uiVao_);
