@@ -58,7 +58,7 @@ describe('the start screen on a phone', () => {
     await firstFrame(page);
     await frames(page, 30);
     const { above, left } = await bars(page);
-    assert.ok(left > 0.95 && above < 0.5, `bars at the sides, none above (black at the left ${left}, at the top ${above})`);
+    assert.ok(left > 0.95 && above < 0.05, `bars at the sides, none above (black at the left ${left}, at the top ${above})`);
     assert.ok((await band(page, 0.76, 0.84)).green > 0.3, 'the Play button where a 9:16 canvas has it');
     await context.close();
   });
@@ -135,12 +135,11 @@ describe('steering by touch', () => {
     await context.close();
     return x;
   }
-  const none = async () => {};
+  const held = async (touch) => touch.press(0, at(0.5));
   const drag = (toX) => async (touch) => {
     await touch.press(0, at(0.5));
     await touch.slide(0, at(toX), 3);
   };
-  const held = async (touch) => touch.press(0, at(0.5));
   const secondFinger = async (touch) => {
     await touch.press(0, at(0.5));
     await touch.press(1, at(0.5));
@@ -148,14 +147,14 @@ describe('steering by touch', () => {
   };
 
   it('moves the ball toward the side the finger drags, and ignores a second finger', async () => {
-    // One page after another: they would only slow each other down.
-    const still = await trackAheadXAfter(none);
+    // One page after another: they would only slow each other down. Each
+    // gesture starts as a finger pressed in the middle and held there.
+    const one = await trackAheadXAfter(held);
     const right = await trackAheadXAfter(drag(0.7));
     const left = await trackAheadXAfter(drag(0.3));
-    const one = await trackAheadXAfter(held);
     const two = await trackAheadXAfter(secondFinger);
-    assert.ok(right < still - 0.02, `a drag to the right moves the ball right (track ahead ${still} -> ${right})`);
-    assert.ok(left > still + 0.02, `a drag to the left moves the ball left (track ahead ${still} -> ${left})`);
+    assert.ok(right < one - 0.02, `a drag to the right moves the ball right (track ahead ${one} -> ${right})`);
+    assert.ok(left > one + 0.02, `a drag to the left moves the ball left (track ahead ${one} -> ${left})`);
     // A second finger taken for the first would steer like a drag of 0.35 of the width to the left.
     assert.ok(Math.abs(two - one) < 0.015,
               `a second finger sliding left while the first holds still changes nothing (track ahead ${one} -> ${two})`);
@@ -225,7 +224,7 @@ describe('the settings store', () => {
     await page.goto(`${server.url}index.html`);
     await firstFrame(page);
     assert.strictEqual(await tapPlayAndWaitForTheStore(page, await fingers(page), 14), 14);
-    await page.goto(scriptAddress(server, 'menus.txt'));
+    await page.goto(scriptAddress(server, 'one-run.txt'));
     assert.strictEqual(await done(page), 0);
     assert.ok((await trace(page)).some((r) => r.kind === 'prefs' && r.key === 'BallCount' && r.value === 14),
               'the script run starts on a fresh store');

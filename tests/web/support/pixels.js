@@ -40,14 +40,15 @@ async function band(page, fy0, fy1) {
            trackX: track ? trackX / track : null };
 }
 
-// The shares of black pixels in the top twentieth of the screen and in its
-// left twentieth: the bars beside the canvas.
+// The bars beside the canvas: the shares of black pixels in the top twentieth
+// of the screen's middle fifth of columns, and in the left twentieth of its
+// middle fifth of rows.
 async function bars(page) {
   const { width, height, rgba } = await shot(page);
   const share = (x0, x1, y0, y1) => {
     let black = 0, total = 0;
-    for (let y = y0; y < y1; y += 2) {
-      for (let x = x0; x < x1; x += 2) {
+    for (let y = Math.round(y0); y < Math.round(y1); y += 2) {
+      for (let x = Math.round(x0); x < Math.round(x1); x += 2) {
         const i = (y * width + x) * 4;
         total++;
         if (rgba[i] < 20 && rgba[i + 1] < 20 && rgba[i + 2] < 20) black++;
@@ -55,7 +56,10 @@ async function bars(page) {
     }
     return black / total;
   };
-  return { above: share(0, width, 0, Math.round(height * 0.05)), left: share(0, Math.round(width * 0.05), 0, height) };
+  return {
+    above: share(width * 0.4, width * 0.6, 0, height * 0.05),
+    left: share(0, width * 0.05, height * 0.4, height * 0.6),
+  };
 }
 
 module.exports = { band, bars };
