@@ -99,7 +99,7 @@ void BM_CommitBatch(benchmark::State& state) {
     return;
   }
   PrefsChanges batch;
-  for (int64_t i = 0; i < state.range(0); ++i) batch.emplace("key" + std::to_string(i), PrefsValue(int32_t{0}));
+  for (int64_t i = 0; i < state.range(0); ++i) batch["key" + std::to_string(i)] = PrefsValue(int32_t{0});
   int32_t v = 0;
   for (auto _ : state) {
     ++v;

@@ -103,7 +103,10 @@ void BallController::OnGem(platform::Collider& other) {
   PlayerData::StoreDiamond(SaturatingAdd(PlayerData::StoreDiamond(), isUsingX2Item ? 2 : 1));
 }
 
-void BallController::OnFallZone(platform::Collider&) { StartRoutine(FallingCo()); }
+void BallController::OnFallZone(platform::Collider& other) {
+  endedBy = &other.object();
+  StartRoutine(FallingCo());
+}
 
 void BallController::OnObstacle(platform::Collider& other) {
   if (PlayerData::isVibrationOpen())
@@ -114,6 +117,7 @@ void BallController::OnObstacle(platform::Collider& other) {
     other.object().SetActive(false);
     return;
   }
+  endedBy = &other.object();
   Crash();
 }
 

@@ -104,7 +104,10 @@ void BallController::CheckPlayerFallTooLong() {
   noTouchPathTime += engine().clock().deltaTime();
   auto& world = platform::PhysicsWorld::Of(engine());
   if (world.RayCast(transform().position(), {0, -1, 0}, kGroundRayLength)) noTouchPathTime = 0;
-  if (noTouchPathTime > noTouchPathLimitToFall) StartRoutine(FallingCo());
+  if (noTouchPathTime > noTouchPathLimitToFall) {
+    endedBy = blockPath;
+    StartRoutine(FallingCo());
+  }
 }
 
 void BallController::CheckInvincible() {

@@ -63,6 +63,9 @@ class BallController : public platform::ComponentOf<BallController>,
   platform::Vec3 originalPos{};
   platform::Ref<platform::Rigidbody> rig;
   platform::Ref<platform::Object> blockPath;
+  // What ended the run last: the hazard hit, the fall zone entered, or the
+  // surface last touched when the ball had been without ground too long.
+  platform::Ref<platform::Object> endedBy;
   float sensitivity = 1;
   float noTouchPathTime = 0;
   static constexpr float noTouchPathLimitToFall = 4;

@@ -9,7 +9,12 @@ namespace velmo {
 
 void BallMagnet::OnTriggerEnter(platform::Collider& other) {
   platform::Object& gem = other.object();
-  if (gem.CompareTag(names::kDinamond) && !gem.GetComponent<MoveToBall>()) gem.AddComponent<MoveToBall>();
+  if (!gem.CompareTag(names::kDinamond)) return;
+  // Gems made with their pull have it switched on; any other gem gets one.
+  if (MoveToBall* pull = gem.GetComponent<MoveToBall>())
+    pull->enabled(true);
+  else
+    gem.AddComponent<MoveToBall>();
 }
 
 }  // namespace velmo

@@ -1,5 +1,6 @@
 #pragma once
-// The magnet's trigger around the ball: gems that come inside fly to the ball.
+// The magnet's trigger around the ball: gems that come inside fly to the ball
+// (their MoveToBall is switched on, or added to a gem that has none).
 
 #include "platform/scene/Component.h"
 

@@ -15,7 +15,7 @@ void AutoplayBot::OnFrameStart() {
   GameManager* gm = GameManager::Instance();
   platform::Object* ball = BallObject();
   platform::Rigidbody* body = ball ? ball->GetComponent<platform::Rigidbody>() : nullptr;
-  if (!enabled || !gm || !body || !ball->activeInHierarchy() || gm->state() != GameManager::State::Playing) {
+  if (!enabled || mode_ == Mode::Idle || !gm || !body || !ball->activeInHierarchy() || gm->state() != GameManager::State::Playing) {
     steer_.Release();
     return;
   }

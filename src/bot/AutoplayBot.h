@@ -3,7 +3,8 @@
 // picks a lane and steers there through the pointer, never touching the ball.
 // The random player steers to a random lane now and then instead, as a
 // yardstick for what looking ahead is worth; it draws its lanes from the
-// engine's random source, so --seed fixes them too.
+// engine's random source, so --seed fixes them too. The idle player never
+// steers: where its runs end is where the track first asks for a dodge.
 
 #include "bot/LanePlanner.h"
 #include "bot/PointerSteer.h"
@@ -14,7 +15,7 @@ namespace velmo::bot {
 
 class AutoplayBot {
  public:
-  enum class Mode { LookAhead, Random };
+  enum class Mode { LookAhead, Random, Idle };
   static constexpr int kFramesPerLook = 3;
   // The approach to the aimed lane: per second squared per unit off, per second per unit/s.
   static constexpr float kStiffness = 150;

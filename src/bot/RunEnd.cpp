@@ -10,7 +10,8 @@ std::string RunEnd::TraceMembers() const {
   char time_text[32];
   std::snprintf(time_text, sizeof time_text, "%.1f", std::round(time * 10) / 10);
   return "\"distance\":" + std::to_string(distance) + ",\"gems\":" + std::to_string(gems) +
-         ",\"cash\":" + std::to_string(cash) + ",\"time\":" + time_text + ",\"end\":\"" + std::string(end) + "\"";
+         ",\"cash\":" + std::to_string(cash) + ",\"time\":" + time_text + ",\"end\":\"" + std::string(end) +
+         "\",\"level\":" + std::to_string(level) + ",\"piece\":\"" + piece + "\"";
 }
 
 }  // namespace velmo::bot

@@ -1,6 +1,9 @@
 #include "bot/RunLog.h"
 
+#include <algorithm>
+
 #include "ball/BallController.h"
+#include "track/HandleSpawnAndSpeed.h"
 
 namespace velmo::bot {
 namespace {
@@ -11,6 +14,16 @@ using State = GameManager::State;
 int32_t CentsWon(const GameManager& gm) {
   const int32_t box = gm.CashRewardCount();
   return box > 0 ? static_cast<int32_t>(static_cast<int64_t>(box) * gm.CollectCashCount() / 100) : 0;
+}
+
+// The name of the piece that `part` belongs to: its ancestor placed by the
+// spawner, or its topmost one for a piece placed apart (the start piece).
+std::string PieceKind(const platform::Object* part) {
+  if (!part) return "none";
+  const HandleSpawnAndSpeed* track = HandleSpawnAndSpeed::Instance();
+  const platform::Object* spawner = track ? &track->object() : nullptr;
+  while (part->parent() && part->parent() != spawner) part = part->parent();
+  return part->name();
 }
 
 }  // namespace
@@ -35,7 +48,10 @@ void RunLog::OnFrameEnd() {
     ++run_;
   }
   if (now == State::Playing) played_ += engine_.clock().deltaTimeExact();
-  if (last_ == State::Playing && (now == State::Falling || now == State::Finish))
+  // A ball put back by a continue can end again within the frame that frees it,
+  // so an end counts from any phase but an end's own.
+  const bool ending = now == State::Falling || now == State::Finish;
+  if (started_ && ending && last_ != State::Falling && last_ != State::Finish)
     Record(*gm, now == State::Falling ? "Falling" : "Finish");
   else if (now == State::Playing && played_ > maxRunSeconds_) {
     Record(*gm, "Timeout");
@@ -47,7 +63,10 @@ void RunLog::OnFrameEnd() {
 }
 
 void RunLog::Record(const GameManager& gm, std::string_view end) {
-  RunEnd e{run_, gm.ballDistance(), gm.CollectDiamondCount(), CentsWon(gm), gm.PlayedTime(), end};
+  RunEnd e{run_, gm.ballDistance(), gm.CollectDiamondCount(), CentsWon(gm), gm.PlayedTime(), end,
+           std::max(gm.currentLevel(), 1), "none"};
+  if (const BallController* ball = gm.Ball.get())
+    e.piece = PieceKind(end == "Timeout" ? ball->blockPath.get() : ball->endedBy.get());
   ends_.push_back(e);
   engine_.telemetry().Record("run", e.TraceMembers());
 }

@@ -1,10 +1,10 @@
 #include "content/GameScene.h"
 
 #include "ball/BallController.h"
-#include "content/BallLooks.h"
 #include "content/ball/BallScene.h"
 #include "content/sounds/SoundManagerClips.h"
 #include "content/track/TrackScene.h"
+#include "content/ui/BallSkins.h"
 #include "content/ui/MenuScene.h"
 #include "core/GameManager.h"
 #include "core/GameMaster.h"
@@ -46,7 +46,7 @@ void BuildGameScene(platform::Scene& scene, const sounds::SoundBank& sounds) {
   gameManager.moveXMax = 4;
 
   platform::Object& ball = BuildBall(scene);
-  ball.GetComponent<BallController>()->ballSkinMaterials = BallSkinMaterials();
+  ball.GetComponent<BallController>()->ballSkinMaterials = ui::BallSkinMaterials();
   platform::Object& camera = BuildGameCamera(scene);
   AimDownTheSlope(camera);
   BuildDragPlane(scene, camera);

@@ -91,8 +91,8 @@ void HandleSpawnAndSpeed::SpawnNext() {
   if (!chosen) return;
   const platform::Object* end = endPointObj.get();
   const platform::Vec3 at = end ? end->transform().position() : platform::Vec3{};
-  platform::Object& piece =
-      object().scene().Instantiate(*chosen, at, platform::Quat::Euler(kPieceTiltDegrees, 0, 0));
+  // Pieces cleared behind the ball are kept and placed again.
+  platform::Object& piece = object().scene().Reuse(*chosen, at, platform::Quat::Euler(kPieceTiltDegrees, 0, 0));
   if (marker)
     if (auto* level = piece.GetComponent<NextLevelPath>()) level->Init(currentLevel);
   piece.SetParent(&object(), true);

@@ -46,13 +46,23 @@ void CashMenu::OnCreate() {
 platform::Routine CashMenu::ChangeDisplayCount() {
   const int32_t reward = rewardCount;
   const int32_t addCount = reward > 99 ? reward / 100 : 1;
+  const int32_t steps = reward / addCount;
   if (platform::ParticleSystem* effect = particle.get()) {
-    effect->settings.duration = waitTime * static_cast<float>(reward / addCount);
+    effect->settings.duration = waitTime * static_cast<float>(steps);
     effect->Play();
   }
+  // One step per waitTime of game time, however many of them a frame spans: a
+  // step shorter than a frame would otherwise stretch the count-up to a frame a
+  // step, and the figure would lag the win long after the sparkle ended.
+  const double start = engine().clock().time();
+  int32_t done = 0;
   while (true) {
     co_await platform::Seconds(waitTime);
-    displayCount += addCount;
+    const double elapsed = engine().clock().time() - start;
+    const double due = waitTime > 0 ? elapsed / waitTime + 1e-6 : steps + 1.0;
+    const int32_t reached = std::max(done + 1, static_cast<int32_t>(std::min(due, steps + 1.0)));
+    displayCount += addCount * (reached - done);
+    done = reached;
     if (displayCount >= reward) break;
   }
 }

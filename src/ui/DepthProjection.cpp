@@ -10,13 +10,15 @@
 namespace velmo::ui {
 namespace {
 
-// The object's own image, then its children's, in order; fn(image, index).
+// The colour of every graphic that fades with the object: its own mesh and
+// image, then its children's images, in order; fn(colour, index).
 template <class Fn>
-void ForEachImage(platform::Object& object, Fn fn) {
+void ForEachFaded(platform::Object& object, Fn fn) {
   size_t index = 0;
-  if (auto* image = object.GetComponent<platform::Image>()) fn(*image, index++);
+  if (auto* model = object.GetComponent<platform::MeshImage>()) fn(model->color, index++);
+  if (auto* image = object.GetComponent<platform::Image>()) fn(image->color, index++);
   for (platform::Object* child : object.children())
-    if (auto* image = child->GetComponent<platform::Image>()) fn(*image, index++);
+    if (auto* image = child->GetComponent<platform::Image>()) fn(image->color, index++);
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ void ForEachImage(platform::Object& object, Fn fn) {
 void DepthProjection::OnSetUp() {
   if (auto* rect = object().GetComponent<platform::UiRect>()) restSize_ = rect->size;
   restAlpha_.clear();
-  ForEachImage(object(), [&](platform::Image& image, size_t) { restAlpha_.push_back(image.color.a); });
+  ForEachFaded(object(), [&](platform::Color& color, size_t) { restAlpha_.push_back(color.a); });
 }
 
 void DepthProjection::OnLateFrame() {
@@ -36,8 +38,8 @@ void DepthProjection::OnLateFrame() {
   rect->size = restSize_ * (1 / (1 + depth * shrinkPerUnit));
   const float edge = std::clamp((visibleHalfWidth - std::abs(rect->position.x)) / fadeWidth, 0.0f, 1.0f);
   const float alpha = std::max(minAlpha, 1 - depth * fadePerUnit) * edge;
-  ForEachImage(object(), [&](platform::Image& image, size_t i) {
-    image.color.a = alpha * (i < restAlpha_.size() ? restAlpha_[i] : 1.0f);
+  ForEachFaded(object(), [&](platform::Color& color, size_t i) {
+    color.a = alpha * (i < restAlpha_.size() ? restAlpha_[i] : 1.0f);
   });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows an object's local position, taken as a point in a small 3D row, on
 // the flat interface: x and y move its rect (y up), and depth z shrinks and
-// fades it (with its children), so the shop's row of balls reads as a row
+// fades it (its mesh and images, and its children's images), so the shop's row of balls reads as a row
 // seen from the front; elements far to either side fade out.
 
 #include <vector>
@@ -26,7 +26,7 @@ class DepthProjection : public platform::ComponentOf<DepthProjection> {
 
  private:
   platform::Vec2 restSize_{};
-  // The alpha each image (own first, then the children's) has at rest.
+  // The alpha each faded graphic (own mesh and image, then the children's images) has at rest.
   std::vector<float> restAlpha_;
 };
 

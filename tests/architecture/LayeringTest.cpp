@@ -44,8 +44,9 @@ const std::vector<Layer> kLayers = {
     {"src/platform/physics", {"platform/app/", "platform/math/", "platform/scene/"}},
     {"src/platform/sound", {"platform/app/", "platform/log/", "platform/scene/", "platform/time/"}},
     {"src/platform/render", {"platform/app/", "platform/math/", "platform/scene/"}},
+    // The interface draws meshes too (the shop's balls).
     {"src/platform/widgets",
-     {"platform/app/", "platform/input/", "platform/math/", "platform/scene/", "platform/text/"}},
+     {"platform/app/", "platform/input/", "platform/math/", "platform/render/", "platform/scene/", "platform/text/"}},
     // A replay sets the sliders a recorded script set, found as the script found them.
     {"src/platform/replay",
      {"platform/app/", "platform/input/", "platform/java/", "platform/math/", "platform/prefs/", "platform/time/",

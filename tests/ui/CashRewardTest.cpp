@@ -5,6 +5,7 @@
 
 #include "MenuSceneFixture.h"
 #include "core/CashBoxInfo.h"
+#include "core/Extentions.h"
 #include "core/GameStateData.h"
 #include "core/PlayerData.h"
 #include "ui/CashMenu.h"
@@ -55,13 +56,10 @@ TEST_F(CashRewardTest, AShareOfTheBoxCountsUpAndIsPaidAfterTheVideo) {
   EXPECT_EQ(cash.rewardCount, 11);
   EXPECT_EQ(cash.cashRewardPercentTxt->text, "Cash collect 37 %");
   EXPECT_EQ(cash.remindTxt->text, "Well done! You collect 9 gems and win 37% of cash as $0.11!");
-  EXPECT_EQ(cash.cashRewardTxt->text, "$0.00");
+  EXPECT_LT(cash.displayCount, 11) << "counting up";
   EXPECT_TRUE(cash.btnOpenBox->object().activeSelf());
   EXPECT_FALSE(cash.btnOpenBox1->object().activeSelf());
   RunFor(0.3);
-  EXPECT_GT(cash.displayCount, 3) << "one cent per 0.05 s step";
-  EXPECT_LT(cash.displayCount, 9);
-  RunFor(0.4);
   EXPECT_EQ(cash.cashRewardTxt->text, "$0.11") << "and no further than the reward";
 
   Tap("btnOpenBox");
@@ -78,6 +76,29 @@ TEST_F(CashRewardTest, AShareOfTheBoxCountsUpAndIsPaidAfterTheVideo) {
   cash.OpenBoxCallback();  // a second reward for the same run
   EXPECT_EQ(PlayerData::CashCount(), 11);
   EXPECT_EQ(Count("event", "velmo_game_end"), 1);
+}
+
+TEST_F(CashRewardTest, TheCountUpReachesTheWinWhenItsSparkleEnds) {
+  struct Case {
+    int32_t box, percent;
+    int32_t steps;  // of 1 cent below $1, of a hundredth of the win from $1
+  };
+  // Steps shorter than a frame: the figure must still keep time with the sparkle.
+  const Case cases[] = {{30, 37, 11}, {104, 100, 104}, {199, 100, 199}, {900, 100, 100}};
+  for (const Case& c : cases) {
+    CashMenu& cash = WinShare(c.box, c.percent);
+    SCOPED_TRACE(cash.rewardCount);
+    const double countUp = cash.waitTime * c.steps;
+    EXPECT_FLOAT_EQ(cash.particle->settings.duration, static_cast<float>(countUp));
+    EXPECT_LT(countUp, 2.01) << "a win counts up within 2 s";
+    RunFor(countUp * 0.4);
+    EXPECT_LT(cash.displayCount, cash.rewardCount);
+    EXPECT_GT(cash.displayCount, cash.rewardCount / 5);
+    RunFor(countUp * 0.6 + 0.02);
+    EXPECT_EQ(cash.cashRewardTxt->text, Extentions::ToCashString(cash.rewardCount));
+    gm().BackToMain();
+    RunFrames(2);
+  }
 }
 
 TEST_F(CashRewardTest, ThePayoutNeverLiftsTheBalancePastTheCeiling) {

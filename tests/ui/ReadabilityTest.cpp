@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MenuSceneFixture.h"
+#include "ui/Hint.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Graphics.h"
 #include "platform/widgets/UiRect.h"
@@ -88,6 +89,31 @@ TEST_F(ReadabilityTest, EveryControlIsATouchTargetOfAtLeast48Dp) {
     if (rect->anchorMin != rect->anchorMax) continue;  // stretched over its parent, as wide as that
     EXPECT_GE(rect->size.x / kPxPerDp, 48) << PathOf(control);
     EXPECT_GE(rect->size.y / kPxPerDp, 48) << PathOf(control);
+  }
+}
+
+bool Overlap(const platform::CanvasRect& a, const platform::CanvasRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(ReadabilityTest, TheMessageLineCoversNoControlOfAnyScreenItShowsOver) {
+  Launch({.attribution = host::Attribution::NonOrganic});
+  RunFor(0.6);
+  const platform::CanvasRect line = menus().hint->object().GetComponent<platform::UiRect>()->CanvasBounds();
+  // The shop (bought, not enough gems), a run (new best), game over (thanks for rating), and the start
+  // screen a pick in the shop goes back to while the message still shows.
+  const std::vector<std::string> screens = {"ShopMenu",  "GamingMenu",      "GameOverMenu", "GameStartMenu",
+                                            "PauseMenu", "GameSettingMenu", "top"};
+  for (const std::string& name : screens) {
+    SCOPED_TRACE(name);
+    for (platform::Component* c : engine().scene().ComponentsOfType<platform::Control>()) {
+      const Object& control = c->object();
+      const Object* root = &control;
+      while (root->parent()) root = root->parent();
+      if (root->name() != name) continue;
+      const platform::CanvasRect at = control.GetComponent<platform::UiRect>()->CanvasBounds();
+      EXPECT_FALSE(Overlap(line, at)) << PathOf(control) << " lies under the message line";
+    }
   }
 }
 

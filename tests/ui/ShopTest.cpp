@@ -1,6 +1,11 @@
 // The ball shop: buying with gems, picking, the sliding row.
 
+#include <cmath>
+
 #include "MenuSceneFixture.h"
+#include "content/art/BallArt.h"
+#include "content/ui/BallSkins.h"
+#include "platform/widgets/Graphics.h"
 #include "core/PlayerData.h"
 #include "ui/Hint.h"
 #include "ui/ShopMenu.h"
@@ -94,6 +99,32 @@ TEST_F(ShopTest, QuickPressesEndInOneSettleAtTheLastBallPressedTo) {
   for (size_t i = 0; i < shop.balls.size(); ++i) Tap("btnNext");
   RunFor(0.34);
   EXPECT_EQ(shop.curBallID, static_cast<int32_t>(shop.balls.size()) - 1) << "no wrap-around at the last ball";
+}
+
+TEST_F(ShopTest, PreviewsAreTheBallsOwnMeshInItsSkinTurningUnlessMotionIsReduced) {
+  ShopMenu& shop = OpenShop();
+  const auto& skins = content::ui::PreviewSkinMaterials();
+  for (const auto& ball : shop.balls) {
+    const auto* model = ball->object().GetComponent<platform::MeshImage>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->mesh, content::art::BallMesh()) << "the mesh the ball rolls as";
+    EXPECT_EQ(model->material, skins[static_cast<size_t>(ball->ID)]);
+  }
+  SkinPreview& turning = *shop.balls[0]->object().GetComponent<SkinPreview>();
+  const float before = turning.turn();
+  RunFor(1);
+  EXPECT_NEAR(std::fmod(turning.turn() - before + 360, 360.0f), SkinPreview::kTurnDegreesPerSecond, 1);
+
+  PlayerData::reducedMotion(true);
+  RunFor(1);
+  EXPECT_FLOAT_EQ(turning.turn(), SkinPreview::kRestDegrees) << "held still";
+
+  PlayerData::ballPickedID(2);
+  PlayerData::UnlockBall(2);
+  Tap("ShopMenu/btnBack");
+  StartBall().SetBallSkin();
+  EXPECT_EQ(StartBall().object().GetComponent<platform::MeshImage>()->material, skins[2])
+      << "the start screen wears the picked skin";
 }
 
 TEST_F(ShopTest, AStoredPickThatNamesNoBallCountsAsBallZero) {

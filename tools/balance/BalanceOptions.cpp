@@ -1,6 +1,8 @@
 #include "balance/BalanceOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstdio>
 #include <stdexcept>
 
@@ -23,12 +25,19 @@ uint64_t Positive(std::string_view text, std::string_view flag) {
 
 }  // namespace
 
-std::string_view SteeringName(Steering s) { return s == Steering::Bot ? "bot" : "random"; }
+std::string_view SteeringName(Steering s) {
+  switch (s) {
+    case Steering::Bot: return "bot";
+    case Steering::Random: return "random";
+    case Steering::Idle: return "idle";
+  }
+  return "bot";
+}
 
 std::string BalanceUsage() {
   return "usage: velmo balance [--runs N] [--seeds A..B] [--out FILE.html] [--jobs N] [--max-run-seconds S] "
          "[--keep FOLDER]\n"
-         "  --runs N             bot runs per seed, each seed a new player (default 20)\n"
+         "  --runs N             runs per seed and player, each seed new players (default 20)\n"
          "  --seeds A..B         the seeds played, both ends included (default 1..50)\n"
          "  --out FILE.html      the report (default build/balance/report.html)\n"
          "  --jobs N             processes at once (default: one per core)\n"
@@ -72,8 +81,10 @@ BalanceOptions ParseBalanceOptions(const std::vector<std::string_view>& args) {
       o.seed = Whole(value(), flag);
     } else if (flag == "--steering") {
       const std::string_view v = value();
-      if (v != "bot" && v != "random") throw std::invalid_argument("--steering: expected bot or random");
-      o.steering = v == "bot" ? Steering::Bot : Steering::Random;
+      const auto* named = std::find_if(std::begin(kSteerings), std::end(kSteerings),
+                                       [&](Steering s) { return SteeringName(s) == v; });
+      if (named == std::end(kSteerings)) throw std::invalid_argument("--steering: expected bot, random or idle");
+      o.steering = *named;
     } else if (flag == "--folder") {
       o.folder = value();
     } else {

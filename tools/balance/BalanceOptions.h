@@ -8,8 +8,10 @@
 
 namespace velmo::balance {
 
-enum class Steering { Bot, Random };
-std::string_view SteeringName(Steering s);  // "bot", "random"
+// The idle player never steers: its runs end where the track first asks for a dodge.
+enum class Steering { Bot, Random, Idle };
+constexpr Steering kSteerings[] = {Steering::Bot, Steering::Random, Steering::Idle};
+std::string_view SteeringName(Steering s);  // "bot", "random", "idle"
 
 struct BalanceOptions {
   int runs = 20;

@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "balance/Difficulty.h"
 #include "balance/Svg.h"
 
 namespace velmo::balance {
@@ -29,7 +30,7 @@ struct Side {
 };
 
 std::map<Steering, Side> BySteering(const std::vector<PlayerRecords>& players) {
-  std::map<Steering, Side> sides{{Steering::Bot, {}}, {Steering::Random, {}}};
+  std::map<Steering, Side> sides{{Steering::Bot, {}}, {Steering::Random, {}}, {Steering::Idle, {}}};
   for (const PlayerRecords& p : players) {
     Side& side = sides[p.steering];
     std::map<int, Run> runs;
@@ -53,12 +54,6 @@ std::string EndKind(const std::string& end) {
   if (end == "Finish") return "hazard";
   if (end == "Timeout") return "time-out";
   return end;
-}
-
-std::string Fixed(double v, int places) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", places, v);
-  return text;
 }
 
 // The share of runs that went at least x, for x from 0 to the furthest run.
@@ -135,10 +130,11 @@ double Median(std::vector<Run> runs, int32_t Run::*field) {
 }
 
 std::string ComparisonTable(const std::map<Steering, Side>& sides) {
-  std::string t = "<table><tr><th></th><th>bot</th><th>random steering</th></tr>";
+  std::string t = "<table><tr><th></th><th>bot</th><th>random steering</th><th>no steering</th></tr>";
   auto row = [&](const std::string& what, auto cell) {
-    t += "<tr><td>" + what + "</td><td>" + cell(sides.at(Steering::Bot)) + "</td><td>" +
-         cell(sides.at(Steering::Random)) + "</td></tr>";
+    t += "<tr><td>" + what + "</td>";
+    for (Steering s : kSteerings) t += "<td>" + cell(sides.at(s)) + "</td>";
+    t += "</tr>";
   };
   row("runs", [](const Side& s) { return std::to_string(s.runs.size()); });
   row("ends of a run (a continue ends twice)", [](const Side& s) { return std::to_string(s.ends.size()); });
@@ -159,20 +155,21 @@ h1{font-size:24px;margin:0 0 4px}h2{font-size:18px;margin:28px 0 8px;border-bott
 .t{font-size:14px;font-weight:600;text-anchor:middle}.xt{font-size:12px;text-anchor:middle;fill:#4a5263}
 .xl{font-size:11px;text-anchor:middle;fill:#4a5263}.xr{font-size:11px;text-anchor:end;fill:#4a5263}.yl{font-size:11px;text-anchor:end;fill:#4a5263}
 .lg{font-size:12px;fill:#1d2330}.g{stroke:#e6e9f0}.a{stroke:#4a5263}
-table{border-collapse:collapse;background:#fff}td,th{border:1px solid #d5dbe6;padding:4px 10px;text-align:right}
+table{border-collapse:collapse;background:#fff;align-self:flex-start}caption{font-weight:600;text-align:left;padding:4px 0}td,th{border:1px solid #d5dbe6;padding:4px 10px;text-align:right}
 td:first-child{text-align:left}.note{color:#4a5263;max-width:980px})";
 
 }  // namespace
 
 std::string TotalsJson(const std::vector<PlayerRecords>& players) {
   nlohmann::json j = nlohmann::json::object();
-  for (Steering s : {Steering::Bot, Steering::Random}) {
+  for (Steering s : kSteerings) {
     std::vector<EndRecord> ends;
     for (const PlayerRecords& p : players)
       if (p.steering == s) ends.insert(ends.end(), p.ends.begin(), p.ends.end());
     const TraceTotals t = TotalsOf(ends);
     j[std::string(SteeringName(s))] = {
-        {"records", t.records}, {"distance", t.distance}, {"gems", t.gems}, {"cash", t.cash}, {"ends", t.ends}};
+        {"records", t.records}, {"distance", t.distance}, {"gems", t.gems},
+        {"cash", t.cash},       {"ends", t.ends},         {"pieces", t.pieces}};
   }
   return j.dump();
 }
@@ -189,8 +186,15 @@ std::string ReportPage(const BalanceOptions& o, const std::vector<PlayerRecords>
        Fixed(o.maxRunSeconds, 0) +
        " s of play. Every player is a non-organic install, so the cash layer is in play; cash is an in-game "
        "balance with no cash value that cannot be withdrawn or paid out. The bot steers by looking ahead; the random "
-       "player steers to a random lane now and then, through the same menus. Every count below was checked against "
-       "the run records of the players' traces.</p>";
+       "player steers to a random lane now and then; the idle player never steers; all three go through the same "
+       "menus. Every count of ends below was checked against the run records of the players' traces.</p>";
+
+  h += "<h2>Difficulty a player feels</h2><p class=\"note\">A life is a run up to its first end, before its "
+       "continue. A piece kind is the track piece that ended the run: the one whose hazard the ball hit or whose "
+       "fall zone it entered, or the one it last touched when it went too long without ground.</p><div class=\"grid\">";
+  for (const Table& table : DifficultyTables(players)) h += TableHtml(table);
+  h += LineChart("The bot's speed by time of play", "play time (s)", "units per second", SpeedSeries(players));
+  h += "</div>";
 
   h += "<h2>Survival</h2><div class=\"grid\">";
   h += LineChart("Runs still going, by distance", "distance", "% of runs",
@@ -203,7 +207,7 @@ std::string ReportPage(const BalanceOptions& o, const std::vector<PlayerRecords>
   const std::vector<std::string> both = {"bot", "random steering"};
   const std::vector<std::string> bothColors = {kBotColor, kRandomColor};
   h += "<h2>Where runs end</h2><div class=\"grid\">";
-  h += BarChart("Deaths per piece under the ball", "deaths", both, bothColors, DeathsBy(sides, PieceKey));
+  h += BarChart("Deaths per piece kind", "deaths", both, bothColors, DeathsBy(sides, PieceKey));
   h += BarChart("Deaths per speed wave", "deaths", both, bothColors, DeathsBy(sides, WaveKey));
   std::vector<BarGroup> kinds;
   for (const char* kind : {"Finish", "Falling", "Timeout"}) {

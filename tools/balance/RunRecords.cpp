@@ -14,8 +14,12 @@ void WriteRecords(const std::string& path, const PlayerRecords& r) {
   out << json{{"kind", "player"}, {"seed", r.seed}, {"steering", SteeringName(r.steering)}}.dump() << '\n';
   for (const EndRecord& e : r.ends)
     out << json{{"kind", "end"},   {"run", e.run},   {"distance", e.distance}, {"gems", e.gems}, {"cash", e.cash},
-                {"time", e.time},  {"end", e.end},   {"wave", e.wave},         {"piece", e.piece}}
+                {"time", e.time},  {"end", e.end},   {"wave", e.wave},         {"level", e.level},
+                {"piece", e.piece}}
                .dump()
+        << '\n';
+  for (const SpeedRecord& x : r.speeds)
+    out << json{{"kind", "speed"}, {"run", x.run}, {"until", x.until}, {"speed", x.speed}, {"pace", x.pace}}.dump()
         << '\n';
   for (const RunRecord& x : r.runs)
     out << json{{"kind", "run"},         {"run", x.run},         {"spent", x.ballsSpent},
@@ -52,12 +56,15 @@ PlayerRecords ReadRecords(const std::string& path) {
     const std::string kind = j.at("kind");
     if (kind == "player") {
       r.seed = j.at("seed");
-      r.steering = j.at("steering") == "bot" ? Steering::Bot : Steering::Random;
+      for (Steering s : kSteerings)
+        if (j.at("steering") == SteeringName(s)) r.steering = s;
     } else if (kind == "end") {
       r.ends.push_back({j.at("run"), j.at("distance"), j.at("gems"), j.at("cash"), j.at("time"), j.at("end"),
-                        j.at("wave"), j.at("piece")});
+                        j.at("wave"), j.at("level"), j.at("piece")});
     } else if (kind == "run") {
       r.runs.push_back({j.at("run"), j.at("spent"), j.at("refilled"), j.at("balance"), j.at("ceiling")});
+    } else if (kind == "speed") {
+      r.speeds.push_back({j.at("run"), j.at("until"), j.at("speed"), j.at("pace")});
     }
   });
   return r;
@@ -71,6 +78,7 @@ TraceTotals TotalsOf(const std::vector<EndRecord>& ends) {
     t.gems += e.gems;
     t.cash += e.cash;
     ++t.ends[e.end];
+    ++t.pieces[e.piece + " " + e.end];
   }
   return t;
 }
@@ -83,7 +91,9 @@ TraceTotals ReadTraceTotals(const std::string& path) {
     t.distance += j.at("distance").get<int64_t>();
     t.gems += j.at("gems").get<int64_t>();
     t.cash += j.at("cash").get<int64_t>();
-    ++t.ends[j.at("end").get<std::string>()];
+    const std::string end = j.at("end");
+    ++t.ends[end];
+    ++t.pieces[j.at("piece").get<std::string>() + " " + end];
   });
   return t;
 }

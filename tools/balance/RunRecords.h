@@ -19,7 +19,16 @@ struct EndRecord {
   double time = 0;
   std::string end;  // "Falling", "Finish", "Timeout"
   int wave = 0;     // the speed wave in force, from 1
-  std::string piece;  // the track piece under the ball
+  int level = 1;    // the level the ball was in, from its run record
+  std::string piece;  // the kind of piece that ended it, from its run record
+};
+
+// The ball over one stretch of a run's play time, ending at `until` seconds.
+struct SpeedRecord {
+  int run = 0;
+  int until = 0;
+  double speed = 0;  // the ball's mean speed, units per second
+  double pace = 0;   // distance gained per second
 };
 
 // One run as a whole, once it is over.
@@ -35,6 +44,7 @@ struct PlayerRecords {
   Steering steering = Steering::Bot;
   std::vector<EndRecord> ends;
   std::vector<RunRecord> runs;
+  std::vector<SpeedRecord> speeds;
 };
 
 void WriteRecords(const std::string& path, const PlayerRecords& records);
@@ -45,6 +55,7 @@ struct TraceTotals {
   int records = 0;
   int64_t distance = 0, gems = 0, cash = 0;
   std::map<std::string, int> ends;
+  std::map<std::string, int> pieces;  // "PIECE END": ends of that kind on that kind of piece
   bool operator==(const TraceTotals&) const = default;
 };
 TraceTotals TotalsOf(const std::vector<EndRecord>& ends);

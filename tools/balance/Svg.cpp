@@ -86,6 +86,12 @@ std::string Escape(const std::string& text) {
   return out;
 }
 
+std::string Fixed(double v, int places) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", places, v);
+  return text;
+}
+
 std::string LineChart(const std::string& title, const std::string& xLabel, const std::string& yLabel,
                       const std::vector<Series>& series) {
   double xMax = 0, yMax = 0;

@@ -27,5 +27,7 @@ std::string BarChart(const std::string& title, const std::string& yLabel, const 
 
 // Text made safe inside HTML and SVG.
 std::string Escape(const std::string& text);
+// A number with `places` decimals, the same text on every machine.
+std::string Fixed(double v, int places);
 
 }  // namespace velmo::balance

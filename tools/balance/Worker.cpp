@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 
 #include "HeadlessGame.h"
 #include "balance/RunRecords.h"
+#include "ball/BallController.h"
+#include "core/GameManager.h"
 #include "core/PlayerData.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/runner/trace/TraceWriter.h"
@@ -15,30 +16,8 @@
 namespace velmo::balance {
 namespace {
 
-float Distance2(platform::Vec3 a, platform::Vec3 b) {
-  const platform::Vec3 d{a.x - b.x, a.y - b.y, a.z - b.z};
-  return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
-// The live piece whose middle (from its start to its "End") is nearest to where the ball is.
-std::string PieceAt(platform::Vec3 at) {
-  const HandleSpawnAndSpeed* track = HandleSpawnAndSpeed::Instance();
-  if (!track) return "none";
-  std::string nearest = "none";
-  float best = std::numeric_limits<float>::max();
-  for (const platform::Object* piece : track->object().children()) {
-    platform::Vec3 middle = piece->transform().position();
-    if (const platform::Object* end = piece->FindChild("End")) {
-      const platform::Vec3 e = end->transform().position();
-      middle = {(middle.x + e.x) / 2, (middle.y + e.y) / 2, (middle.z + e.z) / 2};
-    }
-    if (const float d = Distance2(at, middle); d < best) {
-      best = d;
-      nearest = piece->name();
-    }
-  }
-  return nearest;
-}
+// Play time is cut into stretches of this many seconds for the ball's speed.
+constexpr int kSpeedStretch = 15;
 
 // Follows the run log and the store frame by frame.
 class Observer {
@@ -55,13 +34,12 @@ class Observer {
     if (balls < balls_) current_.ballsSpent += balls_ - balls;
     if (balls > balls_) current_.ballsRefilled += balls - balls_;
     balls_ = balls;
-    // A crash takes the ball away; where it was last seen is where it ended.
-    if (const platform::Object* ball = engine_.scene().Find("Ball")) ballAt_ = ball->transform().position();
+    SampleSpeed();
     for (; seen_ < log_.ends().size(); ++seen_) {
       const bot::RunEnd& e = log_.ends()[seen_];
       const HandleSpawnAndSpeed* track = HandleSpawnAndSpeed::Instance();
       records_.ends.push_back({e.run, e.distance, e.gems, e.cash, e.time, std::string(e.end),
-                               track ? track->levelToMark() : 0, PieceAt(ballAt_)});
+                               track ? track->levelToMark() : 0, e.level, e.piece});
     }
   }
 
@@ -73,13 +51,37 @@ class Observer {
   }
 
  private:
+  // Adds up the ball's speed over every frame of play and closes a stretch
+  // each time the play time passes its end.
+  void SampleSpeed() {
+    const GameManager* gm = GameManager::Instance();
+    const BallController* ball = gm ? gm->Ball.get() : nullptr;
+    if (!ball || gm->state() != GameManager::State::Playing) return;
+    if (stretch_.run != log_.run()) {
+      stretch_ = {log_.run(), kSpeedStretch, 0, 0};
+      stretchFrames_ = 0;
+      stretchFrom_ = gm->ballDistance();
+    }
+    stretch_.speed += ball->speed;
+    ++stretchFrames_;
+    if (gm->PlayedTime() < static_cast<float>(stretch_.until)) return;
+    stretch_.speed /= stretchFrames_;
+    stretch_.pace = static_cast<double>(gm->ballDistance() - stretchFrom_) / kSpeedStretch;
+    records_.speeds.push_back(stretch_);
+    stretch_ = {stretch_.run, stretch_.until + kSpeedStretch, 0, 0};
+    stretchFrames_ = 0;
+    stretchFrom_ = gm->ballDistance();
+  }
+
   PlayerRecords& records_;
   platform::Engine& engine_;
   const bot::RunLog& log_;
   RunRecord current_;
   int32_t balls_;
-  platform::Vec3 ballAt_{};
   size_t seen_ = 0;
+  SpeedRecord stretch_;
+  int stretchFrames_ = 0;
+  int32_t stretchFrom_ = 0;
 };
 
 }  // namespace
@@ -96,9 +98,11 @@ int RunWorker(const BalanceOptions& o) {
   options.maxRunSeconds = o.maxRunSeconds;
   // The cash layer is part of the economy under study.
   options.attribution = platform::runner::Attribution::NonOrganic;
-  const auto mode = o.steering == Steering::Bot ? bot::AutoplayBot::Mode::LookAhead : bot::AutoplayBot::Mode::Random;
+  const auto mode = o.steering == Steering::Bot      ? bot::AutoplayBot::Mode::LookAhead
+                    : o.steering == Steering::Random ? bot::AutoplayBot::Mode::Random
+                                                     : bot::AutoplayBot::Mode::Idle;
 
-  PlayerRecords records{o.seed, o.steering, {}, {}};
+  PlayerRecords records{o.seed, o.steering, {}, {}, {}};
   platform::runner::TraceWriter trace((folder / "trace.jsonl").string());
   {
     HeadlessGame game(options, (folder / "prefs.db").string(), mode);

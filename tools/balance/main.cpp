@@ -1,5 +1,5 @@
-// `velmo balance`: plays the bot's runs (and random steering's, to compare)
-// for every seed, one process per seed and steering on every core, checks
+// `velmo balance`: plays the bot's runs (and random steering's and no
+// steering's, to compare) for every seed, one process per seed and steering on every core, checks
 // every player's records against its trace, and writes the report.
 
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "balance/BalanceOptions.h"
+#include "balance/Difficulty.h"
 #include "balance/Report.h"
 #include "balance/RunRecords.h"
 #include "balance/Worker.h"
@@ -29,6 +30,10 @@ class WorkFolder {
   explicit WorkFolder(const std::string& keep) {
     if (!keep.empty()) {
       path_ = keep;
+      // Every player is a new one: a store left by an earlier report would make it an old one.
+      std::error_code ec;
+      if (std::filesystem::exists(path_, ec) && !std::filesystem::is_empty(path_, ec))
+        throw std::invalid_argument("--keep " + keep + ": the folder holds an earlier report's players; name an empty or new one");
       std::filesystem::create_directories(path_);
       return;
     }
@@ -54,10 +59,11 @@ int Orchestrate(const BalanceOptions& o) {
   WorkFolder work(o.keep);
   std::vector<WorkerJob> jobs;
   for (uint64_t seed = o.firstSeed; seed <= o.lastSeed; ++seed)
-    for (Steering s : {Steering::Bot, Steering::Random})
+    for (Steering s : kSteerings)
       jobs.push_back({WorkerArgs(o, seed, s, work.Player(seed, s)), work.Player(seed, s)});
   const int parallel = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  std::fprintf(stderr, "velmo balance: %zu players (seeds %llu..%llu, bot and random steering), %d runs each, %d at once\n",
+  std::fprintf(stderr, "velmo balance: %zu players (seeds %llu..%llu: the bot, random steering, no steering), %d runs each, "
+               "%d at once\n",
                jobs.size(), static_cast<unsigned long long>(o.firstSeed), static_cast<unsigned long long>(o.lastSeed),
                o.runs, parallel);
   RunJobs(jobs, parallel);
@@ -86,6 +92,7 @@ int Orchestrate(const BalanceOptions& o) {
   std::ofstream page(out);
   page << ReportPage(o, players);
   if (!page) throw std::runtime_error(o.out + " cannot be written");
+  for (const Table& table : DifficultyTables(players)) std::printf("%s\n", TableText(table).c_str());
   std::printf("velmo balance: %s\n", o.out.c_str());
   return 0;
 }

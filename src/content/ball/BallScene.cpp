@@ -8,6 +8,7 @@
 #include "ball/ColliderFollow.h"
 #include "ball/DragSheet.h"
 #include "ball/CurvedController.h"
+#include "content/art/BallArt.h"
 #include "core/Names.h"
 #include "core/SceneLookup.h"
 #include "platform/app/Engine.h"
@@ -69,7 +70,7 @@ Object& BuildBall(Scene& scene) {
   // out by friction, so a grippy surface would only brake it.
   sphere.friction(0.1f);
   ball.AddComponent<platform::Rigidbody>();
-  auto& renderer = ball.AddComponent<platform::MeshRenderer>(platform::shapes::Sphere(0.5f),
+  auto& renderer = ball.AddComponent<platform::MeshRenderer>(art::BallMesh(),
                                                               platform::MakeMaterial(Color::Hex(0xff6f61)));
   auto& controller = ball.AddComponent<BallController>();
   controller.ballMeshRender = &renderer;

@@ -1,5 +1,6 @@
-// Group 1: full-width ground, gems to pick, the odd pad or signpost. Nothing
-// here can end a run that stays on the track.
+// Group 1: full-width ground, gems to pick, the odd pad or signpost, and one
+// block in the middle with room on both sides: the first thing to steer round.
+// Nothing else here can end a run that stays on the track.
 
 #include "content/track/PieceCatalogue.h"
 
@@ -41,6 +42,15 @@ std::vector<WeightedObject> EasyPieces(platform::Scene& scene) {
     p.Guidepost(6);
     p.GemLine(-2, -2, 2, 10, 4);
     group.push_back({&p.Finish(), 0.4f});
+  }
+  {
+    // Gems on both ways round the block, so neither looks like the one to cross over to.
+    PieceBuilder p(scene, "MiddleBlock", kPieceLength);
+    p.Floor(0, kPieceLength);
+    p.Obstacle(0, 9, 2);
+    p.GemLine(-2.6f, -2.6f, 3, 11, 3);
+    p.GemLine(2.6f, 2.6f, 3, 11, 3);
+    group.push_back({&p.Finish(), 1.0f});
   }
   {
     PieceBuilder p(scene, "CashLane", kPieceLength);

@@ -28,8 +28,8 @@ std::vector<WeightedObject> HardPieces(platform::Scene& scene) {
   {
     PieceBuilder p(scene, "TwinSliders", kPieceLength);
     p.Floor(0, kPieceLength);
-    p.SlidingBox(4, -3.5f, 0, 3.5f);
-    p.SlidingBox(9, 0, 3.5f, 4);
+    p.SlidingBox(3.5f, -3.5f, 0, 2.5f);
+    p.SlidingBox(10.5f, 0, 3.5f, 3);
     p.GemLine(-3.8f, -3.8f, 6, 11, 2);
     group.push_back({&p.Finish(), 0.9f});
   }
@@ -57,17 +57,15 @@ std::vector<WeightedObject> HardPieces(platform::Scene& scene) {
     group.push_back({&p.Finish(-2 * kDrop), 0.8f});
   }
   {
-    // A gate in the middle, then the way round on the left: every opening is
-    // three units wide and four and a half units apart.
+    // Two rows seven units apart, so they read as two: a gate in
+    // the middle, then a wall with the way round on one side, drawn for each copy.
     PieceBuilder p(scene, "BlockField", kPieceLength);
     p.Floor(0, kPieceLength);
-    p.Obstacle(-3, 3, 3);
-    p.Obstacle(3, 3, 3);
-    p.Obstacle(1.5f, 7.5f, 6);
-    p.Obstacle(3, 11, 3);
-    p.Gem(0, 3);
-    p.Gem(-3, 7.5f);
-    p.Gem(-1.5f, 11);
+    p.Obstacle(-3.125f, 3.5f, 2.75f);
+    p.Obstacle(3.125f, 3.5f, 2.75f);
+    p.SideBlock(10.5f, 5.25f);
+    p.Gem(0, 1.5f);
+    p.Gem(0, 3.5f);
     group.push_back({&p.Finish(), 0.9f});
   }
   {

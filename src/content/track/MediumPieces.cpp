@@ -1,5 +1,6 @@
 // Group 2: one thing to read per piece, with room to react: a narrowing, a
-// small drop gap, a full-width launch, a slider, a slalom, a hanging hazard.
+// fork round a hole in the middle, a small drop gap, a full-width launch, a
+// slider, a slalom, a hanging hazard.
 
 #include "content/track/PieceCatalogue.h"
 #include "track/MovingBoxTrap.h"
@@ -16,6 +17,18 @@ std::vector<WeightedObject> MediumPieces(platform::Scene& scene) {
     p.FallZone(-kTrackHalfWidth, -2, 3, 9);
     p.FallZone(2, kTrackHalfWidth, 3, 9);
     p.GemLine(0, 0, 3, 9, 4);
+    group.push_back({&p.Finish(), 1.0f});
+  }
+  {
+    PieceBuilder p(scene, "Fork", kPieceLength);
+    p.Floor(0, 4);
+    p.Surface(-kTrackHalfWidth, -1.2f, 4, 10);
+    p.Surface(1.2f, kTrackHalfWidth, 4, 10);
+    p.FallZone(-1.2f, 1.2f, 4, 10);
+    p.Floor(10, kPieceLength);
+    // A gem on each way, so neither looks like the one to cross over to.
+    p.Gem(-2.85f, 7);
+    p.Gem(2.85f, 7);
     group.push_back({&p.Finish(), 1.0f});
   }
   {
@@ -47,9 +60,10 @@ std::vector<WeightedObject> MediumPieces(platform::Scene& scene) {
   {
     PieceBuilder p(scene, "Slalom", kPieceLength);
     p.Floor(0, kPieceLength);
-    p.Obstacle(-2.25f, 4, 4.5f);
-    p.Obstacle(2.25f, 10, 4.5f);
-    p.GemLine(2.5f, -2.5f, 5, 9, 3);
+    // Each block leaves the middle shut and more than half the track open; six and a half units apart.
+    p.Obstacle(-2.4f, 4, 4.2f);
+    p.Obstacle(2.4f, 10.5f, 4.2f);
+    p.GemLine(2.5f, -2.5f, 6, 10, 3);
     group.push_back({&p.Finish(), 0.8f});
   }
   {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ball/MoveToBall.h"
 #include "content/track/TrackLook.h"
 #include "core/Names.h"
 #include "platform/physics/BoxCollider.h"
@@ -13,6 +14,7 @@
 #include "track/DepartBoxTrap.h"
 #include "track/MovingBoxTrap.h"
 #include "track/OffsetTexture.h"
+#include "track/SetRandomLocalPosition.h"
 #include "track/SetupPosAndRotate.h"
 
 namespace velmo::content::track {
@@ -92,6 +94,8 @@ platform::Object& PieceBuilder::Gem(float across, float along, float height, pla
   auto& sphere = gem.AddComponent<platform::SphereCollider>();
   sphere.radius(0.45f);
   sphere.isTrigger(true);
+  // The magnet's pull, made with the gem and switched on when the magnet reaches it.
+  gem.AddComponent<MoveToBall>().enabled(false);
   return gem;
 }
 
@@ -129,6 +133,13 @@ platform::Object& PieceBuilder::LaunchPad(float across, float along, float width
 platform::Object& PieceBuilder::Obstacle(float across, float along, float width, float height) {
   return Volume("Obstacle", names::kFinish, *frame_, TrackPoint(across, along, height / 2), TrackSize(width, 0.8f, height),
                 TrackLook::Get().hazard);
+}
+
+platform::Object& PieceBuilder::SideBlock(float along, float width) {
+  const float across = kTrackHalfWidth - width / 2;
+  platform::Object& block = Obstacle(across, along, width);
+  block.AddComponent<SetRandomLocalPosition>().localPositions = {{-across, 0, 0}, {across, 0, 0}};
+  return block;
 }
 
 platform::Object& PieceBuilder::FallZone(float left, float right, float along0, float along1) {

@@ -54,6 +54,8 @@ class PieceBuilder {
   platform::Object& SpeedPad(float across, float along, float width = 2.5f);
   platform::Object& LaunchPad(float across, float along, float width = 2.5f);
   platform::Object& Obstacle(float across, float along, float width, float height = 1.4f);
+  // An obstacle against the left or the right side of the track, drawn anew for each copy.
+  platform::Object& SideBlock(float along, float width);
   // A "Falling" volume between along0 and along1, under the surface.
   platform::Object& FallZone(float left, float right, float along0, float along1);
   MovingBoxTrap& SlidingBox(float along, float from, float to, float speed, float width = 1.6f);

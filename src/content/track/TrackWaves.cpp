@@ -31,14 +31,14 @@ UpdateWave Wave(float landing, float allowed, float rateRotate, float g1, float 
 const std::vector<UpdateWave>& Waves() {
   static const std::vector<UpdateWave> waves = {
       //   landing allowed swing  easy  medium    hard  pieces
-      Wave(9.0f, 12, 10, 1.0f, 0.15f, kLeftOut, 30),
-      Wave(9.5f, 13, 15, 1.0f, 0.40f, kLeftOut, 30),
-      Wave(10.0f, 14, 20, 1.0f, 0.80f, 0.15f, 30),
-      Wave(10.5f, 15, 25, 0.8f, 1.00f, 0.35f, 30),
-      Wave(11.0f, 16, 30, 0.6f, 1.00f, 0.60f, 30),
-      Wave(11.5f, 17, 35, 0.4f, 1.00f, 1.00f, 30),
-      Wave(12.5f, 18, 40, 0.3f, 0.80f, 1.30f, 30),
-      Wave(14.0f, 20, 50, 0.2f, 0.60f, 1.80f, 30),
+      Wave(8.5f, 11, 10, 1.0f, 0.15f, kLeftOut, 30),
+      Wave(9.5f, 12.5f, 15, 1.0f, 0.45f, kLeftOut, 30),
+      Wave(10.5f, 14, 20, 0.9f, 0.80f, 0.15f, 30),
+      Wave(12.0f, 16, 25, 0.7f, 1.00f, 0.35f, 30),
+      Wave(13.5f, 18, 30, 0.5f, 1.00f, 0.60f, 30),
+      Wave(15.0f, 20, 35, 0.4f, 1.00f, 0.90f, 30),
+      Wave(16.5f, 22, 40, 0.3f, 0.80f, 1.20f, 30),
+      Wave(18.0f, 24, 50, 0.2f, 0.60f, 1.60f, 30),
   };
   return waves;
 }

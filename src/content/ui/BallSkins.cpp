@@ -1,5 +1,7 @@
 #include "content/ui/BallSkins.h"
 
+#include "content/art/BallArt.h"
+
 namespace velmo::content::ui {
 
 using platform::Color;
@@ -13,10 +15,21 @@ const std::vector<BallSkin>& BallSkins() {
   return skins;
 }
 
-std::vector<BallSkinLook> BallSkinLooks() {
-  std::vector<BallSkinLook> looks;
-  for (const BallSkin& skin : BallSkins()) looks.push_back(skin.look);
-  return looks;
+std::vector<std::shared_ptr<platform::Material>> BallSkinMaterials() {
+  std::vector<std::shared_ptr<platform::Material>> materials;
+  for (const BallSkin& skin : BallSkins())
+    materials.push_back(
+        platform::MakeMaterial(Color::Hex(0xffffff), art::StripedBallTexture(skin.look.body, skin.look.stripe)));
+  return materials;
+}
+
+const std::vector<std::shared_ptr<const platform::Material>>& PreviewSkinMaterials() {
+  static const std::vector<std::shared_ptr<const platform::Material>> materials = [] {
+    std::vector<std::shared_ptr<const platform::Material>> made;
+    for (auto& material : BallSkinMaterials()) made.push_back(std::move(material));
+    return made;
+  }();
+  return materials;
 }
 
 }  // namespace velmo::content::ui

@@ -95,6 +95,9 @@ Object& BuildGameOver(platform::Scene& scene) {
 Object& BuildCash(platform::Scene& scene) {
   Object& root = Screen(scene, "CashMenu", 10, true);
   auto& menu = root.AddComponent<CashMenu>();
+  // 100 to 199 steps count a win up in 1 to 2 s, so the figure reaches it
+  // before the player is likely to open the box.
+  menu.waitTime = kCashCountStep;
   Object& panel = Panel(root, "panel", {{0.5f, 0.5f}, {0, -60}, {860, 1160}}).object();
   Text(panel, "title", "CASH BOX", {{0.5f, 0}, {0, 60}, {760, 120}}, look::kTitle, look::kGold, true);
   Coin(panel, "icon", {{0.5f, 0}, {0, 210}, {220, 220}});

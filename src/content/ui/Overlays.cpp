@@ -117,17 +117,18 @@ void BuildSpeedLines(platform::Scene& scene, MenuManager& menus) {
 void BuildHint(platform::Scene& scene, MenuManager& menus) {
   Object& root = Screen(scene, "hint", 40, false);
   auto& rect = *root.GetComponent<platform::UiRect>();
-  rect.Anchor({0.5f, 1});
-  rect.position = {0, -300};
-  rect.size = {860, 120};
+  // Under the top bar and the distance, in a band no screen puts a control in.
+  rect.Anchor({0.5f, 0});
+  rect.position = {0, 390};
+  rect.size = {760, 110};
   auto& pill = root.AddComponent<platform::Image>();
   pill.color = look::kPanel;
   pill.shape = platform::Image::Shape::Rounded;
-  pill.cornerRadius = 60;
+  pill.cornerRadius = 55;
   pill.raycastTarget = false;
   auto& hint = root.AddComponent<Hint>();
   hint.hideTime = 1.5f;
-  hint.text = &Text(root, "text", "", {{0.5f, 0.5f}, {0, 0}, {800, 90}}, look::kBody, look::kText, true);
+  hint.text = &Text(root, "text", "", {{0.5f, 0.5f}, {0, 0}, {720, 90}}, look::kBody, look::kText, true);
   menus.hint = &hint;
 }
 

@@ -18,8 +18,8 @@ namespace {
 
 // The ball the player rolls with, in its picked skin.
 Object& PickedBall(Object& parent, const std::string& name, const Place& place) {
-  Object& ball = BallFace(parent, name, place);
-  ball.AddComponent<SkinPreview>().skins = BallSkinLooks();
+  Object& ball = BallModel(parent, name, place);
+  ball.AddComponent<SkinPreview>().skins = PreviewSkinMaterials();
   return ball;
 }
 

@@ -8,6 +8,9 @@
 
 namespace velmo::content::ui {
 
+// Seconds per step of the cash screen's count-up (a win counts up in 100 to 199 steps).
+inline constexpr float kCashCountStep = 0.01f;
+
 platform::Object& BuildGameStart(platform::Scene& scene);
 platform::Object& BuildGaming(platform::Scene& scene);
 platform::Object& BuildPause(platform::Scene& scene);

@@ -19,9 +19,9 @@ using platform::Object;
 namespace {
 
 ShopBallItem& ShopBall(Object& row, int id, const BallSkin& skin) {
-  Object& ball = BallFace(row, "ball" + std::to_string(id), {{0.5f, 0.5f}, {0, 0}, {300, 300}});
+  Object& ball = BallModel(row, "ball" + std::to_string(id), {{0.5f, 0.5f}, {0, 0}, {300, 300}});
   auto& preview = ball.AddComponent<SkinPreview>();
-  preview.skins = BallSkinLooks();
+  preview.skins = PreviewSkinMaterials();
   preview.fixedSkin = id;
   ball.AddComponent<velmo::ui::DepthProjection>().pixelsPerUnit = 180;
   auto& item = ball.AddComponent<ShopBallItem>();

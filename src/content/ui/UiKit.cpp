@@ -1,5 +1,6 @@
 #include "content/ui/UiKit.h"
 
+#include "content/art/BallArt.h"
 #include "ui/ScreenReport.h"
 
 namespace velmo::content::ui {
@@ -148,17 +149,9 @@ Object& Coin(Object& parent, const std::string& name, const Place& place) {
   return coin;
 }
 
-Object& BallFace(Object& parent, const std::string& name, const Place& place) {
-  Object& ball = Disc(parent, name, place, look::kText).object();
-  auto& stripe = Span(ball, "stripe", {0.03f, 0.41f}, {0.97f, 0.59f}).AddComponent<platform::Image>();
-  stripe.color = look::kNeutral;
-  stripe.shape = platform::Image::Shape::Rounded;
-  stripe.cornerRadius = place.size.y * 0.09f;
-  stripe.raycastTarget = false;
-  auto& shine = Span(ball, "shine", {0.2f, 0.18f}, {0.4f, 0.38f}).AddComponent<platform::Image>();
-  shine.color = platform::Color::Hex(0xffffff, 0.55f);
-  shine.shape = platform::Image::Shape::Circle;
-  shine.raycastTarget = false;
+Object& BallModel(Object& parent, const std::string& name, const Place& place) {
+  Object& ball = Element(parent, name, place);
+  ball.AddComponent<platform::MeshImage>().mesh = art::BallMesh();
   return ball;
 }
 

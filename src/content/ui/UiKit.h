@@ -86,9 +86,9 @@ platform::Object& Span(platform::Object& parent, const std::string& name, platfo
 platform::Object& PlayMoneyNote(platform::Object& parent, const Place& place);
 // A gold coin: the sign of the in-game cash balance.
 platform::Object& Coin(platform::Object& parent, const std::string& name, const Place& place);
-// A ball drawn flat: a disc with a stripe across and a shine, all scaling with
-// the disc. A SkinPreview on it colours the disc and the stripe.
-platform::Object& BallFace(platform::Object& parent, const std::string& name, const Place& place);
+// The ball as it rolls, lit, filling the place: its own mesh, in the
+// material that a SkinPreview on it picks.
+platform::Object& BallModel(platform::Object& parent, const std::string& name, const Place& place);
 // A small red dot at the top-right corner of its parent: something new there.
 platform::Object& Reminder(platform::Object& parent, const std::string& name);
 

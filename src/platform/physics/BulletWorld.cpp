@@ -1,5 +1,8 @@
 #include "platform/physics/BulletWorld.h"
 
+#include <stdexcept>
+
+#include "platform/physics/BulletAllocator.h"
 #include "platform/physics/SeamSmoothing.h"
 
 namespace velmo::platform::physics_detail {
@@ -32,6 +35,7 @@ void MovedBoundsWorld::updateAabbs() {
 }
 
 BulletWorld::BulletWorld(const LayerMasks& masks) : filter(masks) {
+  if (!BulletHeapInstalled()) throw std::logic_error("Bullet's recycling heap is not installed");
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
   // Static shapes and triggers refresh their bounds only when moved (see PhysicsWorld::PushTeleports).
   world.setForceUpdateAllAabbs(false);

@@ -91,6 +91,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   bullet_->world.setGravity(ToBt(gravity_));
   changed_.reserve(256);
   bodies_.reserve(64);
+  entries_.reserve(512);
+  spare_.reserve(512);
+  retired_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -138,7 +141,13 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
 
 void PhysicsWorld::Add(Collider& collider) {
   if (collider.link_.get()) return;
-  entries_.push_back(std::make_unique<ColliderEntry>());
+  if (spare_.empty()) {
+    entries_.push_back(std::make_unique<ColliderEntry>());
+  } else {
+    entries_.push_back(std::move(spare_.back()));
+    spare_.pop_back();
+    *entries_.back() = ColliderEntry{};
+  }
   ColliderEntry& e = *entries_.back();
   e.collider = &collider;
   e.id = nextId_++;
@@ -158,6 +167,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     retired_.push_back(std::move(*it));
   } else {
     pairs_->Forget(*e);
+    spare_.push_back(std::move(*it));
   }
   entries_.erase(it);
 }
@@ -380,7 +390,10 @@ void PhysicsWorld::DeliverContacts() {
   for (const TouchingPair& p : pairs_->ended) Deliver(p, false);
   for (const TouchingPair& p : pairs_->began) Deliver(p, true);
   delivering_ = false;
-  for (auto& e : retired_) pairs_->Forget(*e);
+  for (auto& e : retired_) {
+    pairs_->Forget(*e);
+    spare_.push_back(std::move(e));
+  }
   retired_.clear();
 }
 

@@ -105,6 +105,8 @@ class PhysicsWorld : public EngineService {
   std::vector<physics_detail::ColliderEntry*> bodies_;  // the entries with a rigid body, dynamic or kinematic
   // Removed while contacts were being delivered; freed once delivery ends.
   std::vector<std::unique_ptr<physics_detail::ColliderEntry>> retired_;
+  // Records of removed colliders, kept for the next ones added.
+  std::vector<std::unique_ptr<physics_detail::ColliderEntry>> spare_;
   bool delivering_ = false;
   uint32_t nextId_ = 1;
 };

@@ -145,6 +145,8 @@ PrefsOpenResult PrefsDatabase::ReadOnly(const std::string& path, bool fileAlone,
 PrefsDatabase::~PrefsDatabase() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(erase_);
+  sqlite3_finalize(begin_);
+  sqlite3_finalize(commit_);
   sqlite3_close_v2(db_);
 }
 
@@ -225,7 +227,18 @@ std::string PrefsDatabase::Prepare() {
     return Error("prepare write");
   if (sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr) != SQLITE_OK)
     return Error("prepare delete");
+  // Made once, as the writes are: parsing them for every commit costs a dozen allocations each time.
+  if (sqlite3_prepare_v3(db_, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &begin_, nullptr) != SQLITE_OK)
+    return Error("prepare begin");
+  if (sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit_, nullptr) != SQLITE_OK)
+    return Error("prepare commit");
   return "";
+}
+
+std::string PrefsDatabase::Run(sqlite3_stmt* st, const char* what) {
+  const int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  return rc == SQLITE_DONE ? "" : Error(what);
 }
 
 bool PrefsDatabase::LoadInto(Loaded* out, PrefsOpenResult* result) {
@@ -280,9 +293,9 @@ std::string PrefsDatabase::Apply(const PrefsChanges& changes) {
 
 std::string PrefsDatabase::Commit(const PrefsChanges& changes) {
   static_assert(kInt == 0 && kFloat == 1 && kText == 2, "type codes follow PrefsValue's alternatives");
-  std::string e = Exec("BEGIN IMMEDIATE");
+  std::string e = Run(begin_, "BEGIN IMMEDIATE");
   if (e.empty()) e = Apply(changes);
-  if (e.empty()) e = Exec("COMMIT");
+  if (e.empty()) e = Run(commit_, "COMMIT");
   lastBusy_ = !e.empty() && FaultOf(sqlite3_extended_errcode(db_)) == PrefsFault::Busy;
   if (!e.empty() && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
   return e;

@@ -68,6 +68,8 @@ class PrefsDatabase {
  private:
   explicit PrefsDatabase(sqlite3* db) : db_(db) {}
   std::string Exec(const char* sql);
+  // Steps a prepared statement that returns no rows; an error is named by `what`.
+  std::string Run(sqlite3_stmt* st, const char* what);
   PrefsOpenResult Fault(const std::string& what) const;
   // Checks the file; *loadable says whether its settings table has the game's shape.
   PrefsOpenResult Inspect(bool canCreate, bool* loadable);
@@ -81,6 +83,8 @@ class PrefsDatabase {
   sqlite3* db_;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
   bool lastBusy_ = false;
 };
 

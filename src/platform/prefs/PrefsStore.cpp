@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <thread>
 #include <utility>
 
@@ -50,7 +49,7 @@ struct PrefsStore::Impl {
   bool unsavedInMemory = false;         // a read-only store was changed
   bool reportedFailures = false;
   uint64_t frame = 0;
-  std::deque<Pending> pending;  // batches handed over and not yet seen committed, oldest first
+  std::vector<Pending> pending;  // batches handed over and not yet seen committed, oldest first (a few at most)
 };
 
 void PrefsStore::Impl::Set(std::string_view key, PrefsValue value) {
@@ -59,9 +58,7 @@ void PrefsStore::Impl::Set(std::string_view key, PrefsValue value) {
   if (it != values.end() && SameValue(it->second, value)) return;
   if (it == values.end()) it = values.emplace(std::string(key), value).first;
   else it->second = value;
-  auto ch = changed.find(key);
-  if (ch == changed.end()) changed.emplace(std::string(key), std::move(value));
-  else ch->second = std::move(value);
+  changed[key] = std::move(value);
 }
 
 void PrefsStore::Impl::HandOver() {
@@ -132,7 +129,7 @@ void PrefsStore::DeleteKey(std::string_view key) {
   const auto it = impl_->values.find(key);
   if (it == impl_->values.end()) return;
   impl_->values.erase(it);
-  impl_->changed.insert_or_assign(std::string(key), std::nullopt);
+  impl_->changed[key] = std::nullopt;
 }
 
 void PrefsStore::SetWriteListener(WriteListener l) { impl_->listener = std::move(l); }
@@ -144,11 +141,12 @@ void PrefsStore::EndFrame() {
   if (!s.writer) return;
   if (s.writer->hasErrors()) s.ReportWriterErrors();
   const uint64_t committed = s.writer->committedBatches();
-  while (!s.pending.empty() && s.pending.front().batch <= committed) s.pending.pop_front();
+  s.pending.erase(s.pending.begin(), std::find_if(s.pending.begin(), s.pending.end(),
+                                                   [committed](const Impl::Pending& p) { return p.batch > committed; }));
   // The bound on what a crash can cost: a slow writer holds the frame up rather than fall further behind.
   if (!s.pending.empty() && s.frame - s.pending.front().frame >= kMaxLagFrames) {
     s.writer->WaitFor(s.pending.front().batch);
-    s.pending.pop_front();
+    s.pending.erase(s.pending.begin());
   }
 }
 

@@ -135,6 +135,50 @@ void main() {
 }
 )";
 
+// A mesh in the interface: placed in canvas pixels with y up (one instance
+// matrix, UiDrawList::MeshDraw::Placement), lit by a studio light from the
+// upper left in front, with a highlight and a soft rim so it reads as round.
+const char* const kUiMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform vec2 uCanvas;
+uniform float uDepthScale;
+uniform vec4 uUvTransform;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 p = model * vec4(aPosition, 1.0);
+  gl_Position = vec4(p.x / uCanvas.x * 2.0 - 1.0, 1.0 + p.y / uCanvas.y * 2.0, p.z * uDepthScale, 1.0);
+  vNormal = mat3(model) * aNormal;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+}
+)";
+
+const char* const kUiMeshFragment = R"(
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  vec4 base = uColor * texture(uTexture, vUv);
+  vec3 n = normalize(vNormal);
+  vec3 toLight = normalize(vec3(-0.45, 0.6, -0.65));
+  vec3 toEye = vec3(0.0, 0.0, -1.0);
+  float diffuse = max(dot(n, toLight), 0.0);
+  float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * 0.5;
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.2;
+  vec3 ambient = vec3(0.42) * mix(0.75, 1.0, n.y * 0.5 + 0.5);
+  fragColor = vec4(base.rgb * (ambient + 0.72 * diffuse) + vec3(highlight + rim), base.a);
+}
+)";
+
 #undef VELMO_BEND_GLSL
 
 }  // namespace velmo::platform::shaders

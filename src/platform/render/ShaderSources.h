@@ -1,6 +1,6 @@
 #pragma once
-// GLSL for the four passes: the sky, the curved lit world, soft sprites
-// (particles and the blob shadow) and the flat user interface.
+// GLSL for the passes: the sky, the curved lit world, soft sprites (particles
+// and the blob shadow), the flat user interface and the meshes it shows.
 
 namespace velmo::platform::shaders {
 
@@ -12,5 +12,7 @@ extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kUiMeshVertex;
+extern const char* const kUiMeshFragment;
 
 }  // namespace velmo::platform::shaders

@@ -28,6 +28,10 @@ void Component::CallNamed(std::string_view name) {
   throw std::runtime_error("no operation named \"" + std::string(name) + "\"");
 }
 
+void Component::RebuildFrom(const Component&) {
+  throw std::logic_error(Describe() + " cannot be made again in place");
+}
+
 void Component::StartRoutine(Routine routine) {
   // Hiding an object ends its routines, so none may start while it is hidden
   // (or on a template); the routine's frame is destroyed unrun.

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -75,6 +75,12 @@ class Component : public Tracked {
   // Copies for Instantiate; ComponentOf<> provides it. Ref fields need
   // nothing more: the copy's Refs into the template are pointed into the copy.
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // Makes this component again as a copy of `original` (of the same type), in
+  // its own storage: what Clone would make, without asking the heap. For a
+  // pooled copy that is used again (Scene::Reuse); ComponentOf<> provides it,
+  // and a copy holding a type that does not is made anew instead.
+  virtual bool Rebuildable() const { return false; }
+  virtual void RebuildFrom(const Component& original);
   // Which of the per-frame hooks this type overrides; ComponentOf<> works it
   // out at compile time, any other type is called for all of them.
   virtual uint8_t FrameHooksOfType() const { return kEveryFrameHook; }
@@ -110,6 +116,8 @@ class Component : public Tracked {
   bool queuedSetUp_ = false;
   uint8_t frameHooks_ = kEveryFrameHook;
   size_t sceneIndex_ = 0;
+  uint32_t poolSlot_ = kNoPoolSlot;  // its place in a pooled copy, when it was made as part of one
+  static constexpr uint32_t kNoPoolSlot = UINT32_MAX;
 };
 
 // Base to derive components from: gives the copy that Instantiate needs.
@@ -120,6 +128,13 @@ class ComponentOf : public Base {
   using ComponentType = Derived;
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  bool Rebuildable() const override { return true; }
+  void RebuildFrom(const Component& original) override {
+    auto* self = static_cast<Derived*>(this);
+    const auto& from = static_cast<const Derived&>(original);
+    std::destroy_at(self);
+    std::construct_at(self, from);
   }
   const void* TypeKey() const override { return &kComponentTypeKey<Derived>; }
   // A hook the type overrides has a member pointer of a class below Component.

@@ -14,6 +14,7 @@
 namespace velmo::platform {
 
 class Scene;
+struct PooledCopy;
 
 // A final component type that states its type through ComponentOf<itself>.
 template <class T>
@@ -109,6 +110,9 @@ class Object final : public Tracked {
   bool persistent_ = false;
   bool destroyPending_ = false;
   bool activeInHierarchy_ = true;
+  // The pooled copy this object was made as part of (Scene::Reuse), and its place in it.
+  PooledCopy* pool_ = nullptr;
+  uint32_t poolSlot_ = 0;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/app/Engine.h"
+#include "platform/scene/PooledCopy.h"
 #include "platform/scene/RefRemap.h"
 
 namespace velmo::platform {
@@ -31,6 +32,7 @@ Scene::Scene(Engine& engine) : engine_(&engine) {
   for (auto& hooked : hooked_) hooked.reserve(256);
   pendingSetUp_.reserve(256);
   pendingDestroy_.reserve(64);
+  destroyWalk_.reserve(64);
 }
 
 Scene::~Scene() {
@@ -158,12 +160,18 @@ void Scene::EndBuild() {
     if (!c->destroyed_ && c->object().activeInHierarchy()) Activate(*c);
 }
 
-Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap, std::vector<Object*>& made) {
+Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap, std::vector<Object*>& made,
+                        PooledCopy* pool) {
   objects_.push_back(std::make_unique<Object>(*this, original.name_));
   Object& copy = *objects_.back();
   Register(copy);
   remap.Add(original, copy);
   made.push_back(&copy);
+  if (pool) {
+    copy.pool_ = pool;
+    copy.poolSlot_ = static_cast<uint32_t>(pool->objects.size());
+    pool->objects.push_back({&copy, nullptr, 0, 0});
+  }
   // A copy made under a template is part of that template: dormant like the rest of it.
   copy.isTemplate_ = parent && parent->isTemplate_;
   copy.tag_ = original.tag_;
@@ -184,12 +192,20 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
     }
     Component& ref = *clone;
     remap.Add(*c, ref);
+    if (pool) {
+      ref.poolSlot_ = static_cast<uint32_t>(pool->components.size());
+      pool->components.push_back({nullptr, &typeid(ref)});
+      ++pool->objects[copy.poolSlot_].components;
+    }
     copy.Attach(std::move(clone));
   }
   // Children are copied before the copy is linked to its parent, so copying an
   // object under itself or under one of its own children never meets the copy.
   for (Object* child : original.children_)
-    if (!child->destroyPending_) CopyTree(*child, &copy, remap, made);
+    if (!child->destroyPending_) {
+      if (pool) ++pool->objects[copy.poolSlot_].children;
+      CopyTree(*child, &copy, remap, made, pool);
+    }
   if (parent) {
     copy.parent_ = parent;
     parent->children_.push_back(&copy);
@@ -206,7 +222,133 @@ Object& Scene::Instantiate(const Object& original, Vec3 position, Quat rotation,
 
 Object& Scene::Instantiate(const Object& original, Object* parent) { return Copy(original, parent, nullptr); }
 
-Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose) {
+Object& Scene::Reuse(const Object& original, Vec3 position, Quat rotation, Object* parent) {
+  const Pose pose{position, rotation};
+  // A copy made under a template is part of it and is never destroyed on its own.
+  if (parent && parent->isTemplate_) return Copy(original, parent, &pose);
+  PooledCopy* pool = TakeSpare(original);
+  if (!pool) {
+    pools_.push_back(std::make_unique<PooledCopy>());
+    pool = pools_.back().get();
+    pool->original = &original;
+  }
+  return Copy(original, parent, &pose, pool);
+}
+
+size_t Scene::spareCopies() const {
+  size_t n = 0;
+  for (const Spares& s : spares_) n += s.copies.size();
+  return n;
+}
+
+PooledCopy* Scene::TakeSpare(const Object& original) {
+  auto it = std::find_if(spares_.begin(), spares_.end(), [&](const Spares& s) { return s.original == &original; });
+  if (it == spares_.end()) return nullptr;
+  while (!it->copies.empty()) {
+    PooledCopy* pool = it->copies.back();
+    it->copies.pop_back();
+    size_t objects = 0, components = 0;
+    if (pool->Whole() && Matches(original, *pool, objects, components) && objects == pool->objects.size() &&
+        components == pool->components.size())
+      return pool;
+    Drop(*pool);
+  }
+  return nullptr;
+}
+
+bool Scene::Matches(const Object& original, const PooledCopy& pool, size_t& nextObject, size_t& nextComponent) {
+  if (nextObject >= pool.objects.size()) return false;
+  const PooledCopy::ObjectSlot& slot = pool.objects[nextObject++];
+  uint32_t components = 0, children = 0;
+  for (auto& c : original.components_) {
+    if (c->destroyed_) continue;
+    if (nextComponent >= pool.components.size() || *pool.components[nextComponent++].type != typeid(*c) ||
+        !c->Rebuildable())
+      return false;
+    ++components;
+  }
+  if (components != slot.components) return false;
+  for (Object* child : original.children_) {
+    if (child->destroyPending_) continue;
+    ++children;
+    if (!Matches(*child, pool, nextObject, nextComponent)) return false;
+  }
+  return children == slot.children;
+}
+
+void Scene::Drop(PooledCopy& pool) {
+  for (PooledCopy::ObjectSlot& slot : pool.objects)
+    if (!slot.parked) slot.object->pool_ = nullptr;
+  std::erase_if(pools_, [&](const std::unique_ptr<PooledCopy>& p) { return p.get() == &pool; });
+}
+
+void Scene::Park(std::unique_ptr<Object> object) {
+  PooledCopy& pool = *object->pool_;
+  const uint32_t slot = object->poolSlot_;
+  pool.objects[slot].parked = std::move(object);
+  ++pool.parkedObjects;
+  if (slot != 0) return;
+  // The root: the copy waits for the next Reuse of its original.
+  auto it = std::find_if(spares_.begin(), spares_.end(), [&](const Spares& s) { return s.original == pool.original; });
+  if (it == spares_.end()) it = spares_.insert(spares_.end(), Spares{pool.original, {}});
+  it->copies.push_back(&pool);
+}
+
+void Scene::Park(Object& object, Component& component) {
+  auto it = std::find_if(object.components_.begin(), object.components_.end(),
+                         [&](const std::unique_ptr<Component>& p) { return p.get() == &component; });
+  object.pool_->components[component.poolSlot_].parked = std::move(*it);
+  object.components_.erase(it);
+}
+
+Object& Scene::ReviveTree(const Object& original, Object* parent, RefRemap& remap, PooledCopy& pool,
+                          size_t& nextObject, size_t& nextComponent) {
+  PooledCopy::ObjectSlot& slot = pool.objects[nextObject++];
+  Object& copy = *slot.object;
+  objects_.push_back(std::move(slot.parked));
+  --pool.parkedObjects;
+  // Everything CopyTree gives a new object, in the same order (handles are taken as a new copy takes them).
+  Register(copy);
+  remap.Add(original, copy);
+  copy.name_ = original.name_;
+  copy.isTemplate_ = false;
+  copy.persistent_ = false;
+  copy.destroyPending_ = false;
+  copy.parent_ = nullptr;
+  copy.children_.clear();
+  copy.tag_ = original.tag_;
+  copy.layer_ = original.layer_;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.transform_.localPosition_ = original.transform_.localPosition_;
+  copy.transform_.localRotation_ = original.transform_.localRotation_;
+  copy.transform_.localScale_ = original.transform_.localScale_;
+  copy.transform_.Touch();
+  // Its components go back to their slots; any added during the last use go for good.
+  for (std::unique_ptr<Component>& c : copy.components_)
+    if (c->poolSlot_ != Component::kNoPoolSlot) pool.components[c->poolSlot_].parked = std::move(c);
+  copy.components_.clear();
+  for (auto& c : original.components_) {
+    if (c->destroyed_) continue;
+    const uint32_t at = static_cast<uint32_t>(nextComponent++);
+    std::unique_ptr<Component> part = std::move(pool.components[at].parked);
+    {
+      RefCopyLog::Scope noting(remap.log());
+      part->RebuildFrom(*c);
+    }
+    part->poolSlot_ = at;
+    remap.Add(*c, *part);
+    copy.Attach(std::move(part));
+  }
+  for (Object* child : original.children_)
+    if (!child->destroyPending_) ReviveTree(*child, &copy, remap, pool, nextObject, nextComponent);
+  if (parent) {
+    copy.parent_ = parent;
+    parent->children_.push_back(&copy);
+  }
+  return copy;
+}
+
+Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose, PooledCopy* pool) {
   // Each level of copying keeps its lists between copies, so placing a piece
   // reuses their storage.
   if (copyScratch_.size() <= static_cast<size_t>(deferDepth_)) copyScratch_.push_back(std::make_unique<CopyScratch>());
@@ -217,7 +359,9 @@ Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose) {
   made.clear();
   size_t firstPending = pendingCreate_.size();
   ++deferDepth_;
-  Object& copy = CopyTree(original, parent, remap, made);
+  size_t nextObject = 0, nextComponent = 0;
+  Object& copy = pool && !pool->objects.empty() ? ReviveTree(original, parent, remap, *pool, nextObject, nextComponent)
+                                                : CopyTree(original, parent, remap, made, pool);
   if (pose) copy.transform_.SetPositionAndRotation(pose->position, pose->rotation);
   copy.RefreshActive();
   remap.RemapLogged();
@@ -234,7 +378,8 @@ Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose) {
 
 void Scene::Destroy(Object& object) {
   if (object.destroyPending_) return;
-  std::vector<Object*> stack{&object};
+  std::vector<Object*>& stack = destroyWalk_;
+  stack.assign(1, &object);
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
@@ -346,7 +491,9 @@ void Scene::FlushDestroyed() {
   // OnDestroy may destroy more; keep going until nothing is pending.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
     any = true;
-    std::vector<Component*> comps;
+    // Swapped with lists kept between flushes, so neither side loses its storage.
+    std::vector<Component*>& comps = flushComponents_;
+    comps.clear();
     comps.swap(pendingComponentDestroy_);
     for (Component* c : comps) {
       if (c->destroyed_) continue;
@@ -358,9 +505,13 @@ void Scene::FlushDestroyed() {
       std::erase(pendingSetUp_, c);
       std::erase(pendingCreate_, c);
       ForgetInLists(*c);
-      std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      if (o.pool_ && c->poolSlot_ != Component::kNoPoolSlot)
+        Park(o, *c);
+      else
+        std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
-    std::vector<Object*> objs;
+    std::vector<Object*>& objs = flushObjects_;
+    objs.clear();
     objs.swap(pendingDestroy_);
     for (Object* o : objs)
       if (o->IsTracked()) DestroyNow(*o);
@@ -378,7 +529,19 @@ void Scene::FlushDestroyed() {
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
     hasNullComponents_ = false;
   }
-  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->IsTracked(); });
+  // The destroyed objects go, those of pooled copies to their copy; the rest keep their order.
+  size_t kept = 0;
+  for (std::unique_ptr<Object>& o : objects_) {
+    if (o->IsTracked()) {
+      if (&objects_[kept] != &o) objects_[kept] = std::move(o);
+      ++kept;
+    }
+    else if (o->pool_)
+      Park(std::move(o));
+    else
+      o.reset();
+  }
+  objects_.resize(kept);
   std::erase_if(templates_, [](const std::unique_ptr<Object>& o) { return !o->IsTracked(); });
 }
 

@@ -39,6 +39,16 @@ class Scene {
 
   Object& Instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent = nullptr);
   Object& Instantiate(const Object& original, Object* parent);  // keeps the original's local pose
+  // A copy like Instantiate's that is kept whole when it is destroyed: the next
+  // Reuse of the same original makes it again in the same storage, and it then
+  // starts as a new copy does (Refs to its last use read null, its components
+  // are copied from the original's again and run OnCreate, OnEnable and OnSetUp).
+  // Parts of it destroyed on their own come back with it. A kept copy that no
+  // longer matches its original, or part of which went elsewhere, is dropped
+  // and a new copy made.
+  Object& Reuse(const Object& original, Vec3 position, Quat rotation, Object* parent = nullptr);
+  // Copies waiting to be used again, over every original.
+  size_t spareCopies() const;
 
   // Takes effect at the end of the frame; the object's components get OnDisable
   // and OnDestroy then, and every Ref to them reads null.
@@ -119,7 +129,21 @@ class Scene {
   void Deactivate(Component& c);
   void ObjectActivated(Object& object);
   void ObjectDeactivated(Object& object);
-  Object& CopyTree(const Object& original, Object* parent, RefRemap& remap, std::vector<Object*>& made);
+  // `pool`, when given, notes every part made as a part of that pooled copy.
+  Object& CopyTree(const Object& original, Object* parent, RefRemap& remap, std::vector<Object*>& made,
+                   PooledCopy* pool);
+  // CopyTree's work on a pooled copy's parked parts, taken in the order CopyTree made them.
+  Object& ReviveTree(const Object& original, Object* parent, RefRemap& remap, PooledCopy& pool, size_t& nextObject,
+                     size_t& nextComponent);
+  // Whether the original still has the shape the pooled copy was made from.
+  static bool Matches(const Object& original, const PooledCopy& pool, size_t& nextObject, size_t& nextComponent);
+  // A pooled copy waiting for `original`, whole and matching; null when there is none.
+  PooledCopy* TakeSpare(const Object& original);
+  // Frees a pooled copy's parked parts; parts still in the scene become plain objects.
+  void Drop(PooledCopy& pool);
+  // Hands a destroyed part of a pooled copy to it instead of freeing it.
+  void Park(std::unique_ptr<Object> object);
+  void Park(Object& object, Component& component);
   void DestroyNow(Object& object);
   // Marks a component destroyed and drops it from the frame's list and its handle.
   void RetireComponent(Component& c);
@@ -156,6 +180,9 @@ class Scene {
   std::vector<Component*> pendingCreate_;
   std::vector<Object*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
+  std::vector<Object*> destroyWalk_;  // Destroy's walk down the tree, kept between calls
+  std::vector<Component*> flushComponents_;  // what FlushDestroyed works through, kept between flushes
+  std::vector<Object*> flushObjects_;
   bool building_ = false;
   int deferDepth_ = 0;  // > 0 while Instantiate copies a tree: OnCreate waits for the whole copy
   bool hasNullComponents_ = false;
@@ -165,9 +192,16 @@ class Scene {
     Quat rotation;
   };
   // Copies original under parent, placed at pose (world) when given, then wakes the copy.
-  Object& Copy(const Object& original, Object* parent, const Pose* pose);
+  // With a pool: into it when it is new (empty), else from its parked parts.
+  Object& Copy(const Object& original, Object* parent, const Pose* pose, PooledCopy* pool = nullptr);
   struct CopyScratch;
   std::vector<std::unique_ptr<CopyScratch>> copyScratch_;  // by deferDepth_
+  std::vector<std::unique_ptr<PooledCopy>> pools_;  // every pooled copy, in the scene or waiting
+  struct Spares {
+    const Object* original;
+    std::vector<PooledCopy*> copies;  // whole copies out of the scene, the last parked last
+  };
+  std::vector<Spares> spares_;
 };
 
 }  // namespace velmo::platform

@@ -1,11 +1,15 @@
 #pragma once
-// What the interface shows: filled shapes and icons (Image) and text (Label).
-// A graphic that is a raycast target takes the pointer at its rect, so a panel
-// with a background blocks the controls below it.
+// What the interface shows: filled shapes and icons (Image), text (Label) and
+// lit 3D meshes (MeshImage). A graphic that is a raycast target takes the
+// pointer at its rect, so a panel with a background blocks the controls below it.
 
+#include <memory>
 #include <string>
 
 #include "platform/math/Color.h"
+#include "platform/math/Quat.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/scene/Component.h"
 #include "platform/text/TextLayout.h"
 
@@ -44,6 +48,18 @@ class Label final : public ComponentOf<Label> {
   // 3D scene keeps its contrast against whatever passes behind it.
   Color outline{0, 0, 0, 0};
   bool raycastTarget = false;
+};
+
+// A mesh drawn lit in its rect, in the interface's drawing order: its bounds'
+// sphere fills the rect's smaller side, centred, seen from the front (+z away
+// from the viewer, y up) after `rotation`. `color` multiplies the material,
+// and its alpha fades the whole mesh.
+class MeshImage final : public ComponentOf<MeshImage> {
+ public:
+  MeshPtr mesh;
+  std::shared_ptr<const Material> material;
+  Quat rotation;
+  Color color;
 };
 
 }  // namespace velmo::platform

@@ -19,6 +19,7 @@ Vec2 OnCircle(Vec2 c, float r, float deg) {
 void UiDrawList::Clear() {
   vertices_.clear();
   runs_.clear();
+  meshes_.clear();
 }
 
 void UiDrawList::Use(UiTexture texture) {
@@ -100,6 +101,32 @@ void UiDrawList::Glyphs(const std::vector<GlyphQuad>& quads, UiTexture atlas, Co
     Push({q.x1 + o.x, q.y1 + o.y}, color, q.u1, q.v1);
     Push({q.x0 + o.x, q.y1 + o.y}, color, q.u0, q.v1);
   }
+}
+
+namespace {
+float FitScale(const Mesh& mesh, const CanvasRect& box) {
+  const Vec3 half = (mesh.boundsMax() - mesh.boundsMin()) * 0.5f;
+  const float largest = std::max({half.x, half.y, half.z});
+  return largest > 0 ? std::min(box.width, box.height) * 0.5f / largest : 0.0f;
+}
+}  // namespace
+
+Mat4 UiDrawList::MeshDraw::Placement() const {
+  const Vec3 centre = (mesh->boundsMin() + mesh->boundsMax()) * 0.5f;
+  const float scale = FitScale(*mesh, box);
+  const Vec2 at = box.Center();
+  return Trs({at.x, -at.y, 0}, rotation, {scale, scale, scale}) * Trs(centre * -1.0f, Quat::Identity(), {1, 1, 1});
+}
+
+float UiDrawList::MeshDraw::DepthReach() const {
+  return (mesh->boundsMax() - mesh->boundsMin()).Length() * 0.5f * FitScale(*mesh, box);
+}
+
+void UiDrawList::MeshIn(const CanvasRect& box, const Mesh& mesh, const Material& material, Quat rotation,
+                        Color color) {
+  if (color.a <= 0 || box.width <= 0 || box.height <= 0) return;
+  runs_.push_back({UiTexture::Mesh, static_cast<uint32_t>(meshes_.size()), 1});
+  meshes_.push_back({&mesh, &material, rotation, box, color});
 }
 
 }  // namespace velmo::platform

@@ -47,12 +47,16 @@ void PaintToggle(const Toggle& t, const CanvasRect& r, UiDrawList& out) {
 
 void PaintSlider(const Slider& s, const CanvasRect& r, UiDrawList& out) {
   Color tint = s.Tint();
-  float track = std::max(8.0f, r.height * 0.3f);
+  // The rect is the touch target; the bar and its knob are drawn slimmer inside it.
+  float track = std::max(8.0f, r.height * 0.2f);
   float y = r.y + (r.height - track) * 0.5f;
   float handleX = r.x + r.width * s.normalizedValue();
+  const Vec2 handle{handleX, r.y + r.height * 0.5f};
+  const float knob = track * 1.25f;
   out.RoundedRect(r.x, y, r.width, track, track * 0.5f, Multiply(s.trackColor, tint));
   out.RoundedRect(r.x, y, handleX - r.x, track, track * 0.5f, Multiply(s.fillColor, tint));
-  out.Disc({handleX, r.y + r.height * 0.5f}, r.height * 0.45f, Multiply(s.handleColor, tint));
+  out.Disc(handle + Vec2{0, knob * 0.12f}, knob * 1.08f, Multiply(Color{0.05f, 0.04f, 0.15f, 0.35f}, tint));
+  out.Disc(handle, knob, Multiply(s.handleColor, tint));
 }
 
 }  // namespace
@@ -70,6 +74,8 @@ void UiPainter::PaintElement(UiRect& element, const CanvasRect& rect, const UiFo
   if (auto* toggle = o.GetComponent<Toggle>(); toggle && toggle->enabled() && !o.GetComponent<Image>())
     PaintToggle(*toggle, rect, out);
   if (auto* slider = o.GetComponent<Slider>(); slider && slider->enabled()) PaintSlider(*slider, rect, out);
+  if (auto* model = o.GetComponent<MeshImage>(); model && model->enabled() && model->mesh && model->material)
+    out.MeshIn(rect, *model->mesh, *model->material, model->rotation, Multiply(model->color, tint));
   auto* label = o.GetComponent<Label>();
   if (!label || !label->enabled() || label->text.empty()) return;
   const FontAtlas* font = label->bold ? fonts.bold : fonts.regular;

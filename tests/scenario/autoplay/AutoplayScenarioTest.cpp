@@ -12,7 +12,7 @@ namespace velmo::scenario {
 namespace {
 
 const std::regex kRunRecord(
-    R"re("kind":"run","distance":\d+,"gems":\d+,"cash":\d+,"time":\d+\.\d,"end":"(Falling|Finish|Timeout)"\})re");
+    R"re("kind":"run","distance":\d+,"gems":\d+,"cash":\d+,"time":\d+\.\d,"end":"(Falling|Finish|Timeout)","level":[1-9]\d*,"piece":"\w+"\})re");
 
 int TableRows(const std::string& out) {
   int rows = 0;
@@ -33,10 +33,26 @@ TEST(AutoplayScenario, ARunThatGoesOnTooLongEndsAsATimeoutAndIsNotContinued) {
     ASSERT_EQ(runs.size(), 2u) << steering;
     for (const TraceLine& line : runs) {
       EXPECT_TRUE(std::regex_search(line.text, kRunRecord)) << line.text;
-      EXPECT_NE(line.text.find("\"end\":\"Timeout\""), std::string::npos) << line.text;
+      // Two seconds in, the ball is still on the run-in before the first level gate.
+      EXPECT_NE(line.text.find("\"end\":\"Timeout\",\"level\":1,\"piece\":\"TrackStart\""), std::string::npos)
+          << line.text;
     }
     EXPECT_NE(r.out.find("run  distance   gems    time  end"), std::string::npos) << r.out;
     EXPECT_EQ(TableRows(r.out), 2) << r.out;
+  }
+}
+
+// Nobody steering, the ball rolls down the middle: the first level puts
+// something in its way, and the run record names the piece kind that ended it.
+TEST(AutoplayScenario, WithNobodySteeringTheFirstLevelEndsTheRunOnAPieceThatShutsTheMiddle) {
+  const std::regex firstDodge(R"re("end":"(Finish|Falling)","level":1,"piece":"(MiddleBlock|Slalom|Slider|Pendulum|Fork)")re");
+  for (const char* seed : {"1", "2", "3", "4"}) {
+    ScenarioFolder folder("autoplay-first-dodge");
+    const VelmoResult r = folder.Run({"--headless", "--runs", "1", "--seed", seed, "--trace", "t.jsonl"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto runs = Lines(folder.Read("t.jsonl"), "run");
+    ASSERT_FALSE(runs.empty()) << "seed " << seed;
+    EXPECT_TRUE(std::regex_search(runs.front().text, firstDodge)) << "seed " << seed << ": " << runs.front().text;
   }
 }
 

@@ -31,11 +31,12 @@ int Balance(const std::string& args, const std::string& log) {
 struct Sums {
   int64_t records = 0, distance = 0, gems = 0, cash = 0;
   std::map<std::string, int64_t> ends;
+  std::map<std::string, int64_t> pieces;  // "PIECE END"
 };
 
 void AddTrace(Sums& sums, const std::string& path) {
   static const std::regex record(
-      R"re("kind":"run","distance":(\d+),"gems":(\d+),"cash":(\d+),"time":[\d.]+,"end":"(\w+)")re");
+      R"re("kind":"run","distance":(\d+),"gems":(\d+),"cash":(\d+),"time":[\d.]+,"end":"(\w+)","level":\d+,"piece":"(\w+)")re");
   std::istringstream in(Read(path));
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
@@ -45,6 +46,7 @@ void AddTrace(Sums& sums, const std::string& path) {
     sums.gems += std::stoll(m[2]);
     sums.cash += std::stoll(m[3]);
     ++sums.ends[m[4]];
+    ++sums.pieces[m[5].str() + " " + m[4].str()];
   }
 }
 
@@ -62,7 +64,7 @@ TEST(BalanceReport, TheReportsTotalsEqualTheRunRecordsOfTheSameSeeds) {
   ASSERT_TRUE(std::regex_search(html, m, std::regex(R"(<script type="application/json" id="totals">(.*?)</script>)")));
   const nlohmann::json totals = nlohmann::json::parse(m[1].str());
 
-  for (const std::string steering : {"bot", "random"}) {
+  for (const std::string steering : {"bot", "random", "idle"}) {
     Sums sums;
     for (int seed : {3, 4}) AddTrace(sums, dir.File("players/" + steering + "-" + std::to_string(seed) + "/trace.jsonl"));
     const nlohmann::json& t = totals.at(steering);
@@ -72,9 +74,16 @@ TEST(BalanceReport, TheReportsTotalsEqualTheRunRecordsOfTheSameSeeds) {
     EXPECT_EQ(t.at("gems"), sums.gems) << steering;
     EXPECT_EQ(t.at("cash"), sums.cash) << steering;
     for (const auto& [end, count] : sums.ends) EXPECT_EQ(t.at("ends").at(end), count) << steering << " " << end;
+    EXPECT_EQ(t.at("pieces"), nlohmann::json(sums.pieces)) << steering;
+  }
+  const std::string log = Read(dir.File("log.txt"));
+  for (const char* table : {"The bot's first life of each run, by level", "The bot's deaths by piece kind",
+                            "where the first life ends: the first dodge", "The bot's speed by time of play"}) {
+    EXPECT_NE(html.find(table), std::string::npos) << table;
+    EXPECT_NE(log.find(table), std::string::npos) << "printed too: " << table << "\n" << log;
   }
   for (const char* part : {"Runs still going, by distance", "Runs that reached each speed wave",
-                           "Deaths per piece under the ball", "Deaths per speed wave", "Which end", "Gems per run",
+                           "Deaths per piece kind", "Deaths per speed wave", "Which end", "Gems per run",
                            "Balls spent and refilled", "Cash balance against its ceiling", "random steering"})
     EXPECT_NE(html.find(part), std::string::npos) << part;
   EXPECT_EQ(html.find("src="), std::string::npos) << "the page loads nothing";
@@ -83,11 +92,20 @@ TEST(BalanceReport, TheReportsTotalsEqualTheRunRecordsOfTheSameSeeds) {
 
 TEST(BalanceReport, ABadFlagStopsWithItsNameAndTheUsage) {
   TempDir dir;
-  for (const char* args : {"--seeds 5..2", "--runs 0", "--colour red"}) {
-    EXPECT_EQ(Balance(args, dir.File("log.txt")), 2) << args;
+  // Players kept from an earlier report would not be new ones: their folder is refused, and left as it is.
+  std::filesystem::create_directories(dir.File("kept/bot-1"));
+  { std::ofstream(dir.File("kept/bot-1/prefs.db")) << "earlier"; }
+  struct Case {
+    std::string args, named;
+  };
+  for (const Case& c : {Case{"--seeds 5..2", "--seeds"}, Case{"--runs 0", "--runs"}, Case{"--colour red", "--colour"},
+                        Case{"--keep " + dir.File("kept"), "earlier report's players"}}) {
+    EXPECT_EQ(Balance(c.args, dir.File("log.txt")), 2) << c.args;
     const std::string log = Read(dir.File("log.txt"));
     EXPECT_NE(log.find("usage: velmo balance"), std::string::npos) << log;
+    EXPECT_NE(log.find(c.named), std::string::npos) << log;
   }
+  EXPECT_EQ(Read(dir.File("kept/bot-1/prefs.db")), "earlier");
 }
 
 }  // namespace

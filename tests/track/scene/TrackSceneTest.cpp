@@ -8,6 +8,7 @@
 #include "content/track/TrackPieces.h"
 #include "content/track/TrackScene.h"
 #include "content/track/TrackWaves.h"
+#include "platform/physics/BoxCollider.h"
 #include "track/HandleSpawnAndSpeed.h"
 #include "track/NextLevelPath.h"
 #include "ui/MenuManager.h"
@@ -48,7 +49,11 @@ TEST_F(TrackSceneTest, EveryPieceHasAnEndAndItsPathPartsDirectlyUnderItsRoot) {
   EXPECT_GE(pieces.hard.size(), 5u);
   for (Object* piece : all) {
     ASSERT_NE(piece, nullptr);
-    EXPECT_NE(piece->FindChild("End"), nullptr) << piece->name();
+    const Object* end = piece->FindChild("End");
+    ASSERT_NE(end, nullptr) << piece->name();
+    // A continue puts the ball at the start of the piece it last touched, half
+    // a ball from the piece before: nothing fatal may reach into that stretch.
+    const float clearFrom = -end->transform().position().y - 1;
     std::vector<Object*> stack(piece->children().begin(), piece->children().end());
     int paths = 0;
     while (!stack.empty()) {
@@ -57,6 +62,10 @@ TEST_F(TrackSceneTest, EveryPieceHasAnEndAndItsPathPartsDirectlyUnderItsRoot) {
       if (o->CompareTag("Path")) {
         ++paths;
         EXPECT_EQ(o->parent(), piece) << piece->name() << " has a Path part below a child";
+      }
+      if (const auto* box = o->GetComponent<platform::BoxCollider>(); box && o->CompareTag("Finish")) {
+        EXPECT_LE(-o->transform().position().y + box->size().y / 2, clearFrom + 1e-4f)
+            << piece->name() << ": " << o->name() << " reaches into the last unit of the piece";
       }
       stack.insert(stack.end(), o->children().begin(), o->children().end());
     }
@@ -71,8 +80,12 @@ TEST_F(TrackSceneTest, EveryPieceHasAnEndAndItsPathPartsDirectlyUnderItsRoot) {
 TEST_F(TrackSceneTest, ARunKeepsTheTrackComingAndCleansUpBehindTheBall) {
   Load();
   GameManager& gm = *GameManager::Instance();
-  gm.StartGame();
   HandleSpawnAndSpeed& spawner = *HandleSpawnAndSpeed::Instance();
+  // Plain straights, so the ball that nobody steers rolls on for the whole run.
+  spawner.useTestPath = true;
+  spawner.testPath = {content::track::PieceTemplates(scene()).easy.front().gameObject};
+  ASSERT_EQ(spawner.testPath.front()->name(), "Straight");
+  gm.StartGame();
   Frames(31);
   ASSERT_EQ(spawner.object().children().size(), 1u);
   platform::Ref<Object> first(spawner.object().children()[0]);

@@ -3,7 +3,9 @@
 // saves each as a PNG in the test's folder, and checks the picture shows the
 // screen's panel where the layout puts it.
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <memory>
 
 #include "core/CashBoxInfo.h"
@@ -38,6 +40,19 @@ class ScreenPicturesTest : public MenuSceneFixture {
     const size_t at = (static_cast<size_t>(fy * kHeight) * kWidth + static_cast<size_t>(fx * kWidth)) * 4;
     return {pixels[at], pixels[at + 1], pixels[at + 2]};
   }
+  // The luminance (0-255) along a row of the last frame, canvas x0..x1 at canvas y.
+  std::vector<int> Row(float x0, float x1, float y) {
+    RunFrames(2);
+    const std::vector<uint8_t> pixels = renderer->ReadPixels();
+    std::vector<int> row;
+    const float toPixels = static_cast<float>(kWidth) / 1080;
+    const size_t py = static_cast<size_t>(y * toPixels);
+    for (size_t px = static_cast<size_t>(x0 * toPixels); px < static_cast<size_t>(x1 * toPixels); ++px) {
+      const uint8_t* c = &pixels[(py * kWidth + px) * 4];
+      row.push_back((2126 * c[0] + 7152 * c[1] + 722 * c[2]) / 10000);
+    }
+    return row;
+  }
   std::unique_ptr<platform::OffscreenBackend> backend;
   platform::Renderer* renderer = nullptr;
 };
@@ -59,6 +74,25 @@ TEST_F(ScreenPicturesTest, TheScreensBeyondAPlainRunDrawTheirPanels) {
   Picture("hint", 0.5f, 0.5f);
   menus().ShowVideoLoading();
   EXPECT_TRUE(IsPanel(Picture("video-loading", 0.3f, 0.5f)));
+}
+
+// A lit ball shades from its lit side to its dark side; a flat disc is one colour.
+void ExpectShaded(const std::vector<int>& row) {
+  ASSERT_FALSE(row.empty());
+  const auto [dark, light] = std::minmax_element(row.begin(), row.end());
+  EXPECT_GT(*light - *dark, 50) << "from " << *dark << " to " << *light;
+  EXPECT_GT(std::set<int>(row.begin(), row.end()).size(), 15u) << "shades, not a few flat fills";
+}
+
+TEST_F(ScreenPicturesTest, TheBallPreviewsAreTheBallLit) {
+  // Across the upper half of each ball, above its band: the start screen's, then the shop's middle one.
+  SCOPED_TRACE("start screen");
+  ExpectShaded(Row(540 - 120, 540 + 120, 780 - 70));
+  Tap("GameStartMenu/btnShop");
+  RunFor(0.6);
+  SCOPED_TRACE("shop");
+  ExpectShaded(Row(540 - 120, 540 + 120, 800 - 70));
+  Picture("shop", 0.5f, 0.5f);
 }
 
 }  // namespace

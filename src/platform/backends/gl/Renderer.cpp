@@ -1,5 +1,7 @@
 #include "platform/backends/gl/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 
@@ -50,6 +52,7 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
   worldShader_ = std::make_unique<ShaderProgram>("world", shaders::kWorldVertex, shaders::kWorldFragment);
   spriteShader_ = std::make_unique<ShaderProgram>("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
   uiShader_ = std::make_unique<ShaderProgram>("interface", shaders::kUiVertex, shaders::kUiFragment);
+  uiMeshShader_ = std::make_unique<ShaderProgram>("interface mesh", shaders::kUiMeshVertex, shaders::kUiMeshFragment);
 
   glGenBuffers(1, &instanceBuffer_);
   cache_ = std::make_unique<GpuCache>(instanceBuffer_);
@@ -251,20 +254,22 @@ void Renderer::DrawSprites(const float* view, const float* projection, float ben
 void Renderer::DrawInterface() {
   LoadFonts();
   painter_.Paint(engine_.scene(), {regular_.get(), bold_.get()}, uiList_);
-  const auto& v = uiList_.vertices();
-  if (v.empty()) return;
+  if (uiList_.runs().empty()) return;
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  uiShader_->Use();
-  const Vec2 canvasSize = engine_.canvasSize();
-  glUniform2f(uiShader_->Uniform("uCanvas"), canvasSize.x, canvasSize.y);
-  glUniform1i(uiShader_->Uniform("uTexture"), 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(uiVao_);
+  const auto& v = uiList_.vertices();
   glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(UiVertex)), v.data(), GL_STREAM_DRAW);
+  bool bound = false;
   for (const UiDrawList::Run& run : uiList_.runs()) {
+    if (run.texture == UiTexture::Mesh) {
+      DrawInterfaceMesh(uiList_.meshes()[run.first]);
+      bound = false;
+      continue;
+    }
+    if (!bound) BindInterface();
+    bound = true;
     unsigned texture = run.texture == UiTexture::Regular ? regularAtlas_
                        : run.texture == UiTexture::Bold  ? boldAtlas_
                                                          : plainUiTexture_;
@@ -273,6 +278,67 @@ void Renderer::DrawInterface() {
     ++stats_.drawCalls;
   }
   glDisable(GL_BLEND);
+}
+
+void Renderer::BindInterface() {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  uiShader_->Use();
+  const Vec2 canvasSize = engine_.canvasSize();
+  glUniform2f(uiShader_->Uniform("uCanvas"), canvasSize.x, canvasSize.y);
+  glUniform1i(uiShader_->Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(uiVao_);
+}
+
+void Renderer::DrawInterfaceMesh(const UiDrawList::MeshDraw& draw) {
+  // Its own depth, cleared where it is drawn: the world's depth is still in the buffer.
+  const PixelRect canvas = canvasViewport();
+  const float scale = static_cast<float>(canvas.width) / kCanvasWidth;
+  const int left = std::max(canvas.x, canvas.x + static_cast<int>(std::floor(draw.box.x * scale)));
+  const int top = std::max(canvas.y, canvas.y + static_cast<int>(std::floor(draw.box.y * scale)));
+  const int right = std::min(canvas.x + canvas.width, canvas.x + static_cast<int>(std::ceil((draw.box.x + draw.box.width) * scale)));
+  const int bottom =
+      std::min(canvas.y + canvas.height, canvas.y + static_cast<int>(std::ceil((draw.box.y + draw.box.height) * scale)));
+  if (right <= left || bottom <= top) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(left, height_ - bottom, right - left, bottom - top);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+
+  const ShaderProgram& p = *uiMeshShader_;
+  p.Use();
+  const Vec2 canvasSize = engine_.canvasSize();
+  glUniform2f(p.Uniform("uCanvas"), canvasSize.x, canvasSize.y);
+  const float reach = draw.DepthReach();
+  glUniform1f(p.Uniform("uDepthScale"), reach > 0 ? 0.5f / reach : 0.0f);
+  const Material& m = *draw.material;
+  glUniform4f(p.Uniform("uColor"), m.color.r * draw.color.r, m.color.g * draw.color.g, m.color.b * draw.color.b,
+              m.color.a * draw.color.a);
+  glUniform4f(p.Uniform("uUvTransform"), m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+              m.mainTextureOffset.y);
+  glUniform1i(p.Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, m.mainTexture ? cache_->Texture(*m.mainTexture) : whiteTexture_);
+
+  const Mat4 placement = draw.Placement();
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(Mat4), placement.m.data(), GL_STREAM_DRAW);
+  const GpuCache::GpuMesh& g = cache_->Mesh(*draw.mesh);
+  glBindVertexArray(g.vao);
+  for (GLuint i = 0; i < 4; ++i)
+    glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), reinterpret_cast<void*>(i * 4 * sizeof(float)));
+  glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+  ++stats_.drawCalls;
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
 }
 
 std::vector<uint8_t> Renderer::ReadPixels() const {

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the scene at the render step of every frame: the sky gradient, the
 // curved, lit and fogged world (one instanced draw call per material and mesh),
-// particles and blob shadows, then the interface on top. The portrait canvas is
+// particles and blob shadows, then the interface on top (with the meshes it
+// shows, lit, in its drawing order). The portrait canvas is
 // fitted into the framebuffer with bars on the sides that are left over.
 // Needs a current GL context (a WindowBackend or an OffscreenBackend makes one).
 
@@ -64,6 +65,8 @@ class Renderer : public EngineService {
   void DrawWorld(const float* view, const float* projection, float bendX, float bendY);
   void DrawSprites(const float* view, const float* projection, float bendX, float bendY);
   void DrawInterface();
+  void BindInterface();
+  void DrawInterfaceMesh(const UiDrawList::MeshDraw& draw);
   void LoadFonts();
 
   Engine& engine_;
@@ -72,7 +75,7 @@ class Renderer : public EngineService {
   unsigned instanceBuffer_ = 0, spriteVao_ = 0, spriteBuffer_ = 0, uiVao_ = 0, uiBuffer_ = 0, skyVao_ = 0;
   unsigned whiteTexture_ = 0, plainUiTexture_ = 0, regularAtlas_ = 0, boldAtlas_ = 0;
   std::unique_ptr<GpuCache> cache_;
-  std::unique_ptr<ShaderProgram> skyShader_, worldShader_, spriteShader_, uiShader_;
+  std::unique_ptr<ShaderProgram> skyShader_, worldShader_, spriteShader_, uiShader_, uiMeshShader_;
   std::unique_ptr<FontAtlas> regular_, bold_;
   bool fontsTried_ = false;
   DrawList drawList_;

@@ -1,0 +1,39 @@
+// Bullet's blocks are recycled: a world whose colliders come and go the same
+// way round after round takes nothing more from the system after the first.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PhysicsFixture.h"
+#include "platform/physics/BulletAllocator.h"
+
+namespace velmo::platform::testing {
+namespace {
+
+using physics_detail::BulletHeap;
+
+class BulletHeapTest : public PhysicsFixture {};
+
+TEST_F(BulletHeapTest, CollidersComingAndGoingStopTakingBlocksAfterTheFirstRound) {
+  Ball("ball", {0, 1, 0});
+  std::vector<size_t> taken;
+  for (int round = 0; round < 4; ++round) {
+    std::vector<Object*> track;
+    for (int i = 0; i < 40; ++i) {
+      track.push_back(&Box("floor" + std::to_string(i), {0, -0.5f, 2.0f * static_cast<float>(i)}, {4, 1, 2}));
+      track.push_back(&Trigger("gem" + std::to_string(i), {0, 0.5f, 2.0f * static_cast<float>(i)}, {1, 1, 1}));
+    }
+    for (int step = 0; step < 10; ++step) engine.RunFrame();
+    for (Object* o : track) scene().Destroy(*o);
+    engine.RunFrame();
+    taken.push_back(BulletHeap().fromSystem);
+  }
+  EXPECT_GT(BulletHeap().spare, 0u);
+  EXPECT_EQ(taken[1], taken[2]);
+  EXPECT_EQ(taken[2], taken[3]);
+}
+
+}  // namespace
+}  // namespace velmo::platform::testing
