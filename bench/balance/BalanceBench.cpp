@@ -1,6 +1,6 @@
-// How many bot runs `velmo balance` plays per minute of wall time on this
-// machine's cores: a bounded report (16 seeds, bot and random steering, 5
-// runs each) from start to the written page.
+// How many runs `velmo balance` plays per minute of wall time on this
+// machine's cores: a bounded report (16 seeds, the bot, random steering and
+// no steering, 5 runs each) from start to the written page.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -30,8 +30,8 @@ void BM_BalanceThroughput(benchmark::State& state) {
     fastest = std::min(fastest, seconds);
   }
   std::filesystem::remove_all(dir);
-  // Both steerings play every seed.
-  state.counters["runs/min"] = 2.0 * kSeeds * kRuns / fastest * 60;
+  // All three players play every seed.
+  state.counters["runs/min"] = 3.0 * kSeeds * kRuns / fastest * 60;
   state.counters["cores"] = std::thread::hardware_concurrency();
 }
 BENCHMARK(BM_BalanceThroughput)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,6 +6,7 @@
 #include "content/art/Effects.h"
 #include "content/art/GemMesh.h"
 #include "content/art/Icons.h"
+#include "content/art/Scenery.h"
 #include "content/art/Textures.h"
 
 #include "platform/render/BlobShadow.h"
@@ -30,7 +31,7 @@ constexpr float kDrop = 1.2f;  // per piece
 constexpr float kTrackWidth = 6;
 
 struct Palette {
-  std::shared_ptr<Material> track, rail, pad, gem, ball, obstacle, trunk, leaves, cloud;
+  std::shared_ptr<Material> track, rail, pad, gem, ball, obstacle;
   std::shared_ptr<Material> buildings[4];
 };
 
@@ -50,9 +51,6 @@ Palette MakePalette() {
   p.gem = MakeMaterial(Color::Hex(0x46e8ff));
   p.ball = MakeMaterial(Color::Hex(0xff4d5e));
   p.obstacle = MakeMaterial(Color::Hex(0xff6b3d));
-  p.trunk = MakeMaterial(Color::Hex(0xb07a4f));
-  p.leaves = MakeMaterial(Color::Hex(0x5fd36a));
-  p.cloud = Unlit(Color::Hex(0xffffff, 1));
   const uint32_t hues[4] = {0xffc4dd, 0xbfe3ff, 0xfff0b3, 0xd7c9ff};
   for (int i = 0; i < 4; ++i) p.buildings[i] = MakeMaterial(Color::Hex(hues[i]));
   return p;
@@ -86,23 +84,21 @@ void Piece(Scene& scene, const Palette& p, int index, MeshPtr slab, MeshPtr rail
   }
 }
 
-void Decor(Scene& scene, const Palette& p, MeshPtr box, MeshPtr cylinder, MeshPtr cone, MeshPtr sphere) {
+void Decor(Scene& scene, const Palette& p, MeshPtr box) {
+  const content::art::Scenery& scenery = content::art::Scenery::Get();
   for (int i = 0; i < kShowcasePieces; ++i) {
     float z = kPieceLength * i, y = -kDrop * i;
     for (int side : {-1, 1}) {
       float x = side * (kTrackWidth / 2 + 3.5f + (i * 7 % 5));
-      Object& tree = scene.CreateObject("Tree");
-      tree.transform().position({x, y - 0.5f, z + side * 2.0f});
-      Solid(scene, "Trunk", &tree, cylinder, p.trunk, {0, 0.8f, 0}, {0.35f, 1.6f, 0.35f});
-      Solid(scene, "Leaves", &tree, cone, p.leaves, {0, 2.6f, 0}, {2.2f, 2.8f, 2.2f});
+      Solid(scene, "Tree", nullptr, scenery.tree, scenery.land, {x, y - 0.5f, z + side * 2.0f}, {1, 1.2f, 1});
       float h = 8 + (i * 5 % 7) * 3.0f;
       Solid(scene, "Building", nullptr, box, p.buildings[(i + (side > 0 ? 1 : 0)) % 4],
             {side * (kTrackWidth / 2 + 14 + (i % 3) * 4.0f), y - 8 + h / 2, z + 4}, {6, h, 6});
     }
   }
   for (int i = 0; i < 5; ++i)
-    Solid(scene, "Cloud", nullptr, sphere, p.cloud, {-18.0f + i * 9, 14.0f + (i % 2) * 4, 50.0f + i * 14},
-          {6, 2.4f, 3.5f});
+    Solid(scene, "Cloud", nullptr, scenery.cloud, scenery.cloudMaterial, {-18.0f + i * 9, 14.0f + (i % 2) * 4, 50.0f + i * 14},
+          {1.6f, 1.2f, 1.3f});
 }
 
 Object& UiElement(Scene& scene, const char* name, Object& parent, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -221,10 +217,8 @@ void BuildShowcase(Scene& scene, ShowcaseScreen screen) {
   MeshPtr gem = content::art::GemMesh();
   MeshPtr box = shapes::Box();
   MeshPtr cylinder = shapes::Cylinder(0.5f, 1, 10);
-  MeshPtr cone = shapes::Cone(0.5f, 1, 7);
-  MeshPtr sphere = shapes::Sphere(0.5f, 14, 10);
   for (int i = 0; i < kShowcasePieces; ++i) Piece(scene, p, i, slab, rail, gem, box, cylinder);
-  Decor(scene, p, box, cylinder, cone, sphere);
+  Decor(scene, p, box);
 
   const float ballZ = 6;
   const float slope = kDrop / kPieceLength;

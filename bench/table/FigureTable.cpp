@@ -97,7 +97,7 @@ const std::vector<Figure>& Figures() {
        [](const Results& r) { return Shown(Counter(r, "BM_RecordingOverhead", "KB/min"), "%.1f KB"); }},
       {"headless replay, game seconds per wall second", "well above 1", "./velmo bench ReplayHeadless",
        [](const Results& r) { return Shown(Counter(r, "BM_ReplayHeadless", "game_s_per_wall_s"), "%.0f"); }},
-      {"balancing throughput, bot runs per minute on every core", "as many as the cores allow",
+      {"balancing throughput, runs per minute on every core (bot, random and no steering)", "as many as the cores allow",
        "./velmo bench BalanceThroughput",
        [](const Results& r) -> std::optional<std::string> {
          auto runs = Counter(r, "BM_BalanceThroughput", "runs/min");

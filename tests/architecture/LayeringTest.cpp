@@ -75,7 +75,7 @@ const std::vector<Layer> kLayers = {
     // Content: which objects carry which components, and the game's own pictures and sounds.
     {"src/content", {"core/", "audio/", "host/", "track/", "ui/", "ball/", "platform/app/", "platform/math/",
                      "platform/physics/", "platform/render/", "platform/scene/", "platform/sound/",
-                     "platform/widgets/"}},
+                     "platform/text/", "platform/widgets/"}},
     // Hosts: the activity's stand-ins, and the set-up that picks one.
     // version/: the build's version header, made from the CMake project.
     {"hosts/desktop", {"content/art/", "platform/app/", "platform/java/", "platform/replay/", "platform/scene/",

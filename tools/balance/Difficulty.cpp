@@ -6,6 +6,8 @@
 namespace velmo::balance {
 namespace {
 
+// A stretch of play time is shown once at least this many runs, and a tenth
+// of the runs that began, reached its end.
 constexpr int kFewestSpeedSamples = 3;
 
 bool IsDeath(const EndRecord& e) { return e.end == "Finish" || e.end == "Falling"; }
@@ -110,8 +112,10 @@ std::map<int, SpeedMean> SpeedByTime(const std::vector<PlayerRecords>& players) 
       m.pace += s.pace;
     }
   }
+  const int began = byTime.empty() ? 0 : byTime.begin()->second.runs;
+  const int fewest = std::max(kFewestSpeedSamples, began / 10);
   for (auto it = byTime.begin(); it != byTime.end();) {
-    if (it->second.runs < kFewestSpeedSamples) {
+    if (it->second.runs < fewest) {
       it = byTime.erase(it);
       continue;
     }

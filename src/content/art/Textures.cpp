@@ -32,6 +32,17 @@ TexturePtr TrackTiles(Color base, Color border, Color centre, int size) {
   });
 }
 
+TexturePtr Palette(const std::vector<Color>& colors) {
+  auto t = std::make_shared<Texture>(static_cast<int>(colors.size()), 1);
+  for (size_t i = 0; i < colors.size(); ++i) t->SetPixel(static_cast<int>(i), 0, colors[i]);
+  t->smooth = false;
+  return t;
+}
+
+platform::Vec2 PaletteUv(int index, int count) {
+  return {(static_cast<float>(index) + 0.5f) / static_cast<float>(count), 0.5f};
+}
+
 const std::vector<WorldSkinColors>& StockSkins() {
   static const std::vector<WorldSkinColors> skins = {
       {Color::Hex(0x8fd3ff), Color::Hex(0x4f8fe0), Color::Hex(0xffffff)},   // sky

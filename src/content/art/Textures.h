@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/math/Vec.h"
 #include "platform/render/Texture.h"
 
 namespace velmo::content::art {
@@ -17,6 +18,11 @@ TexturePtr Stripes(Color a, Color b, int count = 4, int size = 64);
 // A track tile: a base with a soft inner border and a lighter centre line, like
 // paving slabs; repeats along the track.
 TexturePtr TrackTiles(Color base, Color border, Color centre, int size = 128);
+
+// One texel per colour, for meshes whose parts each look up one plain colour
+// (shapes::Placed::uv); PaletteUv gives where colour `index` of `count` is.
+TexturePtr Palette(const std::vector<Color>& colors);
+platform::Vec2 PaletteUv(int index, int count);
 
 // One world skin: the colours the track, its sides and the decor are drawn in.
 struct WorldSkinColors {

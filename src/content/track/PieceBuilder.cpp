@@ -26,6 +26,21 @@ constexpr float kSurfaceThickness = 0.5f;
 constexpr float kPadLength = 2;
 constexpr float kTriggerHeight = 0.8f;  // reaches well into the rolling ball
 constexpr float kRadToDeg = 57.2957795f;
+constexpr float kTrimWidth = 0.3f;
+constexpr float kTrimRise = 0.06f;  // proud of the surface, so its edge reads from afar
+
+// A kerb down both long sides of a surface `width` wide and `length` long, in
+// the surface's own frame (its origin at the middle of its starting edge).
+// Only drawn: it has no collider, so the ball rolls as it would without it.
+platform::MeshPtr EdgeTrim(float width, float length) {
+  const Vec3 size = TrackSize(kTrimWidth, length, kSurfaceThickness + kTrimRise + 0.1f);
+  const float height = kTrimRise - size.z / 2;
+  const auto kerb = platform::shapes::Box(size);
+  return platform::shapes::Combine({
+      {kerb, TrackPoint(-(width + kTrimWidth) / 2, length / 2, height)},
+      {kerb, TrackPoint((width + kTrimWidth) / 2, length / 2, height)},
+  });
+}
 
 }  // namespace
 
@@ -65,6 +80,8 @@ platform::Object& PieceBuilder::Surface(float left, float right, float along0, f
   o.tag(std::string(names::kPath));
   const Vec3 middle = TrackPoint(0, (along1 - along0) / 2, -kSurfaceThickness / 2);
   Part("Look", o, middle, size, TrackLook::Get().world, nullptr);
+  // The trim is drawn by the surface itself: no object more per surface.
+  o.AddComponent<platform::MeshRenderer>(EdgeTrim(right - left, along1 - along0), TrackLook::Get().edge);
   auto& box = o.AddComponent<platform::BoxCollider>();
   box.center(middle);
   box.size(size);
@@ -175,12 +192,17 @@ platform::Object& PieceBuilder::PartingGate(float along) {
   return gate;
 }
 
+void PieceBuilder::CashBox(platform::Object& slot) {
+  const TrackLook& look = TrackLook::Get();
+  const Vec3 size = TrackSize(kCashBoxSide, kCashBoxSide, kCashBoxSide);
+  platform::Object& box = Part("CashBox", slot, TrackPoint(0, 0, kCashBoxSide / 2), size, look.cash, look.cashBoxMesh);
+  Volume("Crate", names::kCashBox, box, {}, size, nullptr);
+}
+
 platform::Object& PieceBuilder::CashSlot(float across, float along) {
   platform::Object& slot = scene_.CreateTemplate("CashSlot", frame_);
   slot.transform().localPosition(TrackPoint(across, along, 0));
-  platform::Object& box = Part("CashBox", slot, TrackPoint(0, 0, 0.7f), TrackSize(1.4f, 1.4f, 1.4f),
-                              TrackLook::Get().cash, nullptr);
-  Volume("Crate", names::kCashBox, box, {}, TrackSize(1.4f, 1.4f, 1.4f), nullptr);
+  CashBox(slot);
   return slot;
 }
 
@@ -192,9 +214,7 @@ platform::Object& PieceBuilder::BoostCashSlot(float across, float along) {
                                  TrackSize(2, kPadLength, kTriggerHeight), nullptr);
   Part("Arrows", pad, TrackPoint(0, 0, 0.03f - kTriggerHeight / 2), TrackSize(2, kPadLength, 0.06f),
        TrackLook::Get().speedPad, nullptr);
-  platform::Object& box = Part("CashBox", boost, TrackPoint(0, 0, 0.7f), TrackSize(1.4f, 1.4f, 1.4f),
-                               TrackLook::Get().cash, nullptr);
-  Volume("Crate", names::kCashBox, box, {}, TrackSize(1.4f, 1.4f, 1.4f), nullptr);
+  CashBox(boost);
   return slot;
 }
 

@@ -77,6 +77,8 @@ class PieceBuilder {
  private:
   platform::Object& Part(const std::string& name, platform::Object& parent, platform::Vec3 at, platform::Vec3 size,
                          const std::shared_ptr<platform::Material>& material, const platform::MeshPtr& mesh);
+  // The cash box and its trigger, standing at `slot`.
+  void CashBox(platform::Object& slot);
   platform::Object& Volume(const std::string& name, std::string_view tag, platform::Object& parent,
                            platform::Vec3 at, platform::Vec3 size, const std::shared_ptr<platform::Material>& look);
 

@@ -1,8 +1,11 @@
 #include "content/track/TrackLook.h"
 
-#include <array>
 #include <string>
 
+#include "content/art/GemMesh.h"
+#include "content/art/Signs.h"
+#include "content/art/Textures.h"
+#include "content/track/PieceBuilder.h"
 #include "content/track/TrackWaves.h"
 #include "platform/render/MeshShapes.h"
 
@@ -10,13 +13,32 @@ namespace velmo::content::track {
 namespace {
 
 using platform::Color;
+using platform::Quat;
+using platform::shapes::Placed;
 
-// 3x5 block digits, one row of three bits per line, top row first.
-constexpr std::array<std::array<uint8_t, 5>, 10> kDigits = {{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 2, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-}};
-constexpr int kCell = 8;  // texels per digit cell
+// Meshes are made upright (+y); the track frame's up is +z and its along -y.
+const Quat kUpright = Quat::Euler(90, 0, 0);
+
+// A cut gem standing on the track, a facet edge toward the camera so the
+// light splits it into a bright and a shaded side.
+platform::MeshPtr Gem() { return platform::shapes::Combine({{art::GemMesh(0.36f, 0.64f, 8), {}, kUpright * Quat::Euler(0, 22.5f, 0)}}); }
+
+// The cash box as a present: a mint box tied with a gold ribbon and a bow.
+// Plain and bright, so it never reads as one of the striped hazards.
+platform::MeshPtr GiftBox(float side) {
+  enum { kBox, kRibbon, kColours };
+  const auto box = platform::shapes::Box();
+  const float band = side * 0.2f, over = side * 1.02f, h = side / 2;
+  auto at = [](int i) { return art::PaletteUv(i, kColours); };
+  return platform::shapes::Combine({
+      {box, {}, {}, TrackSize(side, side, side), at(kBox)},
+      {box, {}, {}, TrackSize(over, band, over), at(kRibbon)},
+      {box, {}, {}, TrackSize(band, over, over), at(kRibbon)},
+      // The bow: two loops leaning apart on the lid.
+      {box, TrackPoint(-side * 0.14f, 0, h + side * 0.1f), Quat::Euler(0, 35, 0), TrackSize(side * 0.32f, band * 0.7f, side * 0.2f), at(kRibbon)},
+      {box, TrackPoint(side * 0.14f, 0, h + side * 0.1f), Quat::Euler(0, -35, 0), TrackSize(side * 0.32f, band * 0.7f, side * 0.2f), at(kRibbon)},
+  });
+}
 
 // Two-tone stripes across the track, so speed reads at a glance.
 std::shared_ptr<platform::Texture> StripedSkin(Color a, Color b, int stripes) {
@@ -58,9 +80,9 @@ TrackLook Make() {
                 StripedSkin(Color::Hex(0x6b3bb0), Color::Hex(0x7d4fc4), 16)};
   look.world = platform::MakeMaterial(Color::Hex(0xffffff), look.defaultSkin);
   look.edge = platform::MakeMaterial(Color::Hex(0xe8e8f0));
-  look.gem = Unlit(Color::Hex(0x5ff3ff));
-  // Bright and plain, so it never reads as one of the striped hazards.
-  look.cash = Unlit(Color::Hex(0x9dffb8));
+  look.gem = platform::MakeMaterial(Color::Hex(0x7ff6ff));
+  look.cash = platform::MakeMaterial(Color::Hex(0xffffff),
+                                     art::Palette({Color::Hex(0x9dffb8), Color::Hex(0xffc93c)}));
   look.speedPad = Unlit(Color::Hex(0xffd23f));
   look.launchPad = Unlit(Color::Hex(0xff8c1a));
   look.hazard = platform::MakeMaterial(Color::Hex(0xffffff),
@@ -70,34 +92,15 @@ TrackLook Make() {
   look.sign = Unlit(Color::Hex(0xffffff));
   look.building = platform::MakeMaterial(Color::Hex(0x8d99ae));
   look.decor = platform::MakeMaterial(Color::Hex(0x2ec4b6));
-  look.gemMesh = platform::shapes::Sphere(0.35f, 6, 4);
+  look.gemMesh = Gem();
   look.cashMesh = platform::shapes::Box({0.7f, 0.7f, 0.2f});
+  look.cashBoxMesh = GiftBox(kCashBoxSide);
   for (int level = 1; level <= static_cast<int>(Waves().size()); ++level)
-    look.levelNumbers.push_back(NumberTexture(level));
+    look.levelSigns.push_back(art::SignPanel("LEVEL " + std::to_string(level)));
   return look;
 }
 
 }  // namespace
-
-std::shared_ptr<platform::Texture> NumberTexture(int number) {
-  const std::string digits = std::to_string(number);
-  const int width = static_cast<int>(digits.size()) * 4 * kCell + kCell;
-  const int height = 7 * kCell;
-  auto t = std::make_shared<platform::Texture>(width, height, Color::Hex(0x1d1d2b));
-  for (size_t d = 0; d < digits.size(); ++d) {
-    const auto& rows = kDigits[static_cast<size_t>(digits[d] - '0')];
-    const int left = kCell + static_cast<int>(d) * 4 * kCell;
-    for (int row = 0; row < 5; ++row)
-      for (int col = 0; col < 3; ++col)
-        if (rows[static_cast<size_t>(row)] & (4 >> col))
-          for (int y = 0; y < kCell; ++y)
-            for (int x = 0; x < kCell; ++x)
-              // Texture rows count up from the bottom (v = 0); the digit's rows from the top.
-              t->SetPixel(left + col * kCell + x, height - 1 - (kCell + row * kCell + y), Color::Hex(0xffffff));
-  }
-  t->smooth = false;
-  return t;
-}
 
 const TrackLook& TrackLook::Get() {
   static const TrackLook look = Make();

@@ -25,17 +25,17 @@ struct TrackLook {
   std::shared_ptr<platform::Material> decor;
 
   platform::MeshPtr gemMesh;
-  platform::MeshPtr cashMesh;
+  platform::MeshPtr cashMesh;     // what gems turn into once the cash box is hit
+  platform::MeshPtr cashBoxMesh;  // kCashBoxSide on a side, centred; `cash` is its palette
 
   std::shared_ptr<const platform::Texture> defaultSkin;
   std::vector<std::shared_ptr<const platform::Texture>> skins;
-  // Entry k - 1 shows the number k.
-  std::vector<std::shared_ptr<const platform::Texture>> levelNumbers;
+  // Entry k - 1 names level k.
+  std::vector<std::shared_ptr<const platform::Texture>> levelSigns;
 
   static const TrackLook& Get();
 };
 
-// A texture showing `number` in large block digits.
-std::shared_ptr<platform::Texture> NumberTexture(int number);
+inline constexpr float kCashBoxSide = 1.4f;
 
 }  // namespace velmo::content::track

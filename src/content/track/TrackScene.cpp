@@ -8,9 +8,13 @@
 #include "content/track/TrackPieces.h"
 #include "content/track/TrackWaves.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "content/art/Effects.h"
+#include "core/Names.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Environment.h"
 #include "platform/render/ParticleSystem.h"
 #include "track/AutoDisableObject.h"
 #include "track/DestroyPath.h"
@@ -98,6 +102,33 @@ void Skin(platform::Scene& scene) {
   for (size_t i = 0; i < look.skins.size(); ++i) skin.skins.push_back({look.skins[i], i == 0 ? 2.0f : 1.0f});
 }
 
+// A soft shadow on the surface under the ball, found along the track's own
+// down (a piece's surface may lie lower than the last one). The ray reads the
+// world as the last step left it, so drawing the shadow never changes a run.
+void Shadow(platform::Scene& scene, platform::Object& ball) {
+  auto& shadow = ball.AddComponent<platform::BlobShadow>();
+  shadow.radius = 0.6f;
+  shadow.darkness = 0.5f;
+  shadow.drop = 0.5f;  // the ball's radius: on the surface it is fully dark
+  shadow.fadeHeight = 5;
+  const platform::Vec3 down =
+      platform::Quat::Euler(HandleSpawnAndSpeed::kPieceTiltDegrees, 0, 0) * TrackPoint(0, 0, -1);
+  platform::PhysicsWorld* world = &platform::PhysicsWorld::Of(scene.engine());
+  shadow.probe = [world, down](platform::Vec3 from, platform::BlobShadow::Ground& out) {
+    const auto hit = world->RayCastAsStepped(from, down, 8);
+    if (!hit || !hit->object || hit->object->tag() != names::kPath) return false;
+    out = {hit->point, hit->normal};
+    return true;
+  };
+}
+
+// The sky's horizon lies along the slope, so the far end of the track meets
+// it, and looking down past the track's edges shows depth below the road.
+void Sky(platform::Scene& scene) {
+  auto& air = scene.CreateObject("Environment").AddComponent<platform::Environment>();
+  air.settings.horizonTilt = -HandleSpawnAndSpeed::kPieceTiltDegrees;
+}
+
 }  // namespace
 
 void BuildTrack(platform::Scene& scene, platform::Object& ball) {
@@ -106,6 +137,7 @@ void BuildTrack(platform::Scene& scene, platform::Object& ball) {
   EffectPool(scene);
   CleanUp(scene, ball);
   Skin(scene);
+  Sky(scene);
 }
 
 void BuildBallEffects(platform::Scene& scene, platform::Object& ball) {
@@ -117,6 +149,7 @@ void BuildBallEffects(platform::Scene& scene, platform::Object& ball) {
   controller->hitEffect = &landing.AddComponent<RotationFix>();
   landing.SetActive(false);
   controller->destroyFX = &Explosion(scene);
+  Shadow(scene, ball);
   platform::Object& magnet = scene.CreateObject("Magnet", &ball);
   auto& reach = magnet.AddComponent<platform::SphereCollider>();
   reach.radius(4);

@@ -427,10 +427,15 @@ void PhysicsWorld::Deliver(const TouchingPair& pair, bool began) {
 
 std::optional<RaycastHit> PhysicsWorld::RayCast(Vec3 origin, Vec3 direction, float length, uint32_t layerMask,
                                                 bool includeTriggers) {
-  const Vec3 dir = direction.Normalized();
-  if (!(length > 0) || dir == Vec3::Zero()) return std::nullopt;
   RebuildChanged();
   PushTeleports();
+  return RayCastAsStepped(origin, direction, length, layerMask, includeTriggers);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RayCastAsStepped(Vec3 origin, Vec3 direction, float length,
+                                                         uint32_t layerMask, bool includeTriggers) const {
+  const Vec3 dir = direction.Normalized();
+  if (!(length > 0) || dir == Vec3::Zero()) return std::nullopt;
   const float reach = std::min(length, 1e6f);
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
   LayerRay ray(from, to, layerMask, includeTriggers);

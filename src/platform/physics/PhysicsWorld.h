@@ -72,6 +72,12 @@ class PhysicsWorld : public EngineService {
   std::optional<RaycastHit> RayCast(Vec3 origin, Vec3 direction, float length,
                                     uint32_t layerMask = kDefaultRaycastLayers,
                                     bool includeTriggers = false);
+  // The same against the world as the last step left it: colliders changed or
+  // moved since then are where they were. It changes nothing, so drawing may
+  // ask without the simulation coming out any different.
+  std::optional<RaycastHit> RayCastAsStepped(Vec3 origin, Vec3 direction, float length,
+                                             uint32_t layerMask = kDefaultRaycastLayers,
+                                             bool includeTriggers = false) const;
 
   void OnPhysicsStep(double dt) override;
 

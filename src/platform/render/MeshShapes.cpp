@@ -177,4 +177,24 @@ MeshPtr FromTriangles(const std::vector<Vec3>& positions) {
   return b.Build();
 }
 
+MeshPtr Combine(const std::vector<Placed>& parts) {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  for (const Placed& part : parts) {
+    if (!part.mesh) throw std::invalid_argument("a combined mesh's part has no mesh");
+    // A mirroring scale would turn the part's faces inside out.
+    if (!(part.scale.x > 0 && part.scale.y > 0 && part.scale.z > 0))
+      throw std::invalid_argument("a combined mesh's part needs a positive scale");
+    const auto base = static_cast<uint32_t>(vertices.size());
+    for (const Vertex& v : part.mesh->vertices()) {
+      const Vec3 p{v.position.x * part.scale.x, v.position.y * part.scale.y, v.position.z * part.scale.z};
+      // Normals scale inversely, so a squashed sphere still lights as one.
+      const Vec3 n{v.normal.x / part.scale.x, v.normal.y / part.scale.y, v.normal.z / part.scale.z};
+      vertices.push_back({part.rotation * p + part.position, (part.rotation * n).Normalized(), part.uv.value_or(v.uv)});
+    }
+    for (uint32_t i : part.mesh->indices()) indices.push_back(base + i);
+  }
+  return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+}
+
 }  // namespace velmo::platform::shapes

@@ -2,8 +2,10 @@
 // Procedural meshes, centred on the origin unless said otherwise. Texture
 // coordinates run 0..1 across each face (sides of round shapes: around, up).
 
+#include <optional>
 #include <vector>
 
+#include "platform/math/Quat.h"
 #include "platform/render/Mesh.h"
 
 namespace velmo::platform::shapes {
@@ -24,5 +26,19 @@ MeshPtr ConvexSolid(const std::vector<Vec3>& triangles, Vec3 inside);
 // Flat-shaded triangles from bare positions (every three make one front face);
 // normals come from the winding.
 MeshPtr FromTriangles(const std::vector<Vec3>& positions);
+
+// One mesh put where it goes in a combined one: scaled, then turned, then moved.
+// `uv`, when given, is where every vertex of it looks up the texture: with a
+// palette texture, each part of a combined mesh takes its own plain colour.
+struct Placed {
+  MeshPtr mesh;
+  Vec3 position{};
+  Quat rotation{};
+  Vec3 scale{1, 1, 1};
+  std::optional<Vec2> uv;
+};
+// Many meshes as one (one draw for the lot). Throws std::invalid_argument for a
+// part without a mesh or with a scale that is not positive.
+MeshPtr Combine(const std::vector<Placed>& parts);
 
 }  // namespace velmo::platform::shapes

@@ -15,28 +15,46 @@ namespace velmo::platform::shaders {
   "  return view;\n"                                    \
   "}\n"
 
+// The sky's colour seen along a world direction, shared by the sky and the
+// fog of the world pass.
+#define VELMO_SKY_GLSL                                                   \
+  "uniform vec3 uSkyTop;\n"                                              \
+  "uniform vec3 uSkyHorizon;\n"                                          \
+  "uniform vec3 uSkyBelow;\n"                                            \
+  "uniform vec3 uSkyUp;\n"                                               \
+  "vec3 Sky(vec3 direction) {\n"                                         \
+  "  float e = dot(normalize(direction), uSkyUp);\n"                     \
+  "  vec3 above = mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.3, e));\n" \
+  "  vec3 below = mix(uSkyHorizon, uSkyBelow, smoothstep(0.0, 0.3, -e));\n" \
+  "  return e >= 0.0 ? above : below;\n"                                 \
+  "}\n"
+
+// A triangle over the whole view; each corner carries its ray into the world
+// (uRay* are the camera's axes scaled to the view's half extents).
 const char* const kSkyVertex = R"(
-out float vHeight;
+uniform vec3 uRayRight;
+uniform vec3 uRayUp;
+uniform vec3 uRayForward;
+out vec3 vRay;
 void main() {
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   vec2 ndc = corner * 2.0 - 1.0;
-  vHeight = ndc.y * 0.5 + 0.5;
+  vRay = uRayForward + ndc.x * uRayRight + ndc.y * uRayUp;
   gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
-const char* const kSkyFragment = R"(
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-in float vHeight;
+const char* const kSkyFragment = VELMO_SKY_GLSL R"(
+in vec3 vRay;
 out vec4 fragColor;
 void main() {
-  float t = smoothstep(0.25, 1.0, vHeight);
-  fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
+  fragColor = vec4(Sky(vRay), 1.0);
 }
 )";
 
-const char* const kWorldVertex = VELMO_BEND_GLSL R"(
+// The fog's colour is the sky's behind each vertex: it changes slowly across a
+// triangle, and where fog is thick triangles are small.
+const char* const kWorldVertex = VELMO_BEND_GLSL VELMO_SKY_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -47,16 +65,20 @@ layout(location = 6) in vec4 aModel3;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec4 uUvTransform;
+uniform vec3 uCameraPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out float vDistance;
+out vec3 vFogColor;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-  vec4 view = Bend(uView * model * vec4(aPosition, 1.0));
+  vec4 world = model * vec4(aPosition, 1.0);
+  vec4 view = Bend(uView * world);
   gl_Position = uProjection * view;
   vNormal = mat3(model) * aNormal;
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vDistance = length(view.xyz);
+  vFogColor = Sky(world.xyz - uCameraPosition);
 }
 )";
 
@@ -66,12 +88,12 @@ uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform float uUnlit;
 in vec3 vNormal;
 in vec2 vUv;
 in float vDistance;
+in vec3 vFogColor;
 out vec4 fragColor;
 void main() {
   vec4 base = uColor * texture(uTexture, vUv);
@@ -82,7 +104,7 @@ void main() {
   vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
   vec3 color = mix(lit, base.rgb, uUnlit);
   float fog = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  fragColor = vec4(mix(color, uFogColor, fog), 1.0);
+  fragColor = vec4(mix(color, vFogColor, fog), 1.0);
 }
 )";
 
@@ -180,5 +202,6 @@ void main() {
 )";
 
 #undef VELMO_BEND_GLSL
+#undef VELMO_SKY_GLSL
 
 }  // namespace velmo::platform::shaders

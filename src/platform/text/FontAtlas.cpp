@@ -1,14 +1,9 @@
 #include "platform/text/FontAtlas.h"
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STB_RECT_PACK_IMPLEMENTATION
-#include <stb_rect_pack.h>
-#include <stb_truetype.h>
+#include "platform/text/TrueTypeFace.h"
 
 namespace velmo::platform {
 namespace {
@@ -19,20 +14,12 @@ uint64_t NextAtlasId() {
   static std::atomic<uint64_t> next{1};
   return next++;
 }
-
-std::vector<unsigned char> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open font file " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 }  // namespace
 
 FontAtlas::FontAtlas(const std::string& ttfPath, float pixelHeight) : pixelHeight_(pixelHeight), id_(NextAtlasId()) {
-  std::vector<unsigned char> ttf = ReadFile(ttfPath);
-  stbtt_fontinfo info;
-  if (ttf.size() < 12 || stbtt_GetFontOffsetForIndex(ttf.data(), 0) < 0 ||
-      !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
-    throw std::runtime_error("not a TrueType font: " + ttfPath);
+  const TrueTypeFace face(ttfPath);
+  const stbtt_fontinfo& info = face.info;
+  const unsigned char* ttf = face.bytes.data();
 
   pixels_.assign(static_cast<size_t>(width_) * height_, 0);
   std::vector<stbtt_packedchar> packed(kCount);
@@ -40,7 +27,7 @@ FontAtlas::FontAtlas(const std::string& ttfPath, float pixelHeight) : pixelHeigh
   if (!stbtt_PackBegin(&pack, pixels_.data(), width_, height_, 0, 2, nullptr))
     throw std::runtime_error("cannot start packing glyphs of " + ttfPath);
   stbtt_PackSetOversampling(&pack, 2, 2);
-  int ok = stbtt_PackFontRange(&pack, ttf.data(), 0, pixelHeight, kFirst, kCount, packed.data());
+  int ok = stbtt_PackFontRange(&pack, ttf, 0, pixelHeight, kFirst, kCount, packed.data());
   stbtt_PackEnd(&pack);
   if (!ok) throw std::runtime_error("glyphs of " + ttfPath + " do not fit the atlas");
 

@@ -1,5 +1,6 @@
 // The game's own pictures: its effects run their course, the gem's mesh is a
-// closed solid facing out, every icon stays inside its box.
+// closed solid facing out, every icon stays inside its box, signs carry their
+// words in the game's face.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 #include "content/art/Effects.h"
 #include "content/art/GemMesh.h"
 #include "content/art/Icons.h"
+#include "content/art/Signs.h"
+#include "platform/text/FontAtlas.h"
+#include "platform/text/TextBitmap.h"
 #include "platform/app/Engine.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Object.h"
@@ -71,6 +75,39 @@ TEST(IconPainterTest, EveryIconDrawsInsideItsBox) {
     EXPECT_LE(e.maxX, 320 + 0.5f) << IconName(icon);
     EXPECT_GE(e.minY, 340 - 0.5f) << IconName(icon);
     EXPECT_LE(e.maxY, 460 + 0.5f) << IconName(icon);
+  }
+}
+
+// Dark letters in the middle of a white field, the frame's colour at the edge.
+TEST(SignPanelTest, ShowsItsWordsInTheMiddleOfAFramedPanel) {
+  TexturePtr sign = SignPanel("LEVEL 7", 256, 96);
+  EXPECT_FALSE(sign->painted());
+  const auto& px = sign->pixels();
+  auto at = [&](int x, int y) { return &px[(static_cast<size_t>(y) * 256 + x) * 4]; };
+  EXPECT_GT(at(1, 1)[0], 200);
+  EXPECT_LT(at(1, 1)[2], 140) << "the coral frame";
+  EXPECT_GT(at(12, 48)[2], 240) << "white inside the frame, left of the words";
+  int ink = 0;
+  for (int x = 0; x < 256; ++x) ink += at(x, 48)[0] < 80;
+  EXPECT_GT(ink, 20) << "letters across the middle row";
+}
+
+TEST(TextBitmapTest, LongerTextIsWiderAndAMissingFaceIsNamed) {
+  const platform::TextBitmap one = platform::RasterizeLine(platform::FontFiles::Bold(), "1", 40);
+  const platform::TextBitmap word = platform::RasterizeLine(platform::FontFiles::Bold(), "LEVEL 11", 40);
+  EXPECT_GT(word.width, 4 * one.width);
+  EXPECT_EQ(word.height, one.height);
+  EXPECT_GE(one.height, 40);
+  int covered = 0;
+  for (uint8_t c : word.cover) covered += c > 128;
+  EXPECT_GT(covered, word.width * word.height / 10);
+  EXPECT_EQ(word.At(-1, 0), 0);
+  EXPECT_EQ(word.At(word.width, 0), 0);
+  try {
+    platform::RasterizeLine("/nonexistent/face.ttf", "x", 20);
+    ADD_FAILURE() << "no throw";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/face.ttf"), std::string::npos);
   }
 }
 

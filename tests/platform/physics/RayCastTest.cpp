@@ -82,5 +82,22 @@ TEST_F(RayCastTest, SeesCollidersAddedMovedOrRelayeredSinceTheLastStep) {
   EXPECT_TRUE(world.RayCast({0, 0, 0}, {0, 0, 1}, 12, 1u << 5).has_value());
 }
 
+// What drawing asks: the world as the last step left it, and nothing applied
+// by asking, so a frame drawn or not steps the same.
+TEST_F(RayCastTest, AsSteppedSeesTheLastStepAndAppliesNothing) {
+  Frames(1);
+  Box("Late", {0, 0, 2}, {2, 2, 1});
+  for (int ask = 0; ask < 2; ++ask) {
+    auto hit = world.RayCastAsStepped({0, 0, 0}, {0, 0, 1}, 100);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "Layer3") << "the box added since the step is not there yet";
+  }
+  Frames(1);
+  auto hit = world.RayCastAsStepped({0, 0, 0}, {0, 0, 1}, 100);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->object->name(), "Late");
+  EXPECT_FALSE(world.RayCastAsStepped({0, 0, 0}, {0, 0, 0}, 100).has_value());
+}
+
 }  // namespace
 }  // namespace velmo::platform::testing

@@ -9,6 +9,7 @@
 #include "content/track/TrackScene.h"
 #include "content/track/TrackWaves.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "track/HandleSpawnAndSpeed.h"
 #include "track/NextLevelPath.h"
 #include "ui/MenuManager.h"
@@ -20,8 +21,9 @@ using platform::Object;
 
 class TrackSceneTest : public TrackFixture {
  protected:
-  void Load() {
-    engine().RegisterScene(0, [](platform::Scene& s) {
+  // With `ballEffects`, the ball's puffs, explosion, magnet and shadow too.
+  void Load(bool ballEffects = false) {
+    engine().RegisterScene(0, [ballEffects](platform::Scene& s) {
       Object& gm = s.CreateObject("GameManager");
       gm.AddComponent<GameManager>();
       // The ball's sounds and the camera's speed lines reach these managers; without screens they do nothing.
@@ -32,6 +34,7 @@ class TrackSceneTest : public TrackFixture {
       content::BuildDragPlane(s, camera);
       content::BuildPlayArea(s);
       content::track::BuildTrack(s, ball);
+      if (ballEffects) content::track::BuildBallEffects(s, ball);
     });
     engine().LoadScene(0);
     Frames(1);
@@ -75,6 +78,31 @@ TEST_F(TrackSceneTest, EveryPieceHasAnEndAndItsPathPartsDirectlyUnderItsRoot) {
   ASSERT_NE(marker, nullptr);
   EXPECT_GE(marker->levelTxts.size(), content::track::Waves().size());
   EXPECT_EQ(content::track::PieceTemplates(scene()).easy.size(), pieces.easy.size()) << "made once, found again";
+}
+
+// The shadow finds the surface under the rolling ball, along the track's own
+// down; off the track there is none. Level signs are not painted by a run
+// that draws nothing.
+TEST_F(TrackSceneTest, TheBallsShadowLiesOnTheSurfaceUnderItAndSignsWaitToBeDrawn) {
+  Load(true);
+  GameManager::Instance()->StartGame();
+  Frames(60);
+  Object& ball = *scene().Find("Ball");
+  const auto& shadow = *ball.GetComponent<platform::BlobShadow>();
+  platform::BlobShadow::Ground ground;
+  float alpha = 0, size = 0;
+  ASSERT_TRUE(shadow.Place(ground, alpha, size));
+  const platform::Vec3 up = platform::Quat::Euler(HandleSpawnAndSpeed::kPieceTiltDegrees, 0, 0) * platform::Vec3{0, 0, 1};
+  EXPECT_GT(Dot(ground.normal, up), 0.99f);
+  EXPECT_NEAR(Dot(ball.transform().position() - ground.point, up), 0.5f, 0.05f) << "the ball rests on the surface";
+  EXPECT_NEAR(alpha, shadow.darkness, 0.05f);
+
+  ball.transform().position(ball.transform().position() + platform::Vec3{40, 0, 0});
+  Frames(1);
+  EXPECT_FALSE(shadow.Place(ground, alpha, size)) << "no surface under a ball beside the track";
+
+  const content::track::TrackPieces pieces = content::track::PieceTemplates(scene());
+  for (const auto& sign : pieces.marker->GetComponent<NextLevelPath>()->levelTxts) EXPECT_FALSE(sign->painted());
 }
 
 TEST_F(TrackSceneTest, ARunKeepsTheTrackComingAndCleansUpBehindTheBall) {

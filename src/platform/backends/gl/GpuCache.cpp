@@ -7,12 +7,14 @@
 namespace velmo::platform {
 namespace {
 constexpr uint64_t kKeepFrames = 600;
-
+// Every texture mipmaps, crisp ones too: the track's stripes seen edge-on far
+// ahead would otherwise shimmer as the ball rolls.
 void UploadPixels(const platform::Texture& t) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
-  if (t.smooth) glGenerateMipmap(GL_TEXTURE_2D);
+  glGenerateMipmap(GL_TEXTURE_2D);
 }
 }  // namespace
+
 
 GpuCache::~GpuCache() {
   for (auto& [id, m] : meshes_) {
@@ -63,7 +65,8 @@ unsigned GpuCache::Texture(const platform::Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, g.id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    // Bilinear from the nearest mipmap level: no shimmer, at half a trilinear lookup's cost.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.smooth ? GL_LINEAR : GL_NEAREST);
     UploadPixels(texture);
     g.version = texture.version();

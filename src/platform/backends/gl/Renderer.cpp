@@ -13,6 +13,7 @@
 #include "platform/render/PngWriter.h"
 #include "platform/backends/gl/ShaderProgram.h"
 #include "platform/render/ShaderSources.h"
+#include "platform/math/Quat.h"
 #include "platform/scene/Camera.h"
 
 namespace velmo::platform {
@@ -39,6 +40,16 @@ void SetCameraUniforms(const ShaderProgram& p, const float* view, const float* p
   glUniform2f(p.Uniform("uBend"), bendX, bendY);
   glUniform1f(p.Uniform("uBendScale"), CurvedWorld::kBendScale);
 }
+
+void SetSkyUniforms(const ShaderProgram& p, const EnvironmentSettings& s) {
+  SetColor3(p, "uSkyTop", s.skyTop);
+  SetColor3(p, "uSkyHorizon", s.skyHorizon);
+  SetColor3(p, "uSkyBelow", s.skyBelow);
+  const Vec3 up = Quat::Euler(s.horizonTilt, 0, 0) * Vec3::Up();
+  glUniform3f(p.Uniform("uSkyUp"), up.x, up.y, up.z);
+}
+
+void SetVec3(const ShaderProgram& p, const char* name, Vec3 v) { glUniform3f(p.Uniform(name), v.x, v.y, v.z); }
 
 void FloatAttribute(GLuint index, int size, GLsizei stride, size_t offset) {
   glEnableVertexAttribArray(index);
@@ -131,16 +142,20 @@ void Renderer::OnRender() {
   PixelRect canvas = canvasViewport();
   glViewport(canvas.x, height_ - canvas.y - canvas.height, canvas.width, canvas.height);
 
-  DrawSky();
+  const Environment* env = engine_.scene().FindObjectOfType<Environment>();
+  const EnvironmentSettings sky = env ? env->settings : EnvironmentSettings{};
   if (Camera* camera = Camera::main()) {
     camera->viewportSize(engine_.canvasSize());
     float view[16], projection[16];
     camera->ViewMatrix(view);
     camera->ProjectionMatrix(projection);
+    DrawSky(sky, view, projection);
     const CurvedWorld* bend = engine_.scene().FindObjectOfType<CurvedWorld>();
     float bx = bend ? bend->bendX() : 0, by = bend ? bend->bendY() : 0;
-    DrawWorld(view, projection, bx, by);
+    DrawWorld(sky, camera->transform().position(), view, projection, bx, by);
     DrawSprites(view, projection, bx, by);
+  } else {
+    DrawSky(sky, nullptr, nullptr);
   }
   DrawInterface();
 
@@ -167,28 +182,36 @@ void Renderer::RequestScreenshot(std::string path) {
   shotPath_ = std::move(path);
 }
 
-void Renderer::DrawSky() {
-  const Environment* env = engine_.scene().FindObjectOfType<Environment>();
-  EnvironmentSettings s = env ? env->settings : EnvironmentSettings{};
+void Renderer::DrawSky(const EnvironmentSettings& s, const float* view, const float* projection) {
+  // The camera's axes in the world (the rows of the view rotation), scaled to
+  // the view's half extents; without a camera the view looks level along +z.
+  Vec3 right{1, 0, 0}, up{0, 0.577f, 0}, forward{0, 0, 1};
+  if (view && projection) {
+    const Mat4 v = Mat4::FromArray(view);
+    right = Vec3{v(0, 0), v(0, 1), v(0, 2)} / projection[0];
+    up = Vec3{v(1, 0), v(1, 1), v(1, 2)} / projection[5];
+    forward = {v(2, 0), v(2, 1), v(2, 2)};
+  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   skyShader_->Use();
-  SetColor3(*skyShader_, "uTop", s.skyTop);
-  SetColor3(*skyShader_, "uHorizon", s.skyHorizon);
+  SetSkyUniforms(*skyShader_, s);
+  SetVec3(*skyShader_, "uRayRight", right);
+  SetVec3(*skyShader_, "uRayUp", up);
+  SetVec3(*skyShader_, "uRayForward", forward);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
 }
 
-void Renderer::DrawWorld(const float* view, const float* projection, float bendX, float bendY) {
+void Renderer::DrawWorld(const EnvironmentSettings& s, Vec3 cameraPosition, const float* view, const float* projection,
+                         float bendX, float bendY) {
   drawList_.Build(engine_.scene());
   const auto& instances = drawList_.instances();
   stats_.worldBatches = drawList_.drawCalls();
   stats_.instances = instances.size();
   if (instances.empty()) return;
 
-  const Environment* env = engine_.scene().FindObjectOfType<Environment>();
-  EnvironmentSettings s = env ? env->settings : EnvironmentSettings{};
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -204,7 +227,8 @@ void Renderer::DrawWorld(const float* view, const float* projection, float bendX
   glUniform3f(p.Uniform("uLightDirection"), light.x, light.y, light.z);
   SetColor3(p, "uLightColor", s.lightColor);
   SetColor3(p, "uAmbient", s.ambient);
-  SetColor3(p, "uFogColor", s.fogColor);
+  SetSkyUniforms(p, s);
+  SetVec3(p, "uCameraPosition", cameraPosition);
   glUniform2f(p.Uniform("uFogRange"), s.fogStart, s.fogEnd);
   glUniform1i(p.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);

@@ -13,6 +13,7 @@
 
 #include "platform/app/EngineService.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/SpriteList.h"
 #include "platform/text/FontAtlas.h"
@@ -61,8 +62,9 @@ class Renderer : public EngineService {
   const std::string& ScreenshotError() const { return shotError_; }
 
  private:
-  void DrawSky();
-  void DrawWorld(const float* view, const float* projection, float bendX, float bendY);
+  void DrawSky(const EnvironmentSettings& sky, const float* view, const float* projection);
+  void DrawWorld(const EnvironmentSettings& sky, Vec3 cameraPosition, const float* view, const float* projection,
+                 float bendX, float bendY);
   void DrawSprites(const float* view, const float* projection, float bendX, float bendY);
   void DrawInterface();
   void BindInterface();

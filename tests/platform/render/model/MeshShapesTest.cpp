@@ -32,6 +32,45 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Ramp", [] { return shapes::Ramp(2, 1, 4); }, {0, 0.2f, 1}}),
     [](const auto& info) { return info.param.name; });
 
+// Parts are scaled, turned and moved as one transform, keep their winding and
+// their own triangles, and take the palette spot they are given.
+TEST(CombineTest, PlacesEachPartAndKeepsItsFacesOutward) {
+  const Quat turn = Quat::Euler(0, 90, 0);
+  MeshPtr box = shapes::Box();
+  MeshPtr both = shapes::Combine({{box, {10, 0, 0}, turn, {2, 1, 1}, Vec2{0.25f, 0.5f}}, {box, {-10, 0, 0}}});
+  ASSERT_EQ(both->vertices().size(), 2 * box->vertices().size());
+  ASSERT_EQ(both->indices().size(), 2 * box->indices().size());
+  const size_t half = box->vertices().size();
+  EXPECT_EQ(both->indices()[box->indices().size()], box->indices()[0] + half) << "the second part's indices follow on";
+  // Scaled 2 along x, then turned a quarter about y: the long side lies along z.
+  EXPECT_NEAR(both->boundsMin().z, -1, 1e-5f);
+  EXPECT_NEAR(both->boundsMax().z, 1, 1e-5f);
+  EXPECT_NEAR(both->boundsMax().x, 10.5f, 1e-5f);
+  for (size_t i = 0; i < half; ++i) {
+    EXPECT_EQ(both->vertices()[i].uv, (Vec2{0.25f, 0.5f}));
+    EXPECT_EQ(both->vertices()[half + i].uv, box->vertices()[i].uv) << "no palette spot: the part's own";
+  }
+  velmo::testing::ExpectFacesOutward(*shapes::Combine({{box, {10, 0, 0}, turn, {2, 1, 1}}}), {10, 0, 0});
+}
+
+TEST(CombineTest, NormalsOfASquashedPartStayPerpendicularToItsSurface) {
+  MeshPtr ball = shapes::Sphere(1, 16, 8);
+  MeshPtr flat = shapes::Combine({{ball, {}, {}, {3, 1, 1}}});
+  for (const Vertex& v : flat->vertices()) {
+    // The ellipsoid x^2/9 + y^2 + z^2 = 1 has its gradient along (x/9, y, z).
+    const Vec3 gradient = Vec3{v.position.x / 9, v.position.y, v.position.z}.Normalized();
+    if (gradient.Length() > 0.5f) {
+      EXPECT_GT(Dot(v.normal, gradient), 0.999f);
+    }
+  }
+}
+
+TEST(CombineTest, APartWithoutAMeshOrWithAScaleThatIsNotPositiveIsRefused) {
+  EXPECT_THROW(shapes::Combine({{nullptr}}), std::invalid_argument);
+  EXPECT_THROW(shapes::Combine({{shapes::Box(), {}, {}, {1, 0, 1}}}), std::invalid_argument);
+  EXPECT_THROW(shapes::Combine({{shapes::Box(), {}, {}, {-1, 1, 1}}}), std::invalid_argument);
+}
+
 TEST(MeshTest, BadIndicesAndCountsAreRefusedWithTheReason) {
   std::vector<Vertex> three(3);
   EXPECT_THROW(Mesh(three, {0, 1}), std::invalid_argument);

@@ -58,21 +58,23 @@ TEST(DifficultyTables, CountFirstLivesByLevelDeathsByPieceAndTheFirstDodge) {
 
 TEST(DifficultyTables, SpeedIsAveragedPerStretchAndAStretchFewRunsReachIsLeftOut) {
   std::vector<PlayerRecords> players;
-  for (int seed = 1; seed <= 3; ++seed) {
+  for (int seed = 1; seed <= 40; ++seed) {
     PlayerRecords p{static_cast<uint64_t>(seed), Steering::Bot, {}, {}, {}};
-    p.speeds = {{1, 15, 10.0 + seed, 7.0 + seed}};
-    // Only the first player's run reaches 30 s.
-    if (seed == 1) p.speeds.push_back({1, 30, 20, 14});
+    p.speeds = {{1, 15, 10.0 + seed % 3, 7.0 + seed % 3}};
+    // Three of the forty runs reach 30 s: as many as the fewest shown, but not a tenth of them.
+    if (seed <= 3) p.speeds.push_back({1, 30, 20, 14});
     players.push_back(p);
   }
   PlayerRecords idle{9, Steering::Idle, {}, {}, {}};
   idle.speeds = {{1, 15, 99, 99}};
   players.push_back(idle);
   const Table speed = DifficultyTables(players).back();
-  EXPECT_EQ(speed.rows, (Rows{{"0-15", "3", "12.0", "9.0"}}));
+  EXPECT_EQ(speed.rows, (Rows{{"0-15", "40", "11.0", "8.0"}}));
   const std::vector<Series> chart = SpeedSeries(players);
   ASSERT_EQ(chart.size(), 2u);
-  EXPECT_EQ(chart[0].points, (std::vector<std::pair<double, double>>{{15, 12}}));
+  ASSERT_EQ(chart[0].points.size(), 1u);
+  EXPECT_EQ(chart[0].points[0].first, 15);
+  EXPECT_NEAR(chart[0].points[0].second, 11, 1e-9);
 }
 
 TEST(DifficultyTables, TextLinesUpItsColumnsAndHtmlEscapesItsCells) {
