@@ -1,5 +1,6 @@
 #include "platform/app/Telemetry.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/log/Utf8.h"
@@ -12,13 +13,20 @@ void Telemetry::SetPhase(std::string_view phase) {
   Record("state", "\"state\":" + Quote(phase));
 }
 
+bool Telemetry::IsScreenShown(std::string_view screen) const {
+  return std::find(shown_.begin(), shown_.end(), screen) != shown_.end();
+}
+
 void Telemetry::SetScreenShown(std::string_view screen, bool shown) {
-  auto it = shown_.find(screen);
+  auto it = std::find(shown_.begin(), shown_.end(), screen);
   if ((it != shown_.end()) == shown) return;
-  if (shown)
-    shown_.emplace(screen);
-  else
-    shown_.erase(it);
+  if (shown) {
+    shown_.emplace_back(screen);
+  } else {
+    std::swap(*it, shown_.back());
+    shown_.pop_back();
+  }
+  if (listeners_.empty()) return;
   Record("screen", "\"name\":" + Quote(screen) + ",\"shown\":" + (shown ? "true" : "false"));
 }
 

@@ -5,7 +5,6 @@
 // and screens; the trace writes every record as one JSON line.
 
 #include <functional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +25,7 @@ class Telemetry {
 
   // A "screen" record on a real change of visibility only.
   void SetScreenShown(std::string_view screen, bool shown);
-  bool IsScreenShown(std::string_view screen) const { return shown_.find(screen) != shown_.end(); }
+  bool IsScreenShown(std::string_view screen) const;
 
   // Any other record.
   void Record(std::string_view kind, std::string_view members);
@@ -37,7 +36,8 @@ class Telemetry {
  private:
   std::vector<Listener> listeners_;
   std::string phase_;
-  std::set<std::string, std::less<>> shown_;
+  // A few at a time; a list keeps its storage as screens come and go.
+  std::vector<std::string> shown_;
 };
 
 }  // namespace velmo::platform

@@ -8,6 +8,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/prefs/SqliteHeap.h"
+
 namespace velmo::platform {
 namespace {
 
@@ -77,6 +79,8 @@ std::string ImmutableUri(const std::string& path) {
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, int busyMs, Loaded* loaded,
                                                    PrefsOpenResult* result) {
+  // SQLite took its recycling heap before main; asking links the heap into every program with a store.
+  static_cast<void>(SqliteHeapInstalled());
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));

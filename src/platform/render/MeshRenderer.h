@@ -32,10 +32,15 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
   // This renderer's own material, copied from the shared one on first use.
   Material& material();
 
+  // Made again for a pooled copy: the material it made its own in its last use
+  // (a moving texture, a level number) is kept for when it next asks for one.
+  void RebuildFrom(const Component& original) override;
+
  private:
   MeshPtr mesh_;
   std::shared_ptr<Material> material_;
   bool ownsMaterial_ = false;
+  std::shared_ptr<Material> spare_;  // held by nothing else
 };
 
 }  // namespace velmo::platform

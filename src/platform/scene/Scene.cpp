@@ -160,6 +160,15 @@ void Scene::EndBuild() {
     if (!c->destroyed_ && c->object().activeInHierarchy()) Activate(*c);
 }
 
+void Scene::CopyOwnState(const Object& original, Object& copy) {
+  copy.tag_ = original.tag_;
+  copy.layer_ = original.layer_;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.transform_.localPosition_ = original.transform_.localPosition_;
+  copy.transform_.localRotation_ = original.transform_.localRotation_;
+  copy.transform_.localScale_ = original.transform_.localScale_;
+}
+
 Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap, std::vector<Object*>& made,
                         PooledCopy* pool) {
   objects_.push_back(std::make_unique<Object>(*this, original.name_));
@@ -174,12 +183,7 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
   }
   // A copy made under a template is part of that template: dormant like the rest of it.
   copy.isTemplate_ = parent && parent->isTemplate_;
-  copy.tag_ = original.tag_;
-  copy.layer_ = original.layer_;
-  copy.activeSelf_ = original.activeSelf_;
-  copy.transform_.localPosition_ = original.transform_.localPosition_;
-  copy.transform_.localRotation_ = original.transform_.localRotation_;
-  copy.transform_.localScale_ = original.transform_.localScale_;
+  CopyOwnState(original, copy);
   // Sized once, rather than grown a step at a time as the copies are added.
   copy.components_.reserve(original.components_.size());
   copy.children_.reserve(original.children_.size());
@@ -316,12 +320,7 @@ Object& Scene::ReviveTree(const Object& original, Object* parent, RefRemap& rema
   copy.destroyPending_ = false;
   copy.parent_ = nullptr;
   copy.children_.clear();
-  copy.tag_ = original.tag_;
-  copy.layer_ = original.layer_;
-  copy.activeSelf_ = original.activeSelf_;
-  copy.transform_.localPosition_ = original.transform_.localPosition_;
-  copy.transform_.localRotation_ = original.transform_.localRotation_;
-  copy.transform_.localScale_ = original.transform_.localScale_;
+  CopyOwnState(original, copy);
   copy.transform_.Touch();
   // Its components go back to their slots; any added during the last use go for good.
   for (std::unique_ptr<Component>& c : copy.components_)
@@ -367,11 +366,15 @@ Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose, Po
   remap.RemapLogged();
   --deferDepth_;
   if (deferDepth_ == 0 && !building_) {
-    std::vector<Component*> pending(pendingCreate_.begin() + static_cast<std::ptrdiff_t>(firstPending),
-                                    pendingCreate_.end());
+    // A component that wakes may copy more; each depth of waking keeps a list of its own between copies.
+    if (wakeLists_.size() <= wakeDepth_) wakeLists_.push_back(std::make_unique<std::vector<Component*>>());
+    std::vector<Component*>& pending = *wakeLists_[wakeDepth_];
+    pending.assign(pendingCreate_.begin() + static_cast<std::ptrdiff_t>(firstPending), pendingCreate_.end());
     pendingCreate_.resize(firstPending);
+    ++wakeDepth_;
     for (Component* c : pending)
       if (!c->destroyed_ && c->object().activeInHierarchy()) Activate(*c);
+    --wakeDepth_;
   }
   return copy;
 }

@@ -129,6 +129,8 @@ class Scene {
   void Deactivate(Component& c);
   void ObjectActivated(Object& object);
   void ObjectDeactivated(Object& object);
+  // Tag, layer, active flag and local pose: what a copy takes of each object as it is.
+  static void CopyOwnState(const Object& original, Object& copy);
   // `pool`, when given, notes every part made as a part of that pooled copy.
   Object& CopyTree(const Object& original, Object* parent, RefRemap& remap, std::vector<Object*>& made,
                    PooledCopy* pool);
@@ -196,6 +198,8 @@ class Scene {
   Object& Copy(const Object& original, Object* parent, const Pose* pose, PooledCopy* pool = nullptr);
   struct CopyScratch;
   std::vector<std::unique_ptr<CopyScratch>> copyScratch_;  // by deferDepth_
+  std::vector<std::unique_ptr<std::vector<Component*>>> wakeLists_;  // the components a copy wakes, by wakeDepth_
+  size_t wakeDepth_ = 0;
   std::vector<std::unique_ptr<PooledCopy>> pools_;  // every pooled copy, in the scene or waiting
   struct Spares {
     const Object* original;

@@ -2,6 +2,7 @@
 // A list of callbacks a control raises (a click, a new value).
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velmo::platform {
@@ -9,17 +10,25 @@ namespace velmo::platform {
 template <class... Args>
 class UiEvent {
  public:
-  void AddListener(std::function<void(Args...)> fn) { listeners_.push_back(std::move(fn)); }
-  void RemoveAllListeners() { listeners_.clear(); }
-  // By index over a copy: a listener may add or remove listeners.
-  void Invoke(Args... args) const {
-    auto current = listeners_;
-    for (auto& fn : current) fn(args...);
+  // The list is replaced, never changed in place, so raising the event shares
+  // it instead of copying every callback.
+  void AddListener(std::function<void(Args...)> fn) {
+    auto next = listeners_ ? std::make_shared<List>(*listeners_) : std::make_shared<List>();
+    next->push_back(std::move(fn));
+    listeners_ = std::move(next);
   }
-  size_t listenerCount() const { return listeners_.size(); }
+  void RemoveAllListeners() { listeners_.reset(); }
+  // Over the list as it was: a listener may add or remove listeners.
+  void Invoke(Args... args) const {
+    const std::shared_ptr<const List> current = listeners_;
+    if (!current) return;
+    for (auto& fn : *current) fn(args...);
+  }
+  size_t listenerCount() const { return listeners_ ? listeners_->size() : 0; }
 
  private:
-  std::vector<std::function<void(Args...)>> listeners_;
+  using List = std::vector<std::function<void(Args...)>>;
+  std::shared_ptr<const List> listeners_;
 };
 
 }  // namespace velmo::platform

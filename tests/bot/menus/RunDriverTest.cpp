@@ -116,5 +116,33 @@ TEST_F(RunDriverTest, ARefillVideoClosedEarlyIsAskedForAgainAndNotForever) {
   }
 }
 
+// A ball put back by a continue can crash in the very frame that frees it:
+// the phase goes from GameOver through Playing to Finish between two frame
+// ends, and that end is a run record as much as any other; a phase that stays
+// ended is not counted again.
+TEST_F(RunDriverTest, AnEndInTheFrameAContinueFreesTheBallIsCountedOnce) {
+  options.autoplay = false;
+  options.runs.reset();
+  HeadlessGame game(options, dir.File("prefs.db"));
+  platform::Engine& engine = game.engine();
+  engine.RunFrame();
+  GameManager& gm = *GameManager::Instance();
+  const auto& ends = game.autoplay().log().ends();
+  gm.StartGame();
+  engine.RunFrame();
+  gm.state(GameManager::State::Finish);
+  engine.RunFrame();
+  ASSERT_EQ(ends.size(), 1u);
+  gm.state(GameManager::State::GameOver);
+  engine.RunFrame();
+  gm.state(GameManager::State::Playing);
+  gm.state(GameManager::State::Finish);
+  engine.RunFrame();
+  engine.RunFrame();
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_EQ(ends[1].end, "Finish");
+  EXPECT_EQ(ends[1].run, 1) << "the continue's end belongs to the run it continued";
+}
+
 }  // namespace
 }  // namespace velmo::test

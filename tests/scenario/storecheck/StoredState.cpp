@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -30,8 +31,26 @@ TraceWrites ReadTraceWrites(const std::string& tracePath) {
   return out;
 }
 
+namespace {
+
+// A store killed after SQLite made its file and before the table was written
+// holds nothing at all: a sound, empty store, which the next session fills in.
+bool IsEmptyDatabase(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  bool empty = false;
+  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    empty = sqlite3_column_int(st, 0) == 0;
+  sqlite3_finalize(st);
+  return empty;
+}
+
+}  // namespace
+
 Values ReadStoreFile(const std::string& storePath, std::string* error) {
   Values values;
+  // Killed before the store made its file: nothing reached the disk.
+  if (!std::filesystem::exists(storePath)) return values;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(storePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     *error = "cannot open: " + std::string(db ? sqlite3_errmsg(db) : "out of memory");
@@ -54,7 +73,7 @@ Values ReadStoreFile(const std::string& storePath, std::string* error) {
       else v = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
       values[key] = platform::runner::PrefsValueJson(v);
     }
-  } else if (error->empty()) {
+  } else if (error->empty() && !IsEmptyDatabase(db)) {
     *error = "cannot read values: " + std::string(sqlite3_errmsg(db));
   }
   sqlite3_finalize(st);

@@ -24,6 +24,7 @@ struct TraceWrites {
 TraceWrites ReadTraceWrites(const std::string& tracePath);
 
 // Every row of the store file, read straight from SQLite; "" in *error when sound.
+// No file, or a file SQLite made before the table was written, holds no rows.
 Values ReadStoreFile(const std::string& storePath, std::string* error);
 
 // `before` with the trace's writes of every frame up to `frame` applied.

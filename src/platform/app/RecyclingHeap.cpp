@@ -1,0 +1,106 @@
+#include "platform/app/RecyclingHeap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define VELMO_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define VELMO_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define VELMO_POISON(p, n) ((void)(p), (void)(n))
+#define VELMO_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace velmo::platform {
+
+// In front of every block. While the block waits on a free list, `next` links
+// it; in use, a large block keeps its size there. A waiting block's body is
+// poisoned under AddressSanitizer, its header is not, so the leak checker sees
+// that the free lists hold their blocks.
+struct alignas(RecyclingHeap::kAlignment) RecyclingHeap::Header {
+  union {
+    Header* next;
+    size_t largeSize;
+  };
+  size_t sizeClass;
+};
+
+namespace {
+
+constexpr size_t kSmallestClass = 32;
+
+size_t ClassBytes(size_t c) { return kSmallestClass << c; }
+
+}  // namespace
+
+size_t RecyclingHeap::RoundUp(size_t size) {
+  for (size_t c = 0; c < kClassCount; ++c)
+    if (ClassBytes(c) >= size) return ClassBytes(c);
+  return size;
+}
+
+size_t RecyclingHeap::UsableSize(const void* block) {
+  const Header* h = static_cast<const Header*>(block) - 1;
+  return h->sizeClass == kClassCount ? h->largeSize : ClassBytes(h->sizeClass);
+}
+
+void* RecyclingHeap::Allocate(size_t size) {
+  size_t c = 0;
+  while (c < kClassCount && ClassBytes(c) < size) ++c;
+  Header* h = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    if (c < kClassCount && free_[c]) {
+      h = free_[c];
+      free_[c] = h->next;
+      --stats_.spare;
+    } else {
+      ++stats_.fromSystem;
+    }
+  }
+  if (h) {
+    VELMO_UNPOISON(h + 1, ClassBytes(c));
+  } else {
+    h = static_cast<Header*>(std::malloc(sizeof(Header) + (c < kClassCount ? ClassBytes(c) : size)));
+    if (!h) return nullptr;
+  }
+  h->sizeClass = c;
+  h->largeSize = c < kClassCount ? 0 : size;
+  return h + 1;
+}
+
+void RecyclingHeap::Free(void* block) {
+  if (!block) return;
+  Header* h = static_cast<Header*>(block) - 1;
+  const size_t c = h->sizeClass;
+  if (c == kClassCount) {
+    std::free(h);
+    return;
+  }
+  VELMO_POISON(h + 1, ClassBytes(c));
+  std::lock_guard lock(mutex_);
+  h->next = free_[c];
+  free_[c] = h;
+  ++stats_.spare;
+}
+
+void* RecyclingHeap::Reallocate(void* block, size_t size) {
+  if (!block) return Allocate(size);
+  const size_t had = UsableSize(block);
+  if (size <= had && RoundUp(size) == had) return block;
+  void* moved = Allocate(size);
+  if (!moved) return nullptr;
+  std::memcpy(moved, block, std::min(had, size));
+  Free(block);
+  return moved;
+}
+
+RecyclingHeap::Stats RecyclingHeap::stats() {
+  std::lock_guard lock(mutex_);
+  return stats_;
+}
+
+}  // namespace velmo::platform

@@ -1,0 +1,42 @@
+#pragma once
+// A heap for a library that allocates and frees the same few sizes over and
+// over (Bullet's broadphase nodes and shapes, SQLite's cursors and records):
+// every block freed goes onto a free list of its size class and serves the next
+// request of that class, so once the library has reached its largest working
+// size it stops calling malloc. Blocks of a class are never returned to the
+// system; blocks above the largest class are, at once. Thread-safe. Blocks are
+// aligned to 16 bytes.
+
+#include <array>
+#include <cstddef>
+#include <mutex>
+
+namespace velmo::platform {
+
+class RecyclingHeap {
+ public:
+  struct Stats {
+    size_t fromSystem = 0;  // blocks ever taken from malloc, large ones included
+    size_t spare = 0;       // blocks waiting on the free lists
+  };
+
+  static constexpr size_t kAlignment = 16;
+
+  void* Allocate(size_t size);
+  void Free(void* block);
+  // Keeps the block when its class still holds `size`, else moves its contents to a new one.
+  void* Reallocate(void* block, size_t size);
+  // What a block can hold, and what a request of `size` is given.
+  static size_t UsableSize(const void* block);
+  static size_t RoundUp(size_t size);
+  Stats stats();
+
+ private:
+  static constexpr size_t kClassCount = 10;  // 32 bytes to 16 KB, doubling
+  struct alignas(kAlignment) Header;
+  std::mutex mutex_;
+  std::array<Header*, kClassCount> free_{};
+  Stats stats_;
+};
+
+}  // namespace velmo::platform
