@@ -98,7 +98,9 @@ class Engine {
   int sleepTimeout = 0;
 
   // Extra work at fixed points of the frame, for the runner (script, trace, bot).
-  enum class Hook { FrameStart, BeforeRender, FrameEnd };
+  // FrameDone runs last, once every service has ended the frame, and sees the
+  // frame as the next one will find it.
+  enum class Hook { FrameStart, BeforeRender, FrameEnd, FrameDone };
   void AddHook(Hook hook, std::function<void()> fn) { hooks_[hook].push_back(std::move(fn)); }
 
  private:

@@ -18,6 +18,8 @@
 //  12. frame-end hooks                   (the trace goes to its file)
 //  13. services: OnFrameEnd              (the settings store hands its changes to its writer, so
 //                                         the file never holds a frame the trace does not show)
+//  14. frame-done hooks                  (a recording's checkpoint is taken, or a replay's checked,
+//                                         after every service, whatever order they were added in)
 
 #include <algorithm>
 #include <atomic>
@@ -164,6 +166,7 @@ void Engine::RunFrame(double realDelta) {
   if (pendingScene_ && busy_ == 0) PerformSceneLoad();
   RunHooks(Hook::FrameEnd);
   ForEachService("OnFrameEnd", [](EngineService& s) { s.OnFrameEnd(); });
+  RunHooks(Hook::FrameDone);
 }
 
 void Engine::SetAppPaused(bool paused) {

@@ -36,6 +36,7 @@ void Recorder::Attach() {
   if (JavaBridge* bridge = engine_.service<JavaBridge>())
     engine_.AddService<JavaBridge>(std::make_unique<RecordingBridge>(*bridge, calls_, [this] { return frame(); }));
   engine_.AddHook(Engine::Hook::FrameStart, [this] { OnFrameStart(); });
+  engine_.AddHook(Engine::Hook::FrameDone, [this] { OnFrameDone(); });
 }
 
 double Recorder::FrameTime(double measured) {
@@ -59,7 +60,7 @@ void Recorder::TakeHostCalls() {
 
 void Recorder::OnFrameStart() { calls_->frame = frame(); }
 
-void Recorder::OnFrameEnd() {
+void Recorder::OnFrameDone() {
   TakeHostCalls();
   if (frame() % kCheckpointFrames == 0) {
     encoder_.Checkpoint(TakeCheckpoint(engine_, digest_));

@@ -48,7 +48,8 @@ class Recorder : public EngineService {
 
  private:
   void OnFrameStart();
-  void OnFrameEnd() override;
+  // After every service's end of frame, which may still change the state.
+  void OnFrameDone();
   void TakeHostCalls();
   void Flush();
   uint64_t frame() const;

@@ -15,6 +15,7 @@ Replayer::Replayer(Engine& engine, Recording recording, GameDigest digest)
 
 void Replayer::Attach() {
   engine_.AddHook(Engine::Hook::FrameStart, [this] { OnFrameStart(); });
+  engine_.AddHook(Engine::Hook::FrameDone, [this] { OnFrameDone(); });
 }
 
 std::unique_ptr<ReplayBridge> Replayer::MakeBridge() {
@@ -70,7 +71,7 @@ std::optional<bool> Replayer::OverlayAt(uint64_t frame) {
   return shown;
 }
 
-void Replayer::OnFrameEnd() {
+void Replayer::OnFrameDone() {
   const uint64_t frame = engine_.clock().frameCount();
   while (checkpoints_ < recording_.checkpoints.size() && recording_.checkpoints[checkpoints_].frame < frame)
     ++checkpoints_;

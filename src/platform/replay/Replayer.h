@@ -56,7 +56,8 @@ class Replayer : public EngineService {
 
  private:
   void OnFrameStart();
-  void OnFrameEnd() override;
+  // After every service's end of frame, which may still change the state.
+  void OnFrameDone();
 
   Engine& engine_;
   Recording recording_;

@@ -75,6 +75,36 @@ TEST(ReplayScenario, AnInputMovedByOneFrameIsReportedAtTheNextCheckpoint) {
   EXPECT_LE(reported, moved + 60) << replayed.err;
 }
 
+// The bot ends a run at its time limit at the very end of a frame, after the
+// other services; a limit that ends the run on a checkpoint frame must be in
+// that checkpoint both when recording and when replaying.
+TEST(ReplayScenario, ARunEndedByItsTimeLimitOnACheckpointFrameReplays) {
+  ScenarioFolder folder("replay-timeout");
+  const std::vector<std::string> bot = {"--headless", "--autoplay", "--runs", "1", "--seed", "8"};
+  std::vector<std::string> probe = bot;
+  probe.insert(probe.end(), {"--frames", "120", "--prefs", "probe/prefs.db", "--trace", "probe.jsonl"});
+  ASSERT_EQ(folder.Run(probe).status, 0);
+  std::smatch m;
+  const std::string probed = folder.Read("probe.jsonl");
+  ASSERT_TRUE(std::regex_search(probed, m, std::regex(R"(\{"frame":(\d+),[^\n]*"state":"Playing")"))) << probed;
+  // Half a frame short of the time played by the end of frame 300, which passes it.
+  constexpr int kEnd = 300;
+  const double limit = (kEnd - std::stoi(m[1]) + 0.5) / 60;
+
+  std::vector<std::string> record = bot;
+  record.insert(record.end(), {"--max-run-seconds", std::to_string(limit), "--prefs", "rec/prefs.db", "--record",
+                               "rec.vrec", "--trace", "rec.jsonl"});
+  ASSERT_EQ(folder.Run(record).status, 0);
+  const std::string trace = folder.Read("rec.jsonl");
+  ASSERT_TRUE(std::regex_search(trace, std::regex("\\{\"frame\":" + std::to_string(kEnd) + ",[^\\n]*\"end\":\"Timeout\"")))
+      << trace;
+
+  const VelmoResult replayed = Replay(folder, "rec.vrec", "rep.jsonl");
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_NE(replayed.out.find("state checkpoints match"), std::string::npos) << replayed.out;
+  EXPECT_EQ(folder.Read("rep.jsonl"), trace);
+}
+
 // A slider a script set between runs is set again at its frame: without it
 // the next run steers otherwise and the replay says so.
 TEST(ReplayScenario, AScriptsSliderSettingReplaysAndIsNeededToReplay) {
