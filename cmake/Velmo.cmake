@@ -62,6 +62,14 @@ function(velmo_module name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# velmo_compile_alone(FILE...): sources of the current folder that a unity
+# build (the web build's) compiles on their own: a file that holds a
+# header-only library's implementation, which the same header read earlier in
+# the unit would leave out.
+function(velmo_compile_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # velmo_test(NAME LABEL label [DEPS target...] [PROPERTIES ...])
 # One GoogleTest executable of every .cpp in the current folder, registered with CTest.
 # A `java` test embeds a JVM, whose own SIGSEGV handling AddressSanitizer must

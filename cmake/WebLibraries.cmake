@@ -14,8 +14,8 @@ file(CREATE_LINK /usr/include/nlohmann ${web_include}/nlohmann SYMBOLIC)
 # The standard library's gaps are filled from backends/web/compat. Its
 # <coroutine> gives std the experimental names, which clang 14 warns about.
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/src/platform/backends/web/compat)
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions)
 
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${web_include})
@@ -28,16 +28,20 @@ add_library(velmo_web_bullet STATIC
   ${bullet_src}/btLinearMathAll.cpp ${bullet_src}/btBulletCollisionAll.cpp ${bullet_src}/btBulletDynamicsAll.cpp)
 target_include_directories(velmo_web_bullet SYSTEM PUBLIC ${bullet_src})
 target_compile_options(velmo_web_bullet PRIVATE -w)
+# Its three sources are its own unity build already.
+set_target_properties(velmo_web_bullet PROPERTIES UNITY_BUILD OFF)
 add_library(PkgConfig::BULLET INTERFACE IMPORTED GLOBAL)
 target_link_libraries(PkgConfig::BULLET INTERFACE velmo_web_bullet)
 
 # No threads in the page, no extensions loaded at run time. WAL works as on
 # the desktop: the page's file system maps the -shm file, and its locks always
-# succeed (the page has one connection to the file).
+# succeed (the page has one connection to the file). Optimised for size, as
+# SQLite's own builds for small devices are: it compiles in a third of the
+# time, and the store's few writes a frame do not need more.
 add_library(velmo_web_sqlite STATIC ${VELMO_WEB_SQLITE}/sqlite3.c)
 target_include_directories(velmo_web_sqlite SYSTEM PUBLIC ${VELMO_WEB_SQLITE})
 target_compile_definitions(velmo_web_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_MEMSTATUS=0)
-target_compile_options(velmo_web_sqlite PRIVATE -w)
+target_compile_options(velmo_web_sqlite PRIVATE -w -Os)
 add_library(SQLite::SQLite3 INTERFACE IMPORTED GLOBAL)
 target_link_libraries(SQLite::SQLite3 INTERFACE velmo_web_sqlite)
 

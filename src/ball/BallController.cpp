@@ -32,11 +32,6 @@ void Show(const platform::Ref<platform::Object>& o, bool on) {
   if (platform::Object* obj = o.get()) obj->SetActive(on);
 }
 
-bool IsPlaying() {
-  GameManager* gm = GameManager::Instance();
-  return gm && gm->state() == GameManager::State::Playing;
-}
-
 }  // namespace
 
 platform::Rigidbody* BallController::Body() {
@@ -105,7 +100,7 @@ void BallController::OnFrame() {
 }
 
 void BallController::CheckPlayerFallTooLong() {
-  if (!IsPlaying() || isFalling) return;
+  if (!GameManager::RunPlaying() || isFalling) return;
   noTouchPathTime += engine().clock().deltaTime();
   auto& world = platform::PhysicsWorld::Of(engine());
   if (world.RayHits(transform().position(), {0, -1, 0}, kGroundRayLength)) noTouchPathTime = 0;
@@ -147,7 +142,7 @@ void BallController::OnPhysicsStep() {
 }
 
 void BallController::UpdateBallPosX() {
-  if (!IsPlaying()) return;
+  if (!GameManager::RunPlaying()) return;
   const platform::Input* input = engine().service<platform::Input>();
   const float ballX = transform().position().x;
   // A press is seen only by a frame that takes a physics step; otherwise the

@@ -8,11 +8,6 @@
 namespace velmo {
 namespace {
 
-bool IsPlaying() {
-  GameManager* gm = GameManager::Instance();
-  return gm && gm->state() == GameManager::State::Playing;
-}
-
 float LerpClamped(float a, float b, float u) { return a + (b - a) * std::clamp(u, 0.0f, 1.0f); }
 
 }  // namespace
@@ -23,7 +18,7 @@ void CurvedController::IPlay() {
 }
 
 void CurvedController::UpdateCurvedWorldBend() {
-  if (!IsPlaying()) return;
+  if (!GameManager::RunPlaying()) return;
   if (platform::CurvedWorld* world = curvedWorld.get()) {
     world->bendX(XBend);
     world->bendY(YBend);
@@ -32,7 +27,7 @@ void CurvedController::UpdateCurvedWorldBend() {
 
 platform::Routine CurvedController::UpdateCurvedCo() {
   for (size_t i = 0; i < curvedParameters.size(); ++i) {
-    while (!IsPlaying()) co_await platform::NextFrame();
+    while (!GameManager::RunPlaying()) co_await platform::NextFrame();
     co_await platform::Seconds(curvedParameters[i].delay);
     const CurvedParameter& p = curvedParameters[i];
     XBendMin = p.XBendMin;
@@ -63,7 +58,7 @@ platform::Routine CurvedController::ControlCurvedCo() {
       // The change waits out a pause, though its clock (real time) does not.
       bool wasPlaying;
       do {
-        wasPlaying = IsPlaying();
+        wasPlaying = GameManager::RunPlaying();
         co_await platform::NextFrame();
       } while (!wasPlaying);
     }

@@ -16,11 +16,6 @@ namespace {
 
 constexpr platform::Vec3 kSecondBuilding{0, -240, 210};
 
-bool Playing() {
-  GameManager* gm = GameManager::Instance();
-  return gm && gm->state() == GameManager::State::Playing;
-}
-
 }  // namespace
 
 HandleSpawnAndSpeed* HandleSpawnAndSpeed::Instance() { return FindManager<HandleSpawnAndSpeed>(); }
@@ -67,7 +62,7 @@ void HandleSpawnAndSpeed::IPlay() {
 
 platform::Routine HandleSpawnAndSpeed::CreatePathCo() {
   for (;;) {
-    if (!Playing()) {
+    if (!GameManager::RunPlaying()) {
       co_await platform::NextFrame();
       continue;
     }
@@ -140,7 +135,7 @@ void HandleSpawnAndSpeed::ApplyWave(const UpdateWave& wave) {
 
 platform::Routine HandleSpawnAndSpeed::SetVelocityCo() {
   for (size_t i = 0; i < updateWaves.size(); ++i) {
-    while (!Playing()) co_await platform::NextFrame();
+    while (!GameManager::RunPlaying()) co_await platform::NextFrame();
     ApplyWave(updateWaves[i]);
     while (pathCounter <= updateWaves[i].spawnPaths) co_await platform::NextFrame();
     ++currentLevel;

@@ -1,7 +1,6 @@
 #include "ui/StreakScroll.h"
 
 #include "platform/app/Engine.h"
-#include "platform/math/Canvas.h"
 #include "platform/scene/Object.h"
 #include "platform/widgets/UiRect.h"
 
@@ -9,6 +8,7 @@ namespace velmo::ui {
 
 void StreakScroll::OnFrame() {
   const float dt = engine().clock().deltaTime();
+  const float bottom = engine().canvasSize().y;
   const auto& streaks = object().children();
   for (size_t i = 0; i < streaks.size(); ++i) {
     auto* rect = streaks[i]->GetComponent<platform::UiRect>();
@@ -16,7 +16,7 @@ void StreakScroll::OnFrame() {
     // Streaks nearer the edges of the list move faster, so they never march in step.
     const float pace = 1 + 0.15f * static_cast<float>(i % 5);
     rect->position.y += speed * pace * dt;
-    if (rect->position.y > platform::kCanvasHeight) rect->position.y -= platform::kCanvasHeight + rect->size.y;
+    if (rect->position.y > bottom) rect->position.y -= bottom + rect->size.y;
   }
 }
 

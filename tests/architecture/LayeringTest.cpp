@@ -35,7 +35,7 @@ const std::vector<Layer> kLayers = {
     {"src/platform/text", {"platform/app/"}},
     {"src/platform/scene", {"platform/app/", "platform/log/", "platform/math/"}},
     {"src/platform/time", {"platform/scene/"}},
-    {"src/platform/app", {"platform/log/", "platform/random/", "platform/scene/", "platform/time/"}},
+    {"src/platform/app", {"platform/log/", "platform/math/", "platform/random/", "platform/scene/", "platform/time/"}},
     {"src/platform/input", {"platform/app/", "platform/math/"}},
     {"src/platform/device", {"platform/app/", "platform/log/"}},
     {"src/platform/prefs", {"platform/app/", "platform/log/"}},

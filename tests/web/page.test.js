@@ -11,12 +11,12 @@ const os = require('node:os');
 const path = require('node:path');
 const { describe, it, before, after } = require('node:test');
 
-const { serve, launch, phone, scriptAddress, frames, frameCount, frameNumber, firstFrame, trace, traceRecord, done, canvasPoint } = require('./support/page');
-const { band, barsAbove } = require('./support/pixels');
+const { serve, launch, phone, scriptAddress, frames, frameCount, frameNumber, firstFrame, trace, traceRecord, done, canvasPoint, playButton } = require('./support/page');
+const { band, bars } = require('./support/pixels');
 const { fingers } = require('./support/touch');
 
 const viewport = { width: 390, height: 844 };
-const play = canvasPoint(viewport, 0.5, 0.8);
+const play = playButton(viewport);
 const states = async (page) => (await trace(page)).filter((r) => r.kind === 'state').map((r) => r.state);
 
 let server, browser;
@@ -30,7 +30,7 @@ after(async () => {
 });
 
 describe('the start screen on a phone', () => {
-  it('fits the portrait canvas to the screen, sharp at the device pixel ratio, with the Play button drawn', async () => {
+  it('fills the screen with the portrait canvas, sharp at the device pixel ratio, with the Play button and labels drawn', async () => {
     const context = await phone(browser);
     const page = await context.newPage();
     await page.goto(scriptAddress(server, 'hold.txt'));
@@ -38,13 +38,28 @@ describe('the start screen on a phone', () => {
     await frames(page, 30);
     const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     assert.deepStrictEqual(size, [390 * 3, 844 * 3], 'the drawing buffer is the screen in device pixels');
-    assert.ok((await barsAbove(page)) > 0.95, 'a taller screen than the canvas gets bars above and below');
+    const { above } = await bars(page);
+    assert.ok(above < 0.05, `the canvas reaches the top of a screen taller than 9:16 (black there: ${above})`);
     assert.ok((await band(page, 0.05, 0.15)).sky > 0.5, 'sky at the top of the canvas');
-    assert.ok((await band(page, 0.76, 0.84)).green > 0.3, 'the green Play button near the bottom');
+    assert.ok((await band(page, 0.81, 0.87)).green > 0.3, 'the green Play button near the bottom edge');
+    const errors = (await trace(page)).filter((r) => r.kind === 'log' && r.level === 'error').map((r) => r.text);
+    assert.deepStrictEqual(errors, [], 'nothing went wrong on the way (the fonts for the labels were found)');
     const scroll = await page.evaluate(() => [document.documentElement.scrollHeight, window.innerHeight]);
     assert.ok(scroll[0] <= scroll[1], 'nothing to scroll');
     assert.strictEqual(await page.evaluate(() => document.querySelector('#bar > div').style.width), '100%',
                        'the loading bar filled while the game downloaded');
+    await context.close();
+  });
+
+  it('letterboxes the canvas on a phone turned sideways', async () => {
+    const context = await phone(browser, { sideways: true });
+    const page = await context.newPage();
+    await page.goto(scriptAddress(server, 'hold.txt'));
+    await firstFrame(page);
+    await frames(page, 30);
+    const { above, left } = await bars(page);
+    assert.ok(left > 0.95 && above < 0.05, `bars at the sides, none above (black at the left ${left}, at the top ${above})`);
+    assert.ok((await band(page, 0.76, 0.84)).green > 0.3, 'the Play button where a 9:16 canvas has it');
     await context.close();
   });
 
@@ -120,12 +135,11 @@ describe('steering by touch', () => {
     await context.close();
     return x;
   }
-  const none = async () => {};
+  const held = async (touch) => touch.press(0, at(0.5));
   const drag = (toX) => async (touch) => {
     await touch.press(0, at(0.5));
     await touch.slide(0, at(toX), 3);
   };
-  const held = async (touch) => touch.press(0, at(0.5));
   const secondFinger = async (touch) => {
     await touch.press(0, at(0.5));
     await touch.press(1, at(0.5));
@@ -133,14 +147,14 @@ describe('steering by touch', () => {
   };
 
   it('moves the ball toward the side the finger drags, and ignores a second finger', async () => {
-    // One page after another: they would only slow each other down.
-    const still = await trackAheadXAfter(none);
+    // One page after another: they would only slow each other down. Each
+    // gesture starts as a finger pressed in the middle and held there.
+    const one = await trackAheadXAfter(held);
     const right = await trackAheadXAfter(drag(0.7));
     const left = await trackAheadXAfter(drag(0.3));
-    const one = await trackAheadXAfter(held);
     const two = await trackAheadXAfter(secondFinger);
-    assert.ok(right < still - 0.02, `a drag to the right moves the ball right (track ahead ${still} -> ${right})`);
-    assert.ok(left > still + 0.02, `a drag to the left moves the ball left (track ahead ${still} -> ${left})`);
+    assert.ok(right < one - 0.02, `a drag to the right moves the ball right (track ahead ${one} -> ${right})`);
+    assert.ok(left > one + 0.02, `a drag to the left moves the ball left (track ahead ${one} -> ${left})`);
     // A second finger taken for the first would steer like a drag of 0.35 of the width to the left.
     assert.ok(Math.abs(two - one) < 0.015,
               `a second finger sliding left while the first holds still changes nothing (track ahead ${one} -> ${two})`);
@@ -210,7 +224,7 @@ describe('the settings store', () => {
     await page.goto(`${server.url}index.html`);
     await firstFrame(page);
     assert.strictEqual(await tapPlayAndWaitForTheStore(page, await fingers(page), 14), 14);
-    await page.goto(scriptAddress(server, 'menus.txt'));
+    await page.goto(scriptAddress(server, 'one-run.txt'));
     assert.strictEqual(await done(page), 0);
     assert.ok((await trace(page)).some((r) => r.kind === 'prefs' && r.key === 'BallCount' && r.value === 14),
               'the script run starts on a fresh store');

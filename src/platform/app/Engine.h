@@ -14,6 +14,8 @@
 #include "platform/app/EngineService.h"
 #include "platform/app/Telemetry.h"
 #include "platform/log/Log.h"
+#include "platform/math/Canvas.h"
+#include "platform/math/Vec.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
@@ -91,6 +93,11 @@ class Engine {
   // Quit was asked for (by the game, a script or the bot): the runner stops after this frame.
   bool quitRequested() const { return quit_; }
 
+  // The portrait canvas's size: 1080 wide, 1920 tall unless the drawing backend
+  // extends it for a taller screen (clamped to kCanvasHeight..kCanvasTallestHeight).
+  Vec2 canvasSize() const { return {kCanvasWidth, canvasHeight_}; }
+  void SetCanvasHeight(float height);
+
   // Runtime settings the game asks for.
   int targetFrameRate = -1;
   int sleepTimeout = 0;
@@ -132,6 +139,7 @@ class Engine {
   bool drawsFrames_ = false;
   std::function<void(bool, bool)> appPauseListener_;
   bool quit_ = false;
+  float canvasHeight_ = kCanvasHeight;
 };
 
 }  // namespace velmo::platform

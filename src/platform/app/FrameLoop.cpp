@@ -21,6 +21,7 @@
 //  14. frame-done hooks                  (a recording's checkpoint is taken, or a replay's checked,
 //                                         after every service, whatever order they were added in)
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -177,6 +178,10 @@ void Engine::SetAppPaused(bool paused) {
     scene_->ForEachActive("OnAppPause", [&](Component& c) { c.OnAppPause(paused); });
     ForEachService("OnAppPause", [paused](EngineService& s) { s.OnAppPause(paused); });
   }
+}
+
+void Engine::SetCanvasHeight(float height) {
+  canvasHeight_ = std::isfinite(height) ? std::clamp(height, kCanvasHeight, kCanvasTallestHeight) : kCanvasHeight;
 }
 
 void Engine::Quit() {

@@ -1,5 +1,6 @@
 #include "platform/scene/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -21,11 +22,16 @@ void Camera::viewportSize(Vec2 pixels) {
   viewport_ = pixels;
 }
 
-float Camera::TanHalfFov() const { return std::tan(fieldOfView * 0.5f * 0.017453292519943295f); }
+// The field of view is the 9:16 canvas's; a taller view keeps that width and
+// sees further up and down.
+float Camera::TanHalfFov() const {
+  const float tallness = viewport_.y * kCanvasWidth / (viewport_.x * kCanvasHeight);
+  return std::tan(fieldOfView * 0.5f * 0.017453292519943295f) * std::max(1.0f, tallness);
+}
 
 Ray Camera::ScreenPointToRay(Vec2 canvasPixels) const {
-  const float ndcX = 2 * canvasPixels.x / kCanvasWidth - 1;
-  const float ndcY = 1 - 2 * canvasPixels.y / kCanvasHeight;
+  const float ndcX = 2 * canvasPixels.x / viewport_.x - 1;
+  const float ndcY = 1 - 2 * canvasPixels.y / viewport_.y;
   const float t = TanHalfFov();
   const Vec3 local{ndcX * t * aspect(), ndcY * t, 1};
   const Quat rot = transform().rotation();
@@ -39,7 +45,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const float depth = std::fabs(v.z) > 1e-7f ? v.z : 1e-7f;
   const float ndcX = v.x / (depth * t * aspect());
   const float ndcY = v.y / (depth * t);
-  return {(ndcX + 1) * 0.5f * kCanvasWidth, (1 - ndcY) * 0.5f * kCanvasHeight, v.z};
+  return {(ndcX + 1) * 0.5f * viewport_.x, (1 - ndcY) * 0.5f * viewport_.y, v.z};
 }
 
 void Camera::ViewMatrix(float out[16]) const {

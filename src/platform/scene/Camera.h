@@ -1,8 +1,8 @@
 #pragma once
 // A perspective camera: looks along its object's +z, left-handed (+x right,
 // +y up). Screen points are canvas pixels, (0,0) top-left; the canvas
-// (1080x1920 unless the renderer sets its own viewport size) maps onto the
-// whole view. Works headless: nothing here needs a GL context.
+// (1080x1920 unless the renderer sets the viewport to the engine's canvas
+// size) maps onto the whole view. Works headless: nothing here needs a GL context.
 
 #include "platform/math/Canvas.h"
 #include "platform/math/Vec.h"
@@ -18,14 +18,14 @@ struct Ray {
 class Camera : public ComponentOf<Camera> {
  public:
 
-  float fieldOfView = 60;  // vertical, degrees
+  float fieldOfView = 60;  // vertical, degrees, at 9:16 or wider; a taller view keeps the 9:16 width
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
 
   // The first active, enabled camera of the current engine's scene; null if none.
   static Camera* main();
 
-  // The drawn size in pixels; only its aspect matters here.
+  // The drawn size in canvas pixels.
   Vec2 viewportSize() const { return viewport_; }
   void viewportSize(Vec2 pixels);
   float aspect() const { return viewport_.x / viewport_.y; }

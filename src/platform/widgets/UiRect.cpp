@@ -1,5 +1,6 @@
 #include "platform/widgets/UiRect.h"
 
+#include "platform/app/Engine.h"
 #include "platform/scene/Object.h"
 
 namespace velmo::platform {
@@ -20,7 +21,9 @@ UiRect* UiRect::ParentRect() const {
 
 CanvasRect UiRect::CanvasBounds() const {
   UiRect* parent = ParentRect();
-  return Resolve(parent ? parent->CanvasBounds() : CanvasRect{0, 0, kCanvasWidth, kCanvasHeight});
+  if (parent) return Resolve(parent->CanvasBounds());
+  const Vec2 canvas = engine().canvasSize();
+  return Resolve({0, 0, canvas.x, canvas.y});
 }
 
 }  // namespace velmo::platform

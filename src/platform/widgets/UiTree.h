@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/app/Engine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/widgets/UiRect.h"
@@ -28,7 +29,8 @@ class UiTree {
   template <class Visit>
   void ForEachShown(const Scene& scene, Visit&& visit) {
     CollectRoots(scene);
-    const CanvasRect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    const Vec2 size = scene.engine().canvasSize();
+    const CanvasRect canvas{0, 0, size.x, size.y};
     for (UiRect* r : roots_) Walk(r->object(), canvas, visit);
   }
 

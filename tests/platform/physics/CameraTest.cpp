@@ -58,6 +58,33 @@ TEST_F(CameraTest, RaysThroughTheCanvasFollowTheFieldOfView) {
   }
 }
 
+// A view taller than 9:16 keeps the 9:16 view's width and sees further up and
+// down: the canvas's edges stay where they were, its top and bottom move out.
+TEST_F(CameraTest, ATallerViewKeepsTheWidthAndSeesFurtherUpAndDown) {
+  Camera& cam = MakeCamera({0, 0, 0}, {});
+  cam.fieldOfView = 90;
+  const float aspect = 1080.0f / 1920.0f;
+  cam.viewportSize({1080, 2400});
+  const float taller = 2400.0f / 1920.0f;
+  struct Case {
+    Vec2 pixel;
+    Vec3 direction;  // before normalising
+  } cases[] = {
+      {{1080, 1200}, {aspect, 0, 1}},  // right edge, as at 9:16
+      {{540, 0}, {0, taller, 1}},
+      {{0, 2400}, {-aspect, -taller, 1}},
+  };
+  for (const Case& c : cases) {
+    const Vec3 got = cam.ScreenPointToRay(c.pixel).direction;
+    const Vec3 want = c.direction.Normalized();
+    EXPECT_NEAR(got.x, want.x, 1e-5f);
+    EXPECT_NEAR(got.y, want.y, 1e-5f);
+    const Vec3 back = cam.WorldToScreenPoint(c.direction * 10);
+    EXPECT_NEAR(back.x, c.pixel.x, 0.05f);
+    EXPECT_NEAR(back.y, c.pixel.y, 0.05f);
+  }
+}
+
 TEST_F(CameraTest, ScreenPointsAndMatricesAgreeForATurnedCamera) {
   Camera& cam = MakeCamera({2, 5, -8}, Quat::Euler(20, -15, 0));
   const Vec2 pixels[] = {{100, 200}, {540, 960}, {1000, 1800}, {30, 1700}};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UiFixture.h"
 
 namespace velmo::platform::testing {
@@ -40,6 +42,25 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"StretchWithMargin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60}, {120, 230, 760, 940}},
         LayoutCase{"TopBar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 150}, {100, 210, 800, 150}}),
     [](const auto& info) { return info.param.name; });
+
+// A screen's root spans the engine's canvas, so on a canvas extended for a
+// taller screen what hangs from the bottom edge follows it; the canvas's height
+// keeps within 1920..2520 whatever it is asked for.
+TEST(CanvasLayoutTest, TheBottomEdgeFollowsATallerCanvas) {
+  struct Case {
+    float asked, height;
+  };
+  for (const Case& c : {Case{2337, 2337}, Case{1000, 1920}, Case{9000, 2520}, Case{std::nanf(""), 1920}}) {
+    UiScene ui;
+    ui.engine().SetCanvasHeight(c.asked);
+    EXPECT_FLOAT_EQ(ui.engine().canvasSize().y, c.height) << c.asked;
+    Object& item = ui.engine().scene().CreateObject("item", &ui.gameOver());
+    UiRect& r = item.AddComponent<UiRect>().Anchor({0.5f, 1});
+    r.position = {0, -30};
+    r.size = {200, 100};
+    EXPECT_FLOAT_EQ(r.CanvasBounds().y, c.height - 130) << c.asked;
+  }
+}
 
 }  // namespace
 }  // namespace velmo::platform::testing

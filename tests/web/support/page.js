@@ -9,6 +9,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
+const { canvasRect } = require('./canvas');
 
 const repo = path.resolve(__dirname, '..', '..', '..');
 const site = process.env.VELMO_WEB_SITE || path.join(repo, 'build', 'web', 'site');
@@ -55,19 +56,37 @@ function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-function launch() {
+// Debian's Chromium, headless, WebGL drawn by SwiftShader; `extra` flags after ours.
+function launch(extra = []) {
   return chromium.launch({
     executablePath: chromiumPath(),
     args: [
       '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
+      '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic', ...extra,
     ],
   });
 }
 
-// A phone held upright: 390x844 CSS pixels at three device pixels each, touch.
-function phone(browser) {
-  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+// Serves the site (with `folders` beside it, as serve() takes them), starts
+// the browser (with `extra` flags), runs `job(server, browser)` and closes
+// both, however it ends.
+async function withBrowser(folders, job, extra = []) {
+  const server = await serve(folders);
+  let browser;
+  try {
+    browser = await launch(extra);
+    return await job(server, browser);
+  } finally {
+    await browser?.close();
+    server.stop();
+  }
+}
+
+// A phone held upright: 390x844 CSS pixels at three device pixels each,
+// touch; or the same phone turned sideways.
+function phone(browser, { sideways = false } = {}) {
+  const viewport = sideways ? { width: 844, height: 390 } : { width: 390, height: 844 };
+  return browser.newContext({ viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 }
 
 // The address that plays scripts/NAME with that seed and date.
@@ -118,13 +137,17 @@ function done(page, timeout = 120000) {
     .then((v) => v.status);
 }
 
-// A canvas point (fractions of the 1080x1920 portrait canvas) in CSS pixels of
-// the page, the canvas fitted into the viewport as the game fits it.
+// A canvas point (fractions of the canvas) in CSS pixels of the page.
 function canvasPoint(viewport, fx, fy) {
-  const scale = Math.min(viewport.width / 1080, viewport.height / 1920);
-  const w = 1080 * scale;
-  const h = 1920 * scale;
-  return { x: (viewport.width - w) / 2 + fx * w, y: (viewport.height - h) / 2 + fy * h };
+  const r = canvasRect(viewport.width, viewport.height);
+  return { x: r.left + fx * r.width, y: r.top + fy * r.height };
 }
 
-module.exports = { serve, launch, phone, scriptAddress, frames, frameCount, frameNumber, firstFrame, trace, traceRecord, done, canvasPoint, repo };
+// The middle of the start screen's Play button, which hangs from the canvas's
+// bottom edge (290 to 470 canvas pixels above it), in CSS pixels of the page.
+function playButton(viewport) {
+  const r = canvasRect(viewport.width, viewport.height);
+  return { x: r.left + r.width / 2, y: r.top + r.height - (380 * r.width) / 1080 };
+}
+
+module.exports = { serve, launch, withBrowser, phone, scriptAddress, frames, frameCount, frameNumber, firstFrame, trace, traceRecord, done, canvasPoint, playButton, repo };

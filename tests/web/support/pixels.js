@@ -3,6 +3,7 @@
 // renderer's exact shades.
 'use strict';
 
+const { canvasRect } = require('./canvas');
 const { decodePng } = require('./png');
 
 async function shot(page) {
@@ -14,9 +15,9 @@ async function shot(page) {
 // and of the track's blue ones.
 async function band(page, fy0, fy1) {
   const { width, height, rgba } = await shot(page);
-  const scale = Math.min(width / 1080, height / 1920);
-  const w = Math.round(1080 * scale), h = Math.round(1920 * scale);
-  const left = Math.round((width - w) / 2), top = Math.round((height - h) / 2);
+  const r = canvasRect(width, height);
+  const w = Math.round(r.width), h = Math.round(r.height);
+  const left = Math.round(r.left), top = Math.round(r.top);
   let total = 0, green = 0, white = 0, whiteX = 0, sky = 0, track = 0, trackX = 0;
   for (let y = top + Math.round(fy0 * h); y < top + Math.round(fy1 * h); y += 2) {
     for (let x = left; x < left + w; x += 2) {
@@ -39,18 +40,26 @@ async function band(page, fy0, fy1) {
            trackX: track ? trackX / track : null };
 }
 
-// The share of black pixels in the top twentieth of the screen, above the canvas.
-async function barsAbove(page) {
+// The bars beside the canvas: the shares of black pixels in the top twentieth
+// of the screen's middle fifth of columns, and in the left twentieth of its
+// middle fifth of rows.
+async function bars(page) {
   const { width, height, rgba } = await shot(page);
-  let black = 0, total = 0;
-  for (let y = 0; y < Math.round(height * 0.05); y += 2) {
-    for (let x = 0; x < width; x += 2) {
-      const i = (y * width + x) * 4;
-      total++;
-      if (rgba[i] < 20 && rgba[i + 1] < 20 && rgba[i + 2] < 20) black++;
+  const share = (x0, x1, y0, y1) => {
+    let black = 0, total = 0;
+    for (let y = Math.round(y0); y < Math.round(y1); y += 2) {
+      for (let x = Math.round(x0); x < Math.round(x1); x += 2) {
+        const i = (y * width + x) * 4;
+        total++;
+        if (rgba[i] < 20 && rgba[i + 1] < 20 && rgba[i + 2] < 20) black++;
+      }
     }
-  }
-  return black / total;
+    return black / total;
+  };
+  return {
+    above: share(width * 0.4, width * 0.6, 0, height * 0.05),
+    left: share(0, width * 0.05, height * 0.4, height * 0.6),
+  };
 }
 
-module.exports = { band, barsAbove };
+module.exports = { band, bars };

@@ -110,6 +110,8 @@ void Renderer::SetTarget(int width, int height, unsigned drawFramebuffer, unsign
   readFramebuffer_ = readFramebuffer;
 }
 
+PixelRect Renderer::canvasViewport() const { return FitCanvas(width_, height_, engine_.canvasSize().y); }
+
 void Renderer::LoadFonts() {
   if (fontsTried_) return;
   fontsTried_ = true;
@@ -145,7 +147,7 @@ void Renderer::OnRender() {
   const Environment* env = engine_.scene().FindObjectOfType<Environment>();
   const EnvironmentSettings sky = env ? env->settings : EnvironmentSettings{};
   if (Camera* camera = Camera::main()) {
-    camera->viewportSize({kCanvasWidth, kCanvasHeight});
+    camera->viewportSize(engine_.canvasSize());
     float view[16], projection[16];
     camera->ViewMatrix(view);
     camera->ProjectionMatrix(projection);
@@ -309,7 +311,8 @@ void Renderer::BindInterface() {
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   uiShader_->Use();
-  glUniform2f(uiShader_->Uniform("uCanvas"), kCanvasWidth, kCanvasHeight);
+  const Vec2 canvasSize = engine_.canvasSize();
+  glUniform2f(uiShader_->Uniform("uCanvas"), canvasSize.x, canvasSize.y);
   glUniform1i(uiShader_->Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(uiVao_);
@@ -337,7 +340,8 @@ void Renderer::DrawInterfaceMesh(const UiDrawList::MeshDraw& draw) {
 
   const ShaderProgram& p = *uiMeshShader_;
   p.Use();
-  glUniform2f(p.Uniform("uCanvas"), kCanvasWidth, kCanvasHeight);
+  const Vec2 canvasSize = engine_.canvasSize();
+  glUniform2f(p.Uniform("uCanvas"), canvasSize.x, canvasSize.y);
   const float reach = draw.DepthReach();
   glUniform1f(p.Uniform("uDepthScale"), reach > 0 ? 0.5f / reach : 0.0f);
   const Material& m = *draw.material;

@@ -44,7 +44,8 @@ class Renderer : public EngineService {
   void SetTarget(int width, int height, unsigned drawFramebuffer = 0, unsigned readFramebuffer = 0);
   int width() const { return width_; }
   int height() const { return height_; }
-  PixelRect canvasViewport() const { return FitCanvas(width_, height_); }
+  // Where the canvas is drawn in the target: all of it, or letterboxed.
+  PixelRect canvasViewport() const;
 
   void OnRender() override;
   const FrameStats& stats() const { return stats_; }

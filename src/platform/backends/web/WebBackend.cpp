@@ -100,19 +100,24 @@ WebBackend::~WebBackend() {
 Renderer& WebBackend::AttachRenderer(Engine& engine) {
   engine_ = &engine;
   renderer_ = &engine.AddService(std::make_unique<Renderer>(engine));
-  std::array<int, 2> css{}, buffer{};
-  FitCanvasToPage(css.data(), buffer.data());
-  renderer_->SetTarget(buffer[0], buffer[1]);
+  FitToPage(engine);
   return *renderer_;
 }
 
-bool WebBackend::PumpEvents(Engine& engine) {
+std::array<int, 2> WebBackend::FitToPage(Engine& engine) {
   std::array<int, 2> css{}, buffer{};
   FitCanvasToPage(css.data(), buffer.data());
+  engine.SetCanvasHeight(CanvasHeightToFill(css[0], css[1]));
   if (renderer_) renderer_->SetTarget(buffer[0], buffer[1]);
+  return css;
+}
+
+bool WebBackend::PumpEvents(Engine& engine) {
+  const std::array<int, 2> css = FitToPage(engine);
+  const float canvasHeight = engine.canvasSize().y;
   Input* input = engine.service<Input>();
   for (const PageEvent& e : TakePageEvents()) {
-    const Vec2 point = WindowToCanvas({e.x, e.y}, css[0], css[1]);
+    const Vec2 point = WindowToCanvas({e.x, e.y}, css[0], css[1], canvasHeight);
     switch (e.kind) {
       case PageEvent::Kind::Down:
         if (input) input->QueuePointerDown(point);

@@ -3,8 +3,10 @@
 // the mouse; a second finger is ignored while the first is down), Escape and
 // the phone's back gesture as the back key, the page hidden as application
 // pause. The canvas's drawing buffer follows its size on the page times the
-// device pixel ratio, so it is crisp on high-density screens.
+// device pixel ratio, so it is crisp on high-density screens; a screen taller
+// than 9:16 gets a canvas extended to fill it, a wider one bars at the sides.
 
+#include <array>
 #include <cstdint>
 
 #include "platform/render/DrawingBackend.h"
@@ -27,6 +29,9 @@ class WebBackend : public DrawingBackend {
 
  private:
   void OnVisibility(bool hidden);
+  // Sizes the drawing buffer and the engine's canvas to the page; the canvas's
+  // size on the page in CSS pixels.
+  std::array<int, 2> FitToPage(Engine& engine);
   // Hands the settings store's commits since the last call to the page's durable storage.
   void PersistNewCommits();
 

@@ -8,7 +8,7 @@ namespace velmo::platform::runner {
 namespace {
 
 // Press at the start, one move each frame along the line, release at the end:
-// what a mouse dragged at an even speed would feed.
+// what a mouse dragged at an even speed would feed. The ends are canvas fractions.
 class DragStep : public ScriptStep {
  public:
   DragStep(Vec2 from, Vec2 to, double seconds) : from_(from), to_(to), seconds_(seconds) {}
@@ -16,15 +16,16 @@ class DragStep : public ScriptStep {
   bool Advance(ScriptContext& context) override {
     Input& input = context.input();
     double elapsed = timer_.Elapsed(context.engine);
+    const Vec2 from = OnCanvas(context.engine, from_), to = OnCanvas(context.engine, to_);
     if (!pressed_) {
-      input.QueuePointerDown(from_);
+      input.QueuePointerDown(from);
       pressed_ = true;
     } else if (elapsed + GameTimer::kSlack < seconds_) {
-      input.QueuePointerMove(from_ + (to_ - from_) * static_cast<float>(elapsed / seconds_));
+      input.QueuePointerMove(from + (to - from) * static_cast<float>(elapsed / seconds_));
       return false;
     }
     if (elapsed + GameTimer::kSlack < seconds_) return false;
-    input.QueuePointerUp(to_);
+    input.QueuePointerUp(to);
     return true;
   }
 
@@ -39,9 +40,9 @@ CommandSpec PointAt(const char* name, const char* help, void (Input::*queue)(Vec
   std::string usage = std::string(name) + " X Y";
   return {name, usage, help, [usage, queue](const ScriptLine& line) {
             ExpectArgs(line, 2, 2, usage);
-            Vec2 at = ReadCanvasPoint(line, 0);
-            return std::unique_ptr<ScriptStep>(
-                std::make_unique<OnceStep>([at, queue](ScriptContext& c) { (c.input().*queue)(at); }));
+            Vec2 at = ReadCanvasFractions(line, 0);
+            return std::unique_ptr<ScriptStep>(std::make_unique<OnceStep>(
+                [at, queue](ScriptContext& c) { (c.input().*queue)(OnCanvas(c.engine, at)); }));
           }};
 }
 
@@ -60,7 +61,7 @@ void RegisterPointerCommands(CommandRegistry& registry) {
                      [](const ScriptLine& line) {
                        ExpectArgs(line, 5, 5, "drag X0 Y0 X1 Y1 S");
                        return std::unique_ptr<ScriptStep>(std::make_unique<DragStep>(
-                           ReadCanvasPoint(line, 0), ReadCanvasPoint(line, 2), ReadSeconds(line, 4, true)));
+                           ReadCanvasFractions(line, 0), ReadCanvasFractions(line, 2), ReadSeconds(line, 4, true)));
                      }});
   registry.Register({"key", "key back", "the back key (Escape on the desktop)", [](const ScriptLine& line) {
                        ExpectArgs(line, 1, 1, "key back");

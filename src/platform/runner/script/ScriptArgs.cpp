@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/runner/ValueParsers.h"
 #include "platform/runner/script/ScriptStep.h"
@@ -42,10 +43,13 @@ double ReadSeconds(const ScriptLine& line, size_t index, bool zeroAllowed) {
   return *v;
 }
 
-Vec2 ReadCanvasPoint(const ScriptLine& line, size_t index) {
-  float x = ReadFraction(line, index, "X");
-  float y = ReadFraction(line, index + 1, "Y");
-  return {x * kCanvasWidth, y * kCanvasHeight};
+Vec2 ReadCanvasFractions(const ScriptLine& line, size_t index) {
+  return {ReadFraction(line, index, "X"), ReadFraction(line, index + 1, "Y")};
+}
+
+Vec2 OnCanvas(const Engine& engine, Vec2 fractions) {
+  const Vec2 size = engine.canvasSize();
+  return {fractions.x * size.x, fractions.y * size.y};
 }
 
 bool ReadChoice(const ScriptLine& line, size_t index, std::string_view yes, std::string_view no) {

@@ -8,6 +8,10 @@
 #include "platform/math/Vec.h"
 #include "platform/runner/script/ScriptLine.h"
 
+namespace velmo::platform {
+class Engine;
+}
+
 namespace velmo::platform::runner {
 
 // Between min and max words after the command, else "expected \"<usage>\"".
@@ -19,8 +23,11 @@ double ReadNumber(const ScriptLine& line, size_t index);
 // Game seconds, 0 or more (above 0 when zeroAllowed is false).
 double ReadSeconds(const ScriptLine& line, size_t index, bool zeroAllowed);
 
-// Two words X Y, canvas fractions from 0 to 1, as canvas pixels.
-Vec2 ReadCanvasPoint(const ScriptLine& line, size_t index);
+// Two words X Y, canvas fractions from 0 to 1.
+Vec2 ReadCanvasFractions(const ScriptLine& line, size_t index);
+// Canvas fractions as pixels of the engine's canvas as it is now (a taller
+// screen makes it taller).
+Vec2 OnCanvas(const Engine& engine, Vec2 fractions);
 
 // Exactly one of two words: the first gives true.
 bool ReadChoice(const ScriptLine& line, size_t index, std::string_view yes, std::string_view no);

@@ -64,5 +64,30 @@ TEST(LetterboxTest, CanvasFitsAndWindowPointsMapBack) {
   EXPECT_EQ(FitCanvas(0, 100).width, 0);
 }
 
+// A canvas extended to the screen's shape fills a phone held upright and its
+// points map back onto the taller canvas; past 9:21 the rest is barred.
+TEST(LetterboxTest, TallerScreensGetATallerCanvasThatFillsThem) {
+  struct Case {
+    int w, h;
+    float canvasHeight;
+    PixelRect fit;
+  };
+  for (const Case& c : {Case{540, 960, 1920, {0, 0, 540, 960}}, Case{390, 844, 1080.0f * 844 / 390, {0, 0, 390, 844}},
+                        Case{844, 390, 1920, {312, 0, 219, 390}}, Case{300, 1000, 2520, {0, 150, 300, 700}},
+                        Case{0, 844, 1920, {0, 0, 0, 0}}}) {
+    const float height = CanvasHeightToFill(c.w, c.h);
+    EXPECT_NEAR(height, c.canvasHeight, 1e-2) << c.w << "x" << c.h;
+    PixelRect r = FitCanvas(c.w, c.h, height);
+    EXPECT_EQ(r.x, c.fit.x) << c.w << "x" << c.h;
+    EXPECT_EQ(r.y, c.fit.y) << c.w << "x" << c.h;
+    EXPECT_EQ(r.width, c.fit.width) << c.w << "x" << c.h;
+    EXPECT_EQ(r.height, c.fit.height) << c.w << "x" << c.h;
+  }
+  const float tall = CanvasHeightToFill(390, 844);
+  Vec2 bottom = WindowToCanvas({195, 844}, 390, 844, tall);
+  EXPECT_NEAR(bottom.x, 540, 1e-3);
+  EXPECT_NEAR(bottom.y, tall, 1e-2) << "the screen's bottom edge is the canvas's";
+}
+
 }  // namespace
 }  // namespace velmo::platform

@@ -7,6 +7,7 @@
 //                                      on a throw-away store; each trace line
 //                                      goes to window.velmoTrace and the console,
 //                                      and the run's exit status to window.velmoDone
+//   ...&headless=1                     benchmarks: the same without drawing or trace
 (function () {
   const query = new URLSearchParams(location.search);
   const script = query.get('script');
@@ -20,11 +21,13 @@
 
   if (script !== null) {
     window.velmoTrace = [];
-    args.push('--prefs', '/run/prefs.db', '--script', '/run/script', '--trace', '/dev/stdout', '--fixed-dt');
+    args.push('--prefs', '/run/prefs.db', '--script', '/run/script', '--fixed-dt');
     if (query.has('seed')) args.push('--seed', query.get('seed'));
     if (query.has('date')) args.push('--date', query.get('date'));
-    // Benchmarks only: frames with nowhere to go, as fast as the page allows.
+    // Benchmarks only: frames with nowhere to go, as fast as the page allows,
+    // and no trace (as the desktop's benchmark runs have none).
     if (query.get('headless') === '1') args.push('--headless');
+    else args.push('--trace', '/dev/stdout');
   } else {
     args.push('--prefs', '/velmo/prefs.db');
   }
@@ -41,6 +44,10 @@
 
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(() => {
+    // The file system is laid out as an installed tree: the game's files are
+    // under /share/velmo, and the running binary, from which the game finds
+    // them, is named /bin/velmo.
+    FS.symlink('/bin/velmo', '/proc/self/exe');
     if (script === null) {
       // The store's folder lives in IndexedDB: read it back before the game starts.
       FS.mkdir('/velmo');
