@@ -1,8 +1,10 @@
 #include "platform/backends/openal/AlDeviceOutput.h"
+
 #include "platform/backends/openal/HeldStderr.h"
 #include "platform/sound/OutputDevices.h"
 
 #include <stdexcept>
+#include <system_error>
 
 namespace velmo::platform {
 
@@ -39,13 +41,18 @@ AlDeviceOutput::~AlDeviceOutput() {
 
 void AlDeviceOutput::MakeAhead(const ClipPtr& clip) {
   if (!clip || !clip->unmade()) return;
-  makers_.emplace_back([clip] {
-    // A maker that fails says so again, with its reason, when the clip is played.
-    try {
-      (void)clip->samples();
-    } catch (const std::exception&) {
-    }
-  });
+  try {
+    makers_.emplace_back([clip] {
+      // A maker that fails says so again, with its reason, when the clip is played.
+      try {
+        (void)clip->samples();
+      } catch (const std::exception&) {
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had (a page without threads, or none left): the clip is
+    // made when it is first played, as it would be without making ahead.
+  }
 }
 
 // ALC_SOFT_pause_device, looked up at run time: not every OpenAL ships its header.
