@@ -272,8 +272,9 @@ bool Scene::Matches(const Object& original, const PooledCopy& pool, size_t& next
   uint32_t components = 0, children = 0;
   for (auto& c : original.components_) {
     if (c->destroyed_) continue;
-    if (nextComponent >= pool.components.size() || *pool.components[nextComponent++].type != typeid(*c) ||
-        !c->Rebuildable())
+    const Component& component = *c;
+    if (nextComponent >= pool.components.size() || *pool.components[nextComponent++].type != typeid(component) ||
+        !component.Rebuildable())
       return false;
     ++components;
   }
