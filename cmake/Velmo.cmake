@@ -83,6 +83,10 @@ function(velmo_test name)
   target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmo_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_precompile_headers(${name} REUSE_FROM velmo_test_support)
+  # Test files compile four to a unit: most of a test file's compile time is
+  # the headers it shares with its neighbours (names local to a file must not
+  # repeat within its folder).
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
