@@ -1,17 +1,29 @@
 #include "platform/backends/gl/GpuCache.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/backends/gl/GlHeaders.h"
+#include "platform/render/MipLevels.h"
 
 namespace velmo::platform {
 namespace {
 constexpr uint64_t kKeepFrames = 600;
 // Every texture mipmaps, crisp ones too: the track's stripes seen edge-on far
-// ahead would otherwise shimmer as the ball rolls.
+// ahead would otherwise shimmer as the ball rolls. The levels are made here
+// rather than by glGenerateMipmap: for textures this small that takes
+// microseconds, while a driver may build a whole blit pipeline the first time
+// it is asked (about 100 ms of shader compiling under a software rasterizer).
 void UploadPixels(const platform::Texture& t) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  MipLevel level{t.width(), t.height(), {}};
+  const std::vector<uint8_t>* above = &t.pixels();
+  for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+    level = HalveRgba(*above, level.width, level.height);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+    above = &level.pixels;
+  }
 }
 }  // namespace
 
