@@ -58,7 +58,9 @@ void FloatAttribute(GLuint index, int size, GLsizei stride, size_t offset) {
 
 }  // namespace
 
-Renderer::Renderer(Engine& engine) : engine_(engine) {
+Renderer::Renderer(Engine& engine)
+    : engine_(engine), fontsAhead_([] { return Fonts{std::make_unique<FontAtlas>(FontFiles::Regular()),
+                                                     std::make_unique<FontAtlas>(FontFiles::Bold())}; }) {
   engine_.drawsFrames(true);
   skyShader_ = std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   worldShader_ = std::make_unique<ShaderProgram>("world", shaders::kWorldVertex, shaders::kWorldFragment);
@@ -116,12 +118,11 @@ void Renderer::LoadFonts() {
   if (fontsTried_) return;
   fontsTried_ = true;
   try {
-    regular_ = std::make_unique<FontAtlas>(FontFiles::Regular());
-    bold_ = std::make_unique<FontAtlas>(FontFiles::Bold());
+    Fonts& fonts = fontsAhead_.get();
+    regular_ = std::move(fonts.regular);
+    bold_ = std::move(fonts.bold);
   } catch (const std::exception& e) {
     engine_.log().Error(std::string("labels will not be drawn: ") + e.what());
-    regular_.reset();
-    bold_.reset();
     return;
   }
   regularAtlas_ = MakeTexture(GL_R8, GL_RED, regular_->width(), regular_->height(), regular_->pixels().data(), true);
