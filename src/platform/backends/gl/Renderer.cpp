@@ -89,9 +89,12 @@ Renderer::Renderer(Engine& engine)
   FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, r));
   glBindVertexArray(0);
 
-  const uint8_t white[4] = {255, 255, 255, 255};
-  whiteTexture_ = MakeTexture(GL_RGBA8, GL_RGBA, 1, 1, white, false);
-  plainUiTexture_ = MakeTexture(GL_R8, GL_RED, 1, 1, white, false);
+  // Plain white, sampled exactly as the textures drawn beside it are (a smooth
+  // texture of the cache; the glyph atlases), so that a driver which compiles a
+  // pipeline for each kind of lookup (a software rasterizer) needs none of its own.
+  whiteTexture_ = MakeMipmappedTexture(2, 2, std::vector<uint8_t>(2 * 2 * 4, 255), true);
+  const uint8_t white[1] = {255};
+  plainUiTexture_ = MakeTexture(GL_R8, GL_RED, 1, 1, white, true);
 }
 
 Renderer::~Renderer() {
