@@ -7,6 +7,8 @@ namespace {
 
 constexpr const char* kFrame = "BM_TrackFrameAtPieceLimit";
 constexpr const char* kBare = "BM_TrackBareBulletStep";
+constexpr const char* kFrameFromStart = "BM_FrameAtLimitFrom/0";
+constexpr const char* kFrameLate = "BM_FrameAtLimitFrom/28000";
 
 const BenchResult* Find(const Results& r, const std::string& name) {
   auto it = r.find(name);
@@ -47,6 +49,15 @@ std::optional<std::string> Shown(std::optional<double> v, const char* pattern) {
   return Format(pattern, *v);
 }
 
+// A start-up benchmark's median, with the spread of its starts.
+std::optional<std::string> StartupFigure(const Results& r, const std::string& bench) {
+  auto median = Counter(r, bench, "median_ms");
+  auto low = Counter(r, bench, "min_ms");
+  auto high = Counter(r, bench, "max_ms");
+  if (!median || !low || !high) return std::nullopt;
+  return Format("%.0f ms", *median) + " (" + Format("%.0f", *low) + " to " + Format("%.0f ms", *high) + ")";
+}
+
 }  // namespace
 
 const std::vector<Figure>& Figures() {
@@ -68,6 +79,16 @@ const std::vector<Figure>& Figures() {
       {"frame cost, last 100 s of a 600 s run / first 100 s, same piece count", "within 1.05",
        "./velmo bench FrameCostOverALongRun",
        [](const Results& r) { return Shown(Counter(r, "BM_FrameCostOverALongRun", "last/first"), "%.3f"); }},
+      {"frame cost, 100 s from frame 28000 of a run / its first 100 s, instructions", "within 1.05",
+       "./velmo bench --instructions FrameAtLimitFrom",
+       [](const Results& r) -> std::optional<std::string> {
+         const BenchResult* first = Find(r, kFrameFromStart);
+         const BenchResult* late = Find(r, kFrameLate);
+         if (!first || !late || !first->instructions || !late->instructions || *first->instructions <= 0)
+           return std::nullopt;
+         return Format("%.3f", *late->instructions / *first->instructions) + " (" +
+                Format("%.0f", *late->instructions) + " / " + Format("%.0f", *first->instructions) + " Ir)";
+       }},
       {"frame cost added per live piece", "small against the frame", "./velmo bench FrameCostPerLivePiece",
        [](const Results& r) -> std::optional<std::string> {
          const BenchResult* few = Find(r, "BM_FrameCostPerLivePiece/6");
@@ -117,19 +138,20 @@ const std::vector<Figure>& Figures() {
       {"frames a second the same play can draw unpaced in a window (one core)", "well over 60",
        "taskset -c N xvfb-run -a ./velmo bench FrameCapacityWindowed",
        [](const Results& r) { return Shown(Counter(r, "BM_FrameCapacityWindowed", "capacity_fps"), "%.1f"); }},
-      {"start-up to the end of the first frame, windowed", "under 300 ms", "xvfb-run -a ./velmo bench GameStartupWindowed",
-       [](const Results& r) -> std::optional<std::string> {
-         const BenchResult* b = Find(r, "BM_GameStartupWindowed");
-         if (!b) return std::nullopt;
-         return Format("%.0f ms", b->realTimeNs / 1e6);
-       }},
+      {"start-up to the end of the first frame, windowed (median of 9 starts)", "under 300 ms",
+       "xvfb-run -a ./velmo bench GameStartupWindowed",
+       [](const Results& r) { return StartupFigure(r, "BM_GameStartupWindowed"); }},
+      {"the same, each start with an empty shader cache (a first start)", "under 300 ms",
+       "xvfb-run -a ./velmo bench GameStartupWindowed",
+       [](const Results& r) { return StartupFigure(r, "BM_GameStartupWindowed/first_ever"); }},
   };
   return figures;
 }
 
 const std::vector<std::string>& CountedBenchmarks() {
-  static const std::vector<std::string> counted = {std::string("track_bench ") + kFrame,
-                                                   std::string("track_bench ") + kBare};
+  static const std::vector<std::string> counted = {
+      std::string("track_bench ") + kFrame, std::string("track_bench ") + kBare,
+      std::string("track_bench ") + kFrameFromStart, std::string("track_bench ") + kFrameLate};
   return counted;
 }
 
