@@ -1,5 +1,7 @@
 #include "track/HandleSpawnAndSpeed.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/Names.h"
@@ -26,6 +28,7 @@ void HandleSpawnAndSpeed::OnSetUp() {
   if (useTestPath && !testPath.empty()) engine().log().Error("TESTING PATH ");
   endPointObj = beginPointSpawn;
   UpdatePathAndWeight();
+  ReserveCopies();
   platform::Scene& scene = object().scene();
   if (platform::Object* start = pathStart.get()) scene.Instantiate(*start, {0, 0, 0}, platform::Quat::Identity());
   if (platform::Object* b = building.get()) {
@@ -33,6 +36,19 @@ void HandleSpawnAndSpeed::OnSetUp() {
     scene.Instantiate(*b, {0, 0, 0}, tilt);
     scene.Instantiate(*b, kSecondBuilding, tilt);
   }
+}
+
+void HandleSpawnAndSpeed::ReserveCopies() {
+  platform::Scene& scene = object().scene();
+  const size_t copies = static_cast<size_t>(std::max(maxAllowPaths, 0));
+  auto reserve = [&](const platform::Ref<platform::Object>& piece) {
+    if (const platform::Object* original = piece.get()) scene.Reserve(*original, copies);
+  };
+  for (const auto* group : {&pathGroup1, &pathGroup2, &pathGroup3})
+    for (const WeightedObject& entry : *group) reserve(entry.gameObject);
+  reserve(nextLevelPath);
+  if (useTestPath)
+    for (const auto& piece : testPath) reserve(piece);
 }
 
 void HandleSpawnAndSpeed::AppendGroup(const std::vector<WeightedObject>& group, float groupWeight) {

@@ -245,6 +245,47 @@ Object& Scene::Reuse(const Object& original, Vec3 position, Quat rotation, Objec
   return Copy(original, parent, &pose, pool);
 }
 
+void Scene::Reserve(const Object& original, size_t copies) {
+  size_t have = 0;
+  for (const auto& pool : pools_) have += pool->original == &original;
+  if (have >= copies) return;
+  Spares& spares = SparesOf(original);
+  spares.copies.reserve(spares.copies.size() + (copies - have));
+  for (; have < copies; ++have) {
+    pools_.push_back(std::make_unique<PooledCopy>());
+    PooledCopy& pool = *pools_.back();
+    pool.original = &original;
+    ParkedTree(original, pool);
+    spares.copies.push_back(&pool);
+  }
+}
+
+void Scene::ParkedTree(const Object& original, PooledCopy& pool) {
+  auto made = std::make_unique<Object>(*this, original.name_);
+  Object& copy = *made;
+  copy.pool_ = &pool;
+  copy.poolSlot_ = static_cast<uint32_t>(pool.objects.size());
+  pool.objects.push_back({&copy, std::move(made), 0, 0});
+  ++pool.parkedObjects;
+  // The storage a revived copy fills: ReviveTree keeps these lists' capacity.
+  copy.components_.reserve(original.components_.size());
+  copy.children_.reserve(original.children_.size());
+  for (auto& c : original.components_) {
+    if (c->destroyed_) continue;
+    std::unique_ptr<Component> clone = c->Clone();
+    clone->object_ = &copy;  // as a part parked after use still names its object
+    clone->poolSlot_ = static_cast<uint32_t>(pool.components.size());
+    const Component& part = *clone;
+    pool.components.push_back({std::move(clone), &typeid(part)});
+    ++pool.objects[copy.poolSlot_].components;
+  }
+  for (Object* child : original.children_)
+    if (!child->destroyPending_) {
+      ++pool.objects[copy.poolSlot_].children;
+      ParkedTree(*child, pool);
+    }
+}
+
 size_t Scene::spareCopies() const {
   size_t n = 0;
   for (const Spares& s : spares_) n += s.copies.size();
@@ -300,9 +341,13 @@ void Scene::Park(std::unique_ptr<Object> object) {
   ++pool.parkedObjects;
   if (slot != 0) return;
   // The root: the copy waits for the next Reuse of its original.
-  auto it = std::find_if(spares_.begin(), spares_.end(), [&](const Spares& s) { return s.original == pool.original; });
-  if (it == spares_.end()) it = spares_.insert(spares_.end(), Spares{pool.original, {}});
-  it->copies.push_back(&pool);
+  SparesOf(*pool.original).copies.push_back(&pool);
+}
+
+Scene::Spares& Scene::SparesOf(const Object& original) {
+  auto it = std::find_if(spares_.begin(), spares_.end(), [&](const Spares& s) { return s.original == &original; });
+  if (it == spares_.end()) it = spares_.insert(spares_.end(), Spares{&original, {}});
+  return *it;
 }
 
 void Scene::Park(Object& object, Component& component) {

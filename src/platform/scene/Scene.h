@@ -47,6 +47,11 @@ class Scene {
   // longer matches its original, or part of which went elsewhere, is dropped
   // and a new copy made.
   Object& Reuse(const Object& original, Vec3 position, Quat rotation, Object* parent = nullptr);
+  // Makes spare copies of original, out of the scene, until it has `copies`
+  // in all (in use or waiting): the first that many Reuses of it at once then
+  // take no new storage. A spare made this way runs no hook and takes no handle
+  // until a Reuse wakes it. For loading, before play needs them.
+  void Reserve(const Object& original, size_t copies);
   // Copies waiting to be used again, over every original.
   size_t spareCopies() const;
 
@@ -142,6 +147,8 @@ class Scene {
   // CopyTree's work on a pooled copy's parked parts, taken in the order CopyTree made them.
   Object& ReviveTree(const Object& original, Object* parent, RefRemap& remap, PooledCopy& pool, size_t& nextObject,
                      size_t& nextComponent);
+  // A pooled copy's parts made from the original's and parked at once, in the order CopyTree makes them.
+  void ParkedTree(const Object& original, PooledCopy& pool);
   // Whether the original still has the shape the pooled copy was made from.
   static bool Matches(const Object& original, const PooledCopy& pool, size_t& nextObject, size_t& nextComponent);
   // A pooled copy waiting for `original`, whole and matching; null when there is none.
@@ -151,6 +158,9 @@ class Scene {
   // Hands a destroyed part of a pooled copy to it instead of freeing it.
   void Park(std::unique_ptr<Object> object);
   void Park(Object& object, Component& component);
+  // The waiting copies of one original; made empty when it has none yet.
+  struct Spares;
+  Spares& SparesOf(const Object& original);
   void DestroyNow(Object& object);
   // Marks a component destroyed and drops it from the frame's list and its handle.
   void RetireComponent(Component& c);
