@@ -184,6 +184,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   entries_.reserve(512);
   spare_.reserve(512);
   retired_.reserve(64);
+  moved_.reserve(256);  // swapped with the scene's list of moves at every push
+  pushing_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {

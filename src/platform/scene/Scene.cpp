@@ -33,6 +33,11 @@ Scene::Scene(Engine& engine) : engine_(&engine) {
   pendingSetUp_.reserve(256);
   pendingDestroy_.reserve(64);
   destroyWalk_.reserve(64);
+  // FlushDestroyed swaps these with the pending lists: both sides need room.
+  flushObjects_.reserve(64);
+  pendingComponentDestroy_.reserve(64);
+  flushComponents_.reserve(64);
+  moved_.reserve(256);
 }
 
 Scene::~Scene() {
@@ -251,18 +256,23 @@ void Scene::Reserve(const Object& original, size_t copies) {
   if (have >= copies) return;
   Spares& spares = SparesOf(original);
   spares.copies.reserve(spares.copies.size() + (copies - have));
+  // Made as a copy is, through this depth's copy lists, so those grow here to what reviving it needs.
+  RefRemap& remap = ScratchHere().remap;
   for (; have < copies; ++have) {
     pools_.push_back(std::make_unique<PooledCopy>());
     PooledCopy& pool = *pools_.back();
     pool.original = &original;
-    ParkedTree(original, pool);
+    remap.Clear();
+    ParkedTree(original, pool, remap);
     spares.copies.push_back(&pool);
   }
+  remap.Clear();
 }
 
-void Scene::ParkedTree(const Object& original, PooledCopy& pool) {
+void Scene::ParkedTree(const Object& original, PooledCopy& pool, RefRemap& remap) {
   auto made = std::make_unique<Object>(*this, original.name_);
   Object& copy = *made;
+  remap.Add(original, copy);
   copy.pool_ = &pool;
   copy.poolSlot_ = static_cast<uint32_t>(pool.objects.size());
   pool.objects.push_back({&copy, std::move(made), 0, 0});
@@ -272,7 +282,12 @@ void Scene::ParkedTree(const Object& original, PooledCopy& pool) {
   copy.children_.reserve(original.children_.size());
   for (auto& c : original.components_) {
     if (c->destroyed_) continue;
-    std::unique_ptr<Component> clone = c->Clone();
+    std::unique_ptr<Component> clone;
+    {
+      RefCopyLog::Scope noting(remap.log());
+      clone = c->Clone();
+    }
+    remap.Add(*c, *clone);
     clone->object_ = &copy;  // as a part parked after use still names its object
     clone->poolSlot_ = static_cast<uint32_t>(pool.components.size());
     const Component& part = *clone;
@@ -282,7 +297,7 @@ void Scene::ParkedTree(const Object& original, PooledCopy& pool) {
   for (Object* child : original.children_)
     if (!child->destroyPending_) {
       ++pool.objects[copy.poolSlot_].children;
-      ParkedTree(*child, pool);
+      ParkedTree(*child, pool, remap);
     }
 }
 
@@ -399,11 +414,15 @@ Object& Scene::ReviveTree(const Object& original, Object* parent, RefRemap& rema
   return copy;
 }
 
-Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose, PooledCopy* pool) {
+Scene::CopyScratch& Scene::ScratchHere() {
   // Each level of copying keeps its lists between copies, so placing a piece
   // reuses their storage.
   if (copyScratch_.size() <= static_cast<size_t>(deferDepth_)) copyScratch_.push_back(std::make_unique<CopyScratch>());
-  CopyScratch& scratch = *copyScratch_[static_cast<size_t>(deferDepth_)];
+  return *copyScratch_[static_cast<size_t>(deferDepth_)];
+}
+
+Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose, PooledCopy* pool) {
+  CopyScratch& scratch = ScratchHere();
   RefRemap& remap = scratch.remap;
   std::vector<Object*>& made = scratch.made;
   remap.Clear();

@@ -148,7 +148,7 @@ class Scene {
   Object& ReviveTree(const Object& original, Object* parent, RefRemap& remap, PooledCopy& pool, size_t& nextObject,
                      size_t& nextComponent);
   // A pooled copy's parts made from the original's and parked at once, in the order CopyTree makes them.
-  void ParkedTree(const Object& original, PooledCopy& pool);
+  void ParkedTree(const Object& original, PooledCopy& pool, RefRemap& remap);
   // Whether the original still has the shape the pooled copy was made from.
   static bool Matches(const Object& original, const PooledCopy& pool, size_t& nextObject, size_t& nextComponent);
   // A pooled copy waiting for `original`, whole and matching; null when there is none.
@@ -215,6 +215,8 @@ class Scene {
   Object& Copy(const Object& original, Object* parent, const Pose* pose, PooledCopy* pool = nullptr);
   struct CopyScratch;
   std::vector<std::unique_ptr<CopyScratch>> copyScratch_;  // by deferDepth_
+  // The copy lists of the depth of copying under way, made on first use.
+  CopyScratch& ScratchHere();
   std::vector<std::unique_ptr<std::vector<Component*>>> wakeLists_;  // the components a copy wakes, by wakeDepth_
   size_t wakeDepth_ = 0;
   std::vector<std::unique_ptr<PooledCopy>> pools_;  // every pooled copy, in the scene or waiting

@@ -13,6 +13,13 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
+Scheduler::Scheduler(const Clock& clock) : clock_(clock) {
+  routines_.reserve(64);
+  spare_.reserve(64);
+  // Entries wait for the first routines of play as for later ones.
+  for (int i = 0; i < 16; ++i) spare_.push_back(std::make_unique<Entry>());
+}
+
 Scheduler::~Scheduler() {
   for (auto& e : routines_)
     if (e->handle) e->handle.destroy();

@@ -17,7 +17,7 @@ class Clock;
 
 class Scheduler {
  public:
-  explicit Scheduler(const Clock& clock) : clock_(clock) {}
+  explicit Scheduler(const Clock& clock);
   ~Scheduler();
 
   void Start(Component& owner, Routine routine);
