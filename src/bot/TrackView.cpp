@@ -64,18 +64,17 @@ bool KindOf(const platform::Object& o, TrackView::Kind& kind) {
 TrackView::TrackView() {
   parts_.reserve(kMostParts);
   pieces_.reserve(32);
-  for (auto& kind : bins_)
-    for (auto& bin : kind) bin.reserve(16);
+  for (Bin& bin : bins_)
+    for (auto& kind : bin) kind.reserve(16);
 }
 
 TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
   const platform::Ref<platform::Object> ref(&root);
-  Piece* slot = nullptr;
-  for (Piece& p : pieces_) {
+  for (Piece& p : pieces_)
     if (p.root == ref) return p;
-    if (!slot && !p.root) slot = &p;
-  }
   // A removed piece's slot is taken again, its list kept, so a look makes nothing new.
+  auto dead = std::find_if(pieces_.begin(), pieces_.end(), [](const Piece& p) { return !p.root; });
+  Piece* slot = dead != pieces_.end() ? &*dead : nullptr;
   if (!slot) {
     slot = &pieces_.emplace_back();
     slot->sources.reserve(kSourcesPerPiece);
@@ -83,6 +82,13 @@ TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
   slot->root = ref;
   slot->sources.clear();
   for (platform::Object* child : root.children()) Read(*slot, *child, false, nullptr);
+  slot->fixedFrom = 1e9f;
+  slot->fixedTo = -1e9f;
+  for (const Source& s : slot->sources)
+    if (!s.moves) {
+      slot->fixedFrom = std::min(slot->fixedFrom, s.box.min.along);
+      slot->fixedTo = std::max(slot->fixedTo, s.box.max.along);
+    }
   return *slot;
 }
 
@@ -119,14 +125,17 @@ void TrackView::Read(Piece& piece, platform::Object& object, bool moving, const 
 
 void TrackView::Look(float fromAlong, double now) {
   parts_.clear();
-  for (auto& kind : bins_)
-    for (auto& bin : kind) bin.clear();
+  for (Bin& bin : bins_)
+    for (auto& kind : bin) kind.clear();
   fromAlong_ = fromAlong;
   HandleSpawnAndSpeed* spawner = HandleSpawnAndSpeed::Instance();
   if (!spawner) return;
   for (platform::Object* root : spawner->object().children()) {
     if (!root->activeInHierarchy()) continue;
-    for (Source& s : PieceFor(*root).sources) Add(s, now);
+    Piece& piece = PieceFor(*root);
+    const bool fixedInView = piece.fixedTo >= fromAlong_ && piece.fixedFrom <= ViewEnd();
+    for (Source& s : piece.sources)
+      if (s.moves || fixedInView) Add(s, now);
   }
 }
 
@@ -149,7 +158,7 @@ void TrackView::Add(Source& s, double now) {
       part.velocity = {};
     }
   }
-  if (part.box.max.along < fromAlong_ || part.box.min.along > fromAlong_ + kBins * kBinLength) return;
+  if (part.box.max.along < fromAlong_ || part.box.min.along > ViewEnd()) return;
   parts_.push_back(part);
   File(parts_.back(), s.kind);
 }
@@ -160,14 +169,13 @@ void TrackView::File(const Part& part, Kind kind) {
   const int first = std::max(0, static_cast<int>(std::floor((part.box.min.along - spread - fromAlong_) / kBinLength)));
   const int last =
       std::min(kBins - 1, static_cast<int>(std::floor((part.box.max.along + spread - fromAlong_) / kBinLength)));
-  auto& bins = bins_[static_cast<size_t>(kind)];
-  for (int b = first; b <= last; ++b) bins[static_cast<size_t>(b)].push_back(&part);
+  for (int b = first; b <= last; ++b) bins_[static_cast<size_t>(b)][static_cast<size_t>(kind)].push_back(&part);
 }
 
-const std::vector<const TrackView::Part*>& TrackView::Near(Kind kind, float along) const {
+const TrackView::Bin& TrackView::Near(float along) const {
   const int b = static_cast<int>(std::floor((along - fromAlong_) / kBinLength));
   if (b < 0 || b >= kBins) return none_;
-  return bins_[static_cast<size_t>(kind)][static_cast<size_t>(b)];
+  return bins_[static_cast<size_t>(b)];
 }
 
 }  // namespace velmo::bot

@@ -32,8 +32,9 @@ class TrackView {
   TrackView();
   // Reads every piece under the spawner between `fromAlong` and `fromAlong` + kBins.
   void Look(float fromAlong, double now);
-  // The parts of a kind that may reach the stretch of track holding `along`.
-  const std::vector<const Part*>& Near(Kind kind, float along) const;
+  // Per kind, the parts that may reach the stretch of track holding `along`.
+  using Bin = std::array<std::vector<const Part*>, kKinds>;
+  const Bin& Near(float along) const;
 
  private:
   // One collider of a piece, as read when the piece first came into view.
@@ -51,17 +52,21 @@ class TrackView {
   struct Piece {
     platform::Ref<platform::Object> root;
     std::vector<Source> sources;
+    // Where its boxes that do not move lie along the track: a look that reaches
+    // none of that stretch files none of them.
+    float fixedFrom = 0, fixedTo = 0;
   };
 
   Piece& PieceFor(platform::Object& root);
   void Read(Piece& piece, platform::Object& object, bool moving, const platform::Object* gate);
   void Add(Source& source, double now);
   void File(const Part& part, Kind kind);
+  float ViewEnd() const { return fromAlong_ + kBins * kBinLength; }
 
   std::vector<Piece> pieces_;
   std::vector<Part> parts_;
-  std::array<std::array<std::vector<const Part*>, kBins>, kKinds> bins_;
-  std::vector<const Part*> none_;
+  std::array<Bin, kBins> bins_;
+  Bin none_;
   float fromAlong_ = 0;
 };
 
