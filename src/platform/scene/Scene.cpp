@@ -180,6 +180,16 @@ void Scene::CopyOwnState(const Object& original, Object& copy) {
   copy.transform_.localScale_ = original.transform_.localScale_;
 }
 
+std::unique_ptr<Component> Scene::CloneMapped(const Component& original, RefRemap& remap) {
+  std::unique_ptr<Component> clone;
+  {
+    RefCopyLog::Scope noting(remap.log());
+    clone = original.Clone();
+  }
+  remap.Add(original, *clone);
+  return clone;
+}
+
 Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap, std::vector<Object*>& made,
                         PooledCopy* pool) {
   objects_.push_back(std::make_unique<Object>(*this, original.name_));
@@ -200,13 +210,8 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
   copy.children_.reserve(original.children_.size());
   for (auto& c : original.components_) {
     if (c->destroyed_) continue;
-    std::unique_ptr<Component> clone;
-    {
-      RefCopyLog::Scope noting(remap.log());
-      clone = c->Clone();
-    }
+    std::unique_ptr<Component> clone = CloneMapped(*c, remap);
     Component& ref = *clone;
-    remap.Add(*c, ref);
     if (pool) {
       ref.poolSlot_ = static_cast<uint32_t>(pool->components.size());
       pool->components.push_back({nullptr, &typeid(ref)});
@@ -282,12 +287,7 @@ void Scene::ParkedTree(const Object& original, PooledCopy& pool, RefRemap& remap
   copy.children_.reserve(original.children_.size());
   for (auto& c : original.components_) {
     if (c->destroyed_) continue;
-    std::unique_ptr<Component> clone;
-    {
-      RefCopyLog::Scope noting(remap.log());
-      clone = c->Clone();
-    }
-    remap.Add(*c, *clone);
+    std::unique_ptr<Component> clone = CloneMapped(*c, remap);
     clone->object_ = &copy;  // as a part parked after use still names its object
     clone->poolSlot_ = static_cast<uint32_t>(pool.components.size());
     const Component& part = *clone;

@@ -141,6 +141,8 @@ class Scene {
   void ObjectDeactivated(Object& object);
   // Tag, layer, active flag and local pose: what a copy takes of each object as it is.
   static void CopyOwnState(const Object& original, Object& copy);
+  // A copy of a component whose Refs are noted in the remap's log, and the pair in the remap.
+  static std::unique_ptr<Component> CloneMapped(const Component& original, RefRemap& remap);
   // `pool`, when given, notes every part made as a part of that pooled copy.
   Object& CopyTree(const Object& original, Object* parent, RefRemap& remap, std::vector<Object*>& made,
                    PooledCopy* pool);

@@ -1,8 +1,10 @@
-#include "platform/time/Routine.h"
+// Where routine frames come from (declared in time/Routine.h): a recycling
+// heap of their own.
 
 #include <new>
 
 #include "platform/app/RecyclingHeap.h"
+#include "platform/time/Routine.h"
 
 namespace velmo::platform::routine_detail {
 namespace {
