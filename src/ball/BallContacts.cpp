@@ -112,7 +112,7 @@ void BallController::OnObstacle(platform::Collider& other) {
   if (PlayerData::isVibrationOpen())
     if (auto* vibration = engine().service<platform::Vibration>()) vibration->Vibrate();
   if (platform::Object* fx = destroyFX.get())
-    object().scene().Instantiate(*fx, transform().position(), platform::Quat::Identity());
+    object().scene().Reuse(*fx, transform().position(), platform::Quat::Identity());
   if (isUsingShield) {
     other.object().SetActive(false);
     return;

@@ -53,6 +53,7 @@ void BallController::OnSetUp() {
   }
   RandomRotation();
   SetBallSkin();
+  if (platform::Object* fx = destroyFX.get()) object().scene().Reserve(*fx, kExplosionsAtOnce);
 }
 
 void BallController::Stop() {

@@ -4,6 +4,7 @@
 // step, the airborne timer, fall detection and the skin; and its answers to
 // the phase broadcasts.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -42,6 +43,9 @@ class BallController final : public platform::ComponentOf<BallController>,
   static constexpr float kRespawnHoldSeconds = 3;
 
   platform::Ref<platform::Object> destroyFX;  // template, copied where the ball crashes
+  // Copies of destroyFX kept ready: a shielded ball breaking through obstacles
+  // in a row has a few out at once.
+  static constexpr size_t kExplosionsAtOnce = 4;
   std::vector<std::shared_ptr<platform::Material>> ballSkinMaterials;
   platform::Vec3 boostForceII{0, -6.1f, 12.2f};
   platform::Ref<platform::Object> magnetObj;

@@ -37,28 +37,41 @@ void HandleSpawnAndSpeed::OnSetUp() {
     scene.Instantiate(*b, {0, 0, 0}, tilt);
     scene.Instantiate(*b, kSecondBuilding, tilt);
   }
+  StartRoutine(ReserveCopiesCo());
+}
+
+std::vector<platform::Ref<platform::Object>> HandleSpawnAndSpeed::PiecesToPlace() const {
+  std::vector<platform::Ref<platform::Object>> pieces;
+  for (const auto* group : {&pathGroup1, &pathGroup2, &pathGroup3})
+    for (const WeightedObject& entry : *group) pieces.push_back(entry.gameObject);
+  pieces.push_back(nextLevelPath);
+  if (useTestPath) pieces.insert(pieces.end(), testPath.begin(), testPath.end());
+  return pieces;
+}
+
+size_t HandleSpawnAndSpeed::CopiesOfEach() const { return static_cast<size_t>(std::max(maxAllowPaths, 0)); }
+
+platform::Routine HandleSpawnAndSpeed::ReserveCopiesCo() {
+  // One piece a frame from the second on, so the first frame comes no later for it.
+  for (const platform::Ref<platform::Object>& piece : PiecesToPlace()) {
+    co_await platform::NextFrame();
+    if (const platform::Object* original = piece.get()) object().scene().Reserve(*original, CopiesOfEach());
+  }
   ReserveCopies();
 }
 
 void HandleSpawnAndSpeed::ReserveCopies() {
-  platform::Scene& scene = object().scene();
-  const size_t copies = static_cast<size_t>(std::max(maxAllowPaths, 0));
   size_t mostColliders = 0;
   std::vector<platform::Collider*> colliders;
-  auto reserve = [&](const platform::Ref<platform::Object>& piece) {
+  for (const platform::Ref<platform::Object>& piece : PiecesToPlace()) {
     const platform::Object* original = piece.get();
-    if (!original) return;
-    scene.Reserve(*original, copies);
+    if (!original) continue;
+    object().scene().Reserve(*original, CopiesOfEach());
     colliders.clear();
     original->GetComponentsInChildren(colliders, true);
     mostColliders = std::max(mostColliders, colliders.size());
-  };
-  for (const auto* group : {&pathGroup1, &pathGroup2, &pathGroup3})
-    for (const WeightedObject& entry : *group) reserve(entry.gameObject);
-  reserve(nextLevelPath);
-  if (useTestPath)
-    for (const auto& piece : testPath) reserve(piece);
-  if (mostColliders > 0) platform::PhysicsWorld::Of(engine()).Reserve(copies * mostColliders);
+  }
+  if (mostColliders > 0) platform::PhysicsWorld::Of(engine()).Reserve(CopiesOfEach() * mostColliders);
 }
 
 void HandleSpawnAndSpeed::AppendGroup(const std::vector<WeightedObject>& group, float groupWeight) {
@@ -82,6 +95,8 @@ int HandleSpawnAndSpeed::RandomWeightedObject() {
 }
 
 void HandleSpawnAndSpeed::IPlay() {
+  // What the start screen has not had the frames to make yet.
+  ReserveCopies();
   StartRoutine(SetVelocityCo());
   StartRoutine(CreatePathCo());
 }

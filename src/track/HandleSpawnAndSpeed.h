@@ -68,8 +68,12 @@ class HandleSpawnAndSpeed : public platform::ComponentOf<HandleSpawnAndSpeed>, p
   void ApplyWave(const UpdateWave& wave);
   void AppendGroup(const std::vector<WeightedObject>& group, float groupWeight);
   // Spare copies of every piece the run may place, as many as may be live at
-  // once, and room in the physics for their colliders.
+  // once, and room in the physics for their colliders; made over the frames
+  // of the start screen, and whatever is left of it when play begins.
   void ReserveCopies();
+  platform::Routine ReserveCopiesCo();
+  std::vector<platform::Ref<platform::Object>> PiecesToPlace() const;
+  size_t CopiesOfEach() const;
 
   float path1Weight = 0;
   float path2Weight = 0;

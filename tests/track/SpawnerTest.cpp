@@ -105,17 +105,20 @@ TEST_F(SpawnerTest, WaitsBelowTheLimitOfLivePieces) {
 }
 
 // Every piece the run may place has as many copies ready as may be live at
-// once, before play; placing pieces then takes from them.
+// once, before play: made one piece a frame after the first frame, and the
+// rest at once when play begins sooner; placing pieces then takes from them.
 TEST_F(SpawnerTest, CopiesOfEveryPieceAreReadyBeforePlay) {
   HandleSpawnAndSpeed& s = Spawner();
   s.pathGroup1 = {{&Piece("A"), 1}};
   s.pathGroup2 = {{&Piece("B"), 0}};
   s.pathGroup3 = {{&Piece("C"), 0}};
-  s.nextLevelPath = &Piece("Marker");
   s.maxAllowPaths = 3;
   Frames(1);
-  EXPECT_EQ(scene().spareCopies(), 4u * 3u);
+  EXPECT_EQ(scene().spareCopies(), 0u) << "the first frame makes none";
+  Frames(1);
+  EXPECT_EQ(scene().spareCopies(), 3u) << "one piece a frame";
   Play();
+  EXPECT_EQ(scene().spareCopies(), 4u * 3u) << "the three pieces and the level marker, all at play";
   Frames(10 * kHalfSecond);
   ASSERT_EQ(Spawned(s).size(), 3u);
   EXPECT_EQ(scene().spareCopies(), 4u * 3u - 3u);
