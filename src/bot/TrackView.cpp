@@ -67,16 +67,21 @@ TrackView::TrackView() {
 
 TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
   const platform::Ref<platform::Object> ref(&root);
-  Piece* slot = nullptr;
-  for (Piece& p : pieces_) {
+  for (Piece& p : pieces_)
     if (p.root == ref) return p;
-    if (!slot && !p.root) slot = &p;
-  }
   // A removed piece's slot is taken again, its list kept, so a look makes nothing new.
-  if (!slot) slot = &pieces_.emplace_back();
+  auto dead = std::find_if(pieces_.begin(), pieces_.end(), [](const Piece& p) { return !p.root; });
+  Piece* slot = dead != pieces_.end() ? &*dead : &pieces_.emplace_back();
   slot->root = ref;
   slot->sources.clear();
   for (platform::Object* child : root.children()) Read(*slot, *child, false, nullptr);
+  slot->fixedFrom = 1e9f;
+  slot->fixedTo = -1e9f;
+  for (const Source& s : slot->sources)
+    if (!s.moves) {
+      slot->fixedFrom = std::min(slot->fixedFrom, s.box.min.along);
+      slot->fixedTo = std::max(slot->fixedTo, s.box.max.along);
+    }
   return *slot;
 }
 
@@ -120,7 +125,10 @@ void TrackView::Look(float fromAlong, double now) {
   if (!spawner) return;
   for (platform::Object* root : spawner->object().children()) {
     if (!root->activeInHierarchy()) continue;
-    for (Source& s : PieceFor(*root).sources) Add(s, now);
+    Piece& piece = PieceFor(*root);
+    const bool fixedInView = piece.fixedTo >= fromAlong_ && piece.fixedFrom <= ViewEnd();
+    for (Source& s : piece.sources)
+      if (s.moves || fixedInView) Add(s, now);
   }
 }
 
@@ -143,7 +151,7 @@ void TrackView::Add(Source& s, double now) {
       part.velocity = {};
     }
   }
-  if (part.box.max.along < fromAlong_ || part.box.min.along > fromAlong_ + kBins * kBinLength) return;
+  if (part.box.max.along < fromAlong_ || part.box.min.along > ViewEnd()) return;
   parts_.push_back(part);
   File(parts_.back(), s.kind);
 }

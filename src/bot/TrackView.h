@@ -51,12 +51,16 @@ class TrackView {
   struct Piece {
     platform::Ref<platform::Object> root;
     std::vector<Source> sources;
+    // Where its boxes that do not move lie along the track: a look that reaches
+    // none of that stretch files none of them.
+    float fixedFrom = 0, fixedTo = 0;
   };
 
   Piece& PieceFor(platform::Object& root);
   void Read(Piece& piece, platform::Object& object, bool moving, const platform::Object* gate);
   void Add(Source& source, double now);
   void File(const Part& part, Kind kind);
+  float ViewEnd() const { return fromAlong_ + kBins * kBinLength; }
 
   std::vector<Piece> pieces_;
   std::vector<Part> parts_;

@@ -30,6 +30,10 @@ inline constexpr std::string_view kMainCamera = "MainCamera";
 
 // The physics layer of the drag plane.
 inline constexpr int kDragPlaneLayer = 8;
+// The gems' layer, and the magnet's, which meets the gems' alone: the magnet's
+// reach around the ball then makes no pairs with the track it rolls through.
+inline constexpr int kGemLayer = 9;
+inline constexpr int kMagnetLayer = 10;
 
 struct Screen {
   std::string_view name;

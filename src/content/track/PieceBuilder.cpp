@@ -108,6 +108,7 @@ platform::Object& PieceBuilder::Gem(float across, float along, float height, pla
   const TrackLook& look = TrackLook::Get();
   platform::Object& gem = Part("Gem", under ? *under : *frame_, TrackPoint(across, along, height), {}, look.gem, look.gemMesh);
   gem.tag(std::string(names::kDinamond));
+  gem.layer(names::kGemLayer);
   auto& sphere = gem.AddComponent<platform::SphereCollider>();
   sphere.radius(0.45f);
   sphere.isTrigger(true);

@@ -151,6 +151,10 @@ void BuildBallEffects(platform::Scene& scene, platform::Object& ball) {
   controller->destroyFX = &Explosion(scene);
   Shadow(scene, ball);
   platform::Object& magnet = scene.CreateObject("Magnet", &ball);
+  magnet.layer(names::kMagnetLayer);
+  platform::PhysicsWorld& world = platform::PhysicsWorld::Of(scene.engine());
+  for (int layer = 0; layer < platform::PhysicsWorld::kLayerCount; ++layer)
+    world.IgnoreLayerCollision(names::kMagnetLayer, layer, layer != names::kGemLayer);
   auto& reach = magnet.AddComponent<platform::SphereCollider>();
   reach.radius(4);
   reach.isTrigger(true);

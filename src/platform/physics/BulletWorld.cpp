@@ -27,11 +27,39 @@ btDefaultCollisionConstructionInfo PoolSizes() {
   return info;
 }
 
+void MovedBoundsWorld::addRigidBody(btRigidBody* body) {
+  btDiscreteDynamicsWorld::addRigidBody(body);
+  bodies_.push_back(body);
+}
+
+void MovedBoundsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+  btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+  bodies_.push_back(body);
+}
+
+void MovedBoundsWorld::removeRigidBody(btRigidBody* body) {
+  bodies_.remove(body);
+  btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+void MovedBoundsWorld::removeCollisionObject(btCollisionObject* object) {
+  // As Bullet's own: a body leaves through removeRigidBody.
+  if (btRigidBody* body = btRigidBody::upcast(object))
+    removeRigidBody(body);
+  else
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+}
+
 void MovedBoundsWorld::updateAabbs() {
   // Kinematic bodies count as static to Bullet (their mass is 0), so the list
-  // of non-static bodies would miss them: every awake body is refreshed.
-  for (int i = 0; i < m_collisionObjects.size(); ++i)
-    if (btCollisionObject* o = m_collisionObjects[i]; o->isActive() && btRigidBody::upcast(o)) updateSingleAabb(o);
+  // of non-static bodies would miss them: every awake body is refreshed, in
+  // the order of the world's own list (which removals reorder), as a walk
+  // over that list would.
+  for (int i = 1; i < bodies_.size(); ++i)
+    for (int j = i; j > 0 && bodies_[j - 1]->getWorldArrayIndex() > bodies_[j]->getWorldArrayIndex(); --j)
+      bodies_.swap(j - 1, j);
+  for (int i = 0; i < bodies_.size(); ++i)
+    if (bodies_[i]->isActive()) updateSingleAabb(bodies_[i]);
 }
 
 BulletWorld::BulletWorld(const LayerMasks& masks) : filter(masks) {

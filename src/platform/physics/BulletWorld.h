@@ -28,11 +28,19 @@ class PairFilter final : public btOverlapFilterCallback {
 
 // A step refreshes the bounds of the bodies it moves, and nothing else: fixed
 // shapes and triggers get theirs when the adaptor moves them, so their number
-// (which grows with the track) costs the step nothing.
+// (which grows with the track) costs the step nothing. The world keeps its own
+// list of bodies for that, so a step does not walk every object either.
 class MovedBoundsWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void addRigidBody(btRigidBody* body) override;
+  void addRigidBody(btRigidBody* body, int group, int mask) override;
+  void removeRigidBody(btRigidBody* body) override;
+  void removeCollisionObject(btCollisionObject* object) override;
   void updateAabbs() override;
+
+ private:
+  btAlignedObjectArray<btRigidBody*> bodies_;
 };
 
 // Bullet's pools of contact manifolds and pair algorithms, sized for a world of
