@@ -108,7 +108,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, int 
       return nullptr;
     }
   }
-  const std::string wanted = journal == PrefsJournal::Log ? "wal" : "truncate";
+  const std::string wanted = journal == PrefsJournal::Log ? "wal" : "persist";
   sqlite3_stmt* st = nullptr;
   std::string mode;
   if (sqlite3_prepare_v2(raw, ("PRAGMA journal_mode=" + wanted).c_str(), -1, &st, nullptr) == SQLITE_OK &&

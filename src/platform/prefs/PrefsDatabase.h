@@ -31,8 +31,9 @@ enum class PrefsJournal {
   // checkpoint: a commit does not wait for the disk's syncs, and other
   // processes may read the file meanwhile.
   Log,
-  // Into the file itself, behind a rollback journal that is emptied as each
-  // commit ends, on one connection that keeps its lock: for files that are
+  // Into the file itself, behind a rollback journal whose header is cleared as
+  // each commit ends (the journal file stays, so it is not made again for
+  // every commit), on one connection that keeps its lock: for files that are
   // copied out whole between frames, so that a copy holds every commit before
   // it with no log beside it that might have been copied at another moment.
   FileAlone,
