@@ -13,12 +13,14 @@
 //   desktop  CPU time of every thread (the settings store's writer thread
 //            included): a run stopped at the window's end less a run stopped
 //            at its start (the median of three such pairs)
-//   page     CPU time of the page's thread (where the store's commits are made
-//            too, and the browser's own work around each batch of frames),
-//            read with the frame count at the window's start and at its end
+//   page     CPU time of the page's process, every thread (the browser's own
+//            threads beside the game's included), read with the frame count
+//            at the window's start and at its end; and of its main thread
+//            alone: the frames, the store's commits (made there), and the
+//            browser's work around each batch of frames
 // CPU time, not time passed, so that other work on the machine counts on
-// neither side. The two sides take turns, five rounds; the ratio is the median
-// of the rounds' ratios.
+// neither side. The two sides take turns, five rounds; each ratio is the median
+// of the rounds' ratios, and the aim is for the process's.
 'use strict';
 
 const { execFileSync } = require('node:child_process');
@@ -45,15 +47,17 @@ async function firstFrameMs(browser, server) {
   return ms;
 }
 
-// The page's frame count and its main thread's CPU milliseconds so far, read
-// together (no frame ran between the two readings of the count).
+// The page's frame count and the CPU milliseconds so far of its process
+// (every thread) and of its main thread, read together (no frame ran between
+// the two readings of the count).
 async function pageReading(cdp) {
   const frames = () => cdp.send('Runtime.evaluate', {
     expression: 'window.velmoFrameCost ? window.velmoFrameCost.frames : 0', returnByValue: true,
   }).then((r) => r.result.value);
   for (;;) {
     const [before, metrics, after] = await Promise.all([frames(), cdp.send('Performance.getMetrics'), frames()]);
-    if (before === after) return { frames: before, ms: metrics.metrics.find((m) => m.name === 'ThreadTime').value * 1000 };
+    const ms = (name) => metrics.metrics.find((m) => m.name === name).value * 1000;
+    if (before === after) return { frames: before, ms: ms('ProcessTime'), threadMs: ms('ThreadTime') };
   }
 }
 
@@ -79,12 +83,13 @@ async function pageRun(browser, server, frames) {
   const status = await done(page, 600000);
   if (status !== 0) throw new Error(`the page's run ended with status ${status}`);
   await context.close();
-  const cost = (a, b) => (b.ms - a.ms) / (b.frames - a.frames);
+  const cost = (a, b, of = 'ms') => (b[of] - a[of]) / (b.frames - a.frames);
   return {
     from: readings[2].frames,
     to: readings[5].frames,
     ms: cost(readings[2], readings[5]),
-    sixths: readings.slice(1).map((r, i) => cost(readings[i], r)),
+    threadMs: cost(readings[2], readings[5], 'threadMs'),
+    sixths: readings.slice(1).map((r, i) => cost(readings[i], r, 'threadMs')),
   };
 }
 
@@ -134,22 +139,25 @@ const scripts = { bench: path.join(__dirname, 'scripts') };
     for (let i = 0; i < 5; ++i) firsts.push(await firstFrameMs(browser, server));
     console.log(`== first frame (phone, headless Chromium): median ${median(firsts).toFixed(0)} ms of ${list(firsts, 0)}`);
 
-    const pages = [], desktops = [], ratios = [];
+    const pages = [], desktops = [], ratios = [], threadRatios = [];
     for (let round = 0; round < rounds; ++round) {
       const page = await pageRun(browser, server, frames);
       const desktop = desktopRun(page.from, page.to);
       pages.push(page);
       desktops.push(desktop);
       ratios.push(page.ms / desktop);
+      threadRatios.push(page.threadMs / desktop);
     }
     const froms = pages.map((p) => p.from), tos = pages.map((p) => p.to);
     console.log(`== frame cost, the bot playing seed ${seed} headless for ${frames} frames, steady state: ` +
                 `frames ${Math.min(...froms) + 1}-${Math.max(...froms) + 1} to ${Math.min(...tos)}-${Math.max(...tos)}, ${rounds} rounds`);
-    console.log(`  desktop  ${median(desktops).toFixed(4)} ms a frame (median of ${list(desktops, 4)}; CPU time, every thread)`);
-    console.log(`  page     ${median(pages.map((p) => p.ms)).toFixed(4)} ms a frame (median of ${list(pages.map((p) => p.ms), 4)}; CPU time, the page's thread)`);
-    console.log(`  ratio    ${median(ratios).toFixed(2)}x (median of the rounds' ${list(ratios, 2)})`);
+    console.log(`  desktop (CPU time, every thread)           ${median(desktops).toFixed(4)} ms a frame (median of ${list(desktops, 4)})`);
+    const page = (of, what, r) => console.log(`  ${what} ${median(pages.map((p) => p[of])).toFixed(4)} ms a frame (median of ` +
+                                             `${list(pages.map((p) => p[of]), 4)})  ratio ${median(r).toFixed(2)}x (median of the rounds' ${list(r, 2)})`);
+    page('ms', 'page, its process (CPU time, every thread)', ratios);
+    page('threadMs', 'page, its main thread (CPU time)        ', threadRatios);
     const sixths = [0, 1, 2, 3, 4].map((i) => median(pages.map((p) => p.sixths[i])));
-    console.log(`  the page's cost over the first five sixths of the run (median of the rounds; ` +
+    console.log(`  the page's main thread over the first five sixths of the run (median of the rounds; ` +
                 `the first two are the warm-up): ${list(sixths, 4)} ms a frame`);
   });
 })().catch((err) => {
