@@ -7,6 +7,8 @@ namespace {
 
 constexpr const char* kFrame = "BM_TrackFrameAtPieceLimit";
 constexpr const char* kBare = "BM_TrackBareBulletStep";
+constexpr const char* kFrameFromStart = "BM_FrameAtLimitFrom/0";
+constexpr const char* kFrameLate = "BM_FrameAtLimitFrom/28000";
 
 const BenchResult* Find(const Results& r, const std::string& name) {
   auto it = r.find(name);
@@ -68,6 +70,16 @@ const std::vector<Figure>& Figures() {
       {"frame cost, last 100 s of a 600 s run / first 100 s, same piece count", "within 1.05",
        "./velmo bench FrameCostOverALongRun",
        [](const Results& r) { return Shown(Counter(r, "BM_FrameCostOverALongRun", "last/first"), "%.3f"); }},
+      {"frame cost, 100 s from frame 28000 of a run / its first 100 s, instructions", "within 1.05",
+       "./velmo bench --instructions FrameAtLimitFrom",
+       [](const Results& r) -> std::optional<std::string> {
+         const BenchResult* first = Find(r, kFrameFromStart);
+         const BenchResult* late = Find(r, kFrameLate);
+         if (!first || !late || !first->instructions || !late->instructions || *first->instructions <= 0)
+           return std::nullopt;
+         return Format("%.3f", *late->instructions / *first->instructions) + " (" +
+                Format("%.0f", *late->instructions) + " / " + Format("%.0f", *first->instructions) + " Ir)";
+       }},
       {"frame cost added per live piece", "small against the frame", "./velmo bench FrameCostPerLivePiece",
        [](const Results& r) -> std::optional<std::string> {
          const BenchResult* few = Find(r, "BM_FrameCostPerLivePiece/6");
@@ -128,8 +140,9 @@ const std::vector<Figure>& Figures() {
 }
 
 const std::vector<std::string>& CountedBenchmarks() {
-  static const std::vector<std::string> counted = {std::string("track_bench ") + kFrame,
-                                                   std::string("track_bench ") + kBare};
+  static const std::vector<std::string> counted = {
+      std::string("track_bench ") + kFrame, std::string("track_bench ") + kBare,
+      std::string("track_bench ") + kFrameFromStart, std::string("track_bench ") + kFrameLate};
   return counted;
 }
 

@@ -130,6 +130,20 @@ void BM_FrameCostOverALongRun(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameCostOverALongRun)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The same stretch of 100 s counted from the start of a run at the limit and
+// from 28,000 frames (about 470 s) into it. Under `velmo bench --instructions`
+// the two counts repeat exactly, so their ratio shows any growth with the
+// distance covered that timing noise would hide.
+void BM_FrameAtLimitFrom(benchmark::State& state) {
+  RunAtLimit run;
+  platform::Engine& engine = run.game.engine();
+  for (int64_t i = 0; i < state.range(0); ++i) engine.RunFrame();
+  for (auto _ : state) CountedGameFrame(engine);
+  state.counters["pieces"] = static_cast<double>(HandleSpawnAndSpeed::Instance()->object().children().size());
+  state.counters["playing"] = GameManager::Instance()->state() == GameManager::State::Playing;
+}
+BENCHMARK(BM_FrameAtLimitFrom)->Arg(0)->Arg(28000)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
 // Pairs as the engine's world makes them: a trigger or a fixed shape meets
 // only something that moves (the ball, or a trigger riding a body).
 class MovingPairsOnly : public btOverlapFilterCallback {

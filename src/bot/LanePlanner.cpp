@@ -41,10 +41,11 @@ void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
     const float along = ball.position.along + d;
     const float seconds = d / speed;
     Cut cut{d, {}};
+    const TrackView::Bin& near = view.Near(along);
     for (int k = 0; k < TrackView::kKinds; ++k) {
       const auto kind = static_cast<Kind>(k);
       cut.first[static_cast<size_t>(k)] = static_cast<uint32_t>(spans_.size());
-      for (const TrackView::Part* p : view.Near(kind, along)) {
+      for (const TrackView::Part* p : near[static_cast<size_t>(k)]) {
         if (kind == Kind::Hazard) {
           // A fatal box where it will be when the ball gets there.
           const float da = p->velocity.across * seconds, ds = p->velocity.along * seconds;

@@ -61,8 +61,8 @@ bool KindOf(const platform::Object& o, TrackView::Kind& kind) {
 TrackView::TrackView() {
   parts_.reserve(kMostParts);
   pieces_.reserve(32);
-  for (auto& kind : bins_)
-    for (auto& bin : kind) bin.reserve(16);
+  for (Bin& bin : bins_)
+    for (auto& kind : bin) kind.reserve(16);
 }
 
 TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
@@ -118,8 +118,8 @@ void TrackView::Read(Piece& piece, platform::Object& object, bool moving, const 
 
 void TrackView::Look(float fromAlong, double now) {
   parts_.clear();
-  for (auto& kind : bins_)
-    for (auto& bin : kind) bin.clear();
+  for (Bin& bin : bins_)
+    for (auto& kind : bin) kind.clear();
   fromAlong_ = fromAlong;
   HandleSpawnAndSpeed* spawner = HandleSpawnAndSpeed::Instance();
   if (!spawner) return;
@@ -162,14 +162,13 @@ void TrackView::File(const Part& part, Kind kind) {
   const int first = std::max(0, static_cast<int>(std::floor((part.box.min.along - spread - fromAlong_) / kBinLength)));
   const int last =
       std::min(kBins - 1, static_cast<int>(std::floor((part.box.max.along + spread - fromAlong_) / kBinLength)));
-  auto& bins = bins_[static_cast<size_t>(kind)];
-  for (int b = first; b <= last; ++b) bins[static_cast<size_t>(b)].push_back(&part);
+  for (int b = first; b <= last; ++b) bins_[static_cast<size_t>(b)][static_cast<size_t>(kind)].push_back(&part);
 }
 
-const std::vector<const TrackView::Part*>& TrackView::Near(Kind kind, float along) const {
+const TrackView::Bin& TrackView::Near(float along) const {
   const int b = static_cast<int>(std::floor((along - fromAlong_) / kBinLength));
   if (b < 0 || b >= kBins) return none_;
-  return bins_[static_cast<size_t>(kind)][static_cast<size_t>(b)];
+  return bins_[static_cast<size_t>(b)];
 }
 
 }  // namespace velmo::bot

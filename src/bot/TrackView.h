@@ -32,8 +32,9 @@ class TrackView {
   TrackView();
   // Reads every piece under the spawner between `fromAlong` and `fromAlong` + kBins.
   void Look(float fromAlong, double now);
-  // The parts of a kind that may reach the stretch of track holding `along`.
-  const std::vector<const Part*>& Near(Kind kind, float along) const;
+  // Per kind, the parts that may reach the stretch of track holding `along`.
+  using Bin = std::array<std::vector<const Part*>, kKinds>;
+  const Bin& Near(float along) const;
 
  private:
   // One collider of a piece, as read when the piece first came into view.
@@ -64,8 +65,8 @@ class TrackView {
 
   std::vector<Piece> pieces_;
   std::vector<Part> parts_;
-  std::array<std::array<std::vector<const Part*>, kBins>, kKinds> bins_;
-  std::vector<const Part*> none_;
+  std::array<Bin, kBins> bins_;
+  Bin none_;
   float fromAlong_ = 0;
 };
 

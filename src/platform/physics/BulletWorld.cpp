@@ -62,6 +62,13 @@ void MovedBoundsWorld::updateAabbs() {
     if (bodies_[i]->isActive()) updateSingleAabb(bodies_[i]);
 }
 
+void MovedBoundsWorld::saveKinematicState(btScalar timeStep) {
+  // As Bullet's own, which looks for them among every object.
+  for (int i = 0; i < bodies_.size(); ++i)
+    if (btRigidBody* body = bodies_[i]; body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+      body->saveKinematicState(timeStep);
+}
+
 BulletWorld::BulletWorld(const LayerMasks& masks) : filter(masks) {
   if (!BulletHeapInstalled()) throw std::logic_error("Bullet's recycling heap is not installed");
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);

@@ -29,7 +29,8 @@ class PairFilter final : public btOverlapFilterCallback {
 // A step refreshes the bounds of the bodies it moves, and nothing else: fixed
 // shapes and triggers get theirs when the adaptor moves them, so their number
 // (which grows with the track) costs the step nothing. The world keeps its own
-// list of bodies for that, so a step does not walk every object either.
+// list of bodies for that and for the kinematic bodies' speeds, so a step does
+// not walk every object either.
 class MovedBoundsWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -38,6 +39,7 @@ class MovedBoundsWorld final : public btDiscreteDynamicsWorld {
   void removeRigidBody(btRigidBody* body) override;
   void removeCollisionObject(btCollisionObject* object) override;
   void updateAabbs() override;
+  void saveKinematicState(btScalar timeStep) override;
 
  private:
   btAlignedObjectArray<btRigidBody*> bodies_;

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "../TrackFixture.h"
 #include "audio/SoundManager.h"
 #include "ball/BallController.h"
+#include "ball/MoveToBall.h"
 #include "content/ball/BallScene.h"
 #include "content/track/TrackLook.h"
 #include "content/track/TrackPieces.h"
 #include "content/track/TrackScene.h"
 #include "content/track/TrackWaves.h"
+#include "core/Names.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/BlobShadow.h"
 #include "track/HandleSpawnAndSpeed.h"
@@ -103,6 +109,34 @@ TEST_F(TrackSceneTest, TheBallsShadowLiesOnTheSurfaceUnderItAndSignsWaitToBeDraw
 
   const content::track::TrackPieces pieces = content::track::PieceTemplates(scene());
   for (const auto& sign : pieces.marker->GetComponent<NextLevelPath>()->levelTxts) EXPECT_FALSE(sign->painted());
+}
+
+// What the magnet's reach meets on the real track, by the tag of the other side.
+class ReachLog : public platform::ComponentOf<ReachLog> {
+ public:
+  void OnTriggerEnter(platform::Collider& other) override { met.insert(other.object().tag()); }
+  std::set<std::string> met;
+};
+
+TEST_F(TrackSceneTest, TheMagnetOnTheBuiltTrackPullsGemsInAndMeetsNothingElse) {
+  Load(true);
+  GameManager& gm = *GameManager::Instance();
+  gm.isInvincible = true;  // the shield, the magnet and the doubler, for the whole run
+  gm.StartGame();
+  Object& magnet = *scene().Find("Ball")->FindChild("Magnet");
+  auto& log = magnet.AddComponent<ReachLog>();
+  int pulled = 0;
+  for (int i = 0; i < 20 * 60 && gm.state() == GameManager::State::Playing; ++i) {
+    Frames(1);
+    std::vector<Object*> gems;
+    scene().FindWithTag(std::string(names::kDinamond), gems);
+    for (Object* gem : gems)
+      if (auto* pull = gem->GetComponent<MoveToBall>(); pull && pull->enabled()) ++pulled;
+  }
+  EXPECT_TRUE(magnet.activeInHierarchy());
+  EXPECT_GT(pulled, 0) << "no gem was pulled in";
+  EXPECT_EQ(log.met, std::set<std::string>{std::string(names::kDinamond)});
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(TrackSceneTest, ARunKeepsTheTrackComingAndCleansUpBehindTheBall) {
