@@ -1,7 +1,8 @@
 // The game as a player starts it: the peak resident memory of a minute of bot
 // play headless and offscreen, the same for a program that only clears an
 // offscreen surface of the game's size, and, in a window (registered only when
-// there is a display), the time from start to the end of the first frame and
+// there is a display), the time from start to the end of the first frame (with
+// the driver's shader cache and without, as on a first start) and
 // the pacing of bot play: frames a second and how far frames stray from 60.
 // Pin it to a free core to measure the game rather than the machine's load:
 //   taskset -c N xvfb-run -a ./velmo bench FramePacingWindowed
@@ -44,8 +45,9 @@ struct Finished {
   double seconds = 0;
 };
 
-// Runs the program to its end with its output silenced.
-Finished Run(std::vector<std::string> args) {
+// Runs the program to its end with its output silenced, in this process's
+// environment with `extraEnv` ("NAME=value") added in front.
+Finished Run(std::vector<std::string> args, std::vector<std::string> extraEnv = {}) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -56,7 +58,11 @@ Finished Run(std::vector<std::string> args) {
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   Finished done;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+  std::vector<char*> envp;
+  for (auto& e : extraEnv) envp.push_back(e.data());
+  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  envp.push_back(nullptr);
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) == pid) {
@@ -93,16 +99,35 @@ void BM_ClearOnlyResident(benchmark::State& state) {
   for (auto _ : state) Report(state, Run({Self(), "--clear-only", "3600"}), "the clear-only program");
 }
 
-void BM_GameStartupWindowed(benchmark::State& state) {
+// Start-up to the end of the first frame in a window, the median of kStarts
+// launches (a start's time is the whole process: loading, the window, the
+// first frame, the exit). `firstEver` gives each launch an empty shader cache
+// of its own (Mesa's, where the driver keeps compiled shaders between runs),
+// as on the first start after installing; otherwise the driver's own cache
+// serves every start after the first.
+void BM_GameStartupWindowed(benchmark::State& state, bool firstEver) {
+  constexpr int kStarts = 9;
   test::TempDir store;
   const DisplayHold server;
   for (auto _ : state) {
-    const Finished done = Run({VELMO_BINARY, "--frames", "1", "--seed", "5", "--prefs", store.File("prefs.db")});
-    if (!done.ok) {
-      state.SkipWithError("velmo --frames 1 did not end normally");
-      return;
+    std::vector<double> ms;
+    for (int i = 0; i < kStarts; ++i) {
+      std::vector<std::string> env;
+      if (firstEver) env.push_back("MESA_SHADER_CACHE_DIR=" + store.File("shader-cache-" + std::to_string(i)));
+      const Finished done =
+          Run({VELMO_BINARY, "--frames", "1", "--seed", "5", "--prefs", store.File("prefs.db")}, env);
+      if (!done.ok) {
+        state.SkipWithError("velmo --frames 1 did not end normally");
+        return;
+      }
+      ms.push_back(done.seconds * 1e3);
     }
-    state.SetIterationTime(done.seconds);
+    std::sort(ms.begin(), ms.end());
+    state.SetIterationTime(ms[kStarts / 2] / 1e3);
+    state.counters["median_ms"] = ms[kStarts / 2];
+    state.counters["min_ms"] = ms.front();
+    state.counters["max_ms"] = ms.back();
+    state.counters["starts"] = kStarts;
   }
 }
 
@@ -185,9 +210,13 @@ void Register() {
       ->Unit(benchmark::kSecond);
   benchmark::RegisterBenchmark("BM_ClearOnlyResident", BM_ClearOnlyResident)->Iterations(1)->Unit(benchmark::kSecond);
   if (std::getenv("DISPLAY")) {
-    benchmark::RegisterBenchmark("BM_GameStartupWindowed", BM_GameStartupWindowed)
+    benchmark::RegisterBenchmark("BM_GameStartupWindowed", BM_GameStartupWindowed, false)
         ->UseManualTime()
-        ->Iterations(5)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_GameStartupWindowed/first_ever", BM_GameStartupWindowed, true)
+        ->UseManualTime()
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_FramePacingWindowed", BM_FramePacingWindowed)
         ->Iterations(1)

@@ -49,6 +49,15 @@ std::optional<std::string> Shown(std::optional<double> v, const char* pattern) {
   return Format(pattern, *v);
 }
 
+// A start-up benchmark's median, with the spread of its starts.
+std::optional<std::string> StartupFigure(const Results& r, const std::string& bench) {
+  auto median = Counter(r, bench, "median_ms");
+  auto low = Counter(r, bench, "min_ms");
+  auto high = Counter(r, bench, "max_ms");
+  if (!median || !low || !high) return std::nullopt;
+  return Format("%.0f ms", *median) + " (" + Format("%.0f", *low) + " to " + Format("%.0f ms", *high) + ")";
+}
+
 }  // namespace
 
 const std::vector<Figure>& Figures() {
@@ -129,12 +138,12 @@ const std::vector<Figure>& Figures() {
       {"frames a second the same play can draw unpaced in a window (one core)", "well over 60",
        "taskset -c N xvfb-run -a ./velmo bench FrameCapacityWindowed",
        [](const Results& r) { return Shown(Counter(r, "BM_FrameCapacityWindowed", "capacity_fps"), "%.1f"); }},
-      {"start-up to the end of the first frame, windowed", "under 300 ms", "xvfb-run -a ./velmo bench GameStartupWindowed",
-       [](const Results& r) -> std::optional<std::string> {
-         const BenchResult* b = Find(r, "BM_GameStartupWindowed");
-         if (!b) return std::nullopt;
-         return Format("%.0f ms", b->realTimeNs / 1e6);
-       }},
+      {"start-up to the end of the first frame, windowed (median of 9 starts)", "under 300 ms",
+       "xvfb-run -a ./velmo bench GameStartupWindowed",
+       [](const Results& r) { return StartupFigure(r, "BM_GameStartupWindowed"); }},
+      {"the same, each start with an empty shader cache (a first start)", "under 300 ms",
+       "xvfb-run -a ./velmo bench GameStartupWindowed",
+       [](const Results& r) { return StartupFigure(r, "BM_GameStartupWindowed/first_ever"); }},
   };
   return figures;
 }

@@ -52,6 +52,12 @@ void SoundManager::OnSetUp() {
   // on, beside the first frame's drawing, it is ready by then. (The stored
   // values are first read while the scene is made, never first here.)
   if (GameStateData::curLevelIndex == 1 && musicAudio && PlayerData::isMusicOpen()) musicAudio->MakeAhead(defaultMusic);
+  // The effects likewise, so that none is made in the frame that first plays it.
+  if (soundFx && PlayerData::isSoundOpen())
+    for (const platform::ClipPtr* clip : {&soundBallExplosion, &soundClick, &soundUnlockBall, &soundNoEnoughGem,
+                                          &soundNextLevel, &soundCollectGem, &soundSpeedPad, &soundLaunch,
+                                          &soundLanding, &soundFall, &soundCountdown, &soundNewBest})
+      soundFx->MakeAhead(*clip);
 }
 
 void SoundManager::Click() {

@@ -104,6 +104,20 @@ TEST_F(SoundBankTest, MusicTracksLoopWithoutASeamAndStayMellow) {
   }
 }
 
+// Set-up only names the sounds: each is synthesized when first wanted, so the
+// first frame waits for none of them.
+TEST(SoundBankStartTest, NothingIsSynthesizedUntilItIsWanted) {
+  const SoundBank fresh = SynthesizeSoundBank();
+  const Effects& e = fresh.effects;
+  std::vector<platform::ClipPtr> clips = {e.click, e.gemPickup, e.speedPad,      e.launch, e.landing, e.crash,
+                                          e.fall,  e.countdownBeep, e.reward, e.refuse, e.levelUp};
+  for (const MusicTrack& track : fresh.music) clips.push_back(track.clip);
+  for (const auto& clip : clips) EXPECT_TRUE(clip->unmade()) << clip->name();
+  EXPECT_EQ(e.click->samples().size(), e.click->frames());
+  EXPECT_FALSE(e.click->unmade());
+  EXPECT_TRUE(e.crash->unmade()) << "asking for one sound makes that one only";
+}
+
 TEST_F(SoundBankTest, EveryStartUpMakesTheSameSamples) {
   const SoundBank again = SynthesizeSoundBank();
   std::vector<std::pair<platform::ClipPtr, platform::ClipPtr>> pairs;

@@ -15,6 +15,9 @@
 
 #include "RenderFixture.h"
 #include "platform/render/CurvedWorld.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshShapes.h"
 
 namespace velmo::platform::testing {
 namespace {
@@ -69,6 +72,29 @@ TEST_P(RenderTest, BendMovesFarGeometryByItsSign) {
     scene_->Project(RenderScene::kBallPosition, x, y);
     EXPECT_TRUE(LooksLike(scene_->At(x, y), RenderScene::kBall));
   }
+}
+
+// A texture seen from afar samples its small levels: with a level missing or
+// wrong it would draw black (an incomplete texture) or the wrong colour.
+TEST_P(RenderTest, AMinifiedTextureShowsTheAverageOfItsTexels) {
+  auto checker = std::make_shared<Texture>(64, 64);
+  checker->smooth = false;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) checker->SetPixel(x, y, (x + y) % 2 ? Color::Hex(0x0000ff) : Color::Hex(0xff0000));
+  auto material = MakeMaterial(Color::Hex(0xffffff), checker);
+  material->unlit = true;
+  material->mainTextureScale = {16, 16};
+  const Vec3 at{2.5f, 1.5f, 6};
+  Object& panel = scene_->engine().scene().CreateObject("Checker");
+  panel.AddComponent<MeshRenderer>(shapes::Box({3, 3, 0.2f}), material);
+  panel.transform().position(at);
+  scene_->Draw();
+  int x, y;
+  scene_->Project(at, x, y);
+  const Pixel p = scene_->At(x, y);
+  EXPECT_NEAR(p.r, 128, 24) << "pixel " << x << "," << y << " is " << p.r << "," << p.g << "," << p.b;
+  EXPECT_LT(p.g, 24);
+  EXPECT_NEAR(p.b, 128, 24);
 }
 
 TEST_P(RenderTest, ScreenshotIsThePictureTheRightWayUp) {

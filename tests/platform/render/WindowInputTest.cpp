@@ -52,14 +52,15 @@ TEST_F(WindowInputTest, PointerArrivesInCanvasPixels) {
   EXPECT_NEAR(input_.pointerPosition().y, 1920, 1);
 }
 
+// The window itself is never multisampled (one window, made once); frames are
+// drawn into a multisampled target unless a software rasterizer draws them.
 TEST_F(WindowInputTest, AWindowDrawnInSoftwareGoesWithoutMultisampling) {
   GLint samples = -1;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glGetIntegerv(GL_SAMPLES, &samples);
-  EXPECT_EQ(samples, window_.samples()) << "what the framebuffer has";
+  EXPECT_EQ(samples, 0) << "the window's own framebuffer";
   const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (renderer.find("llvmpipe") != std::string::npos) {
-    EXPECT_EQ(samples, 0) << renderer;
-  }
+  EXPECT_EQ(window_.samples(), renderer.find("llvmpipe") != std::string::npos ? 0 : 4) << renderer;
 }
 
 TEST_F(WindowInputTest, MovesWithoutAPressAndStrayReleasesAreIgnored) {

@@ -8,6 +8,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/backends/gl/GlHeaders.h"
+#include "platform/backends/gl/MultisampleTarget.h"
 #include "platform/backends/gl/Renderer.h"
 
 namespace velmo::platform {
@@ -54,17 +55,8 @@ OffscreenBackend::OffscreenBackend(int width, int height, Api api) : width_(widt
   context_ = context;
   if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) Fail("making the context current");
 
-  glGenRenderbuffers(1, &colorMs_);
-  glBindRenderbuffer(GL_RENDERBUFFER, colorMs_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, width, height);
-  glGenRenderbuffers(1, &depthMs_);
-  glBindRenderbuffer(GL_RENDERBUFFER, depthMs_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, width, height);
-  glGenFramebuffers(1, &drawFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorMs_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthMs_);
-  bool drawOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  target_ = std::make_unique<MultisampleTarget>(kSamples);
+  const bool drawOk = target_->Resize(width, height);
 
   glGenRenderbuffers(1, &colorResolved_);
   glBindRenderbuffer(GL_RENDERBUFFER, colorResolved_);
@@ -77,10 +69,9 @@ OffscreenBackend::OffscreenBackend(int width, int height, Api api) : width_(widt
 }
 
 OffscreenBackend::~OffscreenBackend() {
-  const GLuint fbos[] = {drawFbo_, resolveFbo_};
-  glDeleteFramebuffers(2, fbos);
-  const GLuint rbs[] = {colorMs_, depthMs_, colorResolved_};
-  glDeleteRenderbuffers(3, rbs);
+  target_.reset();
+  glDeleteFramebuffers(1, &resolveFbo_);
+  glDeleteRenderbuffers(1, &colorResolved_);
   auto display = static_cast<EGLDisplay>(display_);
   eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (context_) eglDestroyContext(display, static_cast<EGLContext>(context_));
@@ -89,7 +80,7 @@ OffscreenBackend::~OffscreenBackend() {
 
 Renderer& OffscreenBackend::AttachRenderer(Engine& engine) {
   Renderer& r = engine.AddService(std::make_unique<Renderer>(engine));
-  r.SetTarget(width_, height_, drawFbo_, resolveFbo_);
+  r.SetTarget(width_, height_, target_->framebuffer(), resolveFbo_);
   return r;
 }
 

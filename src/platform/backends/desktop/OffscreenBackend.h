@@ -4,9 +4,13 @@
 // that is resolved after each frame, so screenshots work on any machine.
 // Input comes only from scripts; the application is never paused by focus.
 
+#include <memory>
+
 #include "platform/render/DrawingBackend.h"
 
 namespace velmo::platform {
+
+class MultisampleTarget;
 
 class OffscreenBackend : public DrawingBackend {
  public:
@@ -27,8 +31,8 @@ class OffscreenBackend : public DrawingBackend {
   void* display_ = nullptr;
   void* context_ = nullptr;
   int width_, height_;
-  unsigned drawFbo_ = 0, resolveFbo_ = 0;
-  unsigned colorMs_ = 0, depthMs_ = 0, colorResolved_ = 0;
+  std::unique_ptr<MultisampleTarget> target_;
+  unsigned resolveFbo_ = 0, colorResolved_ = 0;
 };
 
 }  // namespace velmo::platform

@@ -11,6 +11,7 @@
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Letterbox.h"
+#include "platform/backends/gl/MultisampleTarget.h"
 #include "platform/backends/gl/Renderer.h"
 
 namespace velmo::platform {
@@ -26,6 +27,8 @@ void ContextHints() {
   glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
   glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
 }
+
+constexpr int kSamples = 4;
 
 // Multisampling costs a software rasterizer about as much as the rest of the
 // frame (it halves the frame rate under llvmpipe), so a window one draws goes without.
@@ -80,43 +83,50 @@ bool CanOpenWindow() {
 WindowBackend::WindowBackend(int width, int height, const char* title) {
   glfwSetErrorCallback(OnGlfwError);
   if (!glfwInit()) throw std::runtime_error("cannot open a window: " + g_lastGlfwError);
-  auto open = [&](int samples) {
-    glfwDefaultWindowHints();
-    ContextHints();
-    glfwWindowHint(GLFW_SAMPLES, samples);
-    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-    window_ = glfwCreateWindow(width, height, title, nullptr, nullptr);
-    if (!window_) {
-      std::string why = g_lastGlfwError;
-      glfwTerminate();
-      throw std::runtime_error("cannot open a " + std::to_string(width) + "x" + std::to_string(height) +
-                               " window with OpenGL 3.3: " + why);
-    }
-    glfwMakeContextCurrent(window_);
-    samples_ = samples;
-  };
-  open(4);
-  if (DrawnInSoftware()) {
-    glfwDestroyWindow(window_);
-    open(0);
+  glfwDefaultWindowHints();
+  ContextHints();
+  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  window_ = glfwCreateWindow(width, height, title, nullptr, nullptr);
+  if (!window_) {
+    std::string why = g_lastGlfwError;
+    glfwTerminate();
+    throw std::runtime_error("cannot open a " + std::to_string(width) + "x" + std::to_string(height) +
+                             " window with OpenGL 3.3: " + why);
+  }
+  glfwMakeContextCurrent(window_);
+  // The window itself is single-sampled; whether to multisample is known only
+  // once its context says who draws it, and then needs no second window.
+  if (!DrawnInSoftware()) {
+    target_ = std::make_unique<MultisampleTarget>(kSamples);
+    int w, h;
+    glfwGetFramebufferSize(window_, &w, &h);
+    if (!target_->Resize(w, h)) target_.reset();
   }
   glfwSetWindowUserPointer(window_, this);
   InstallCallbacks(window_);
   glfwSwapInterval(0);  // the runner paces frames itself
-  if (samples_ > 0) glEnable(GL_MULTISAMPLE);
 }
 
 WindowBackend::~WindowBackend() {
+  target_.reset();
   glfwDestroyWindow(window_);
   glfwTerminate();
 }
 
 Renderer& WindowBackend::AttachRenderer(Engine& engine) {
   renderer_ = &engine.AddService(std::make_unique<Renderer>(engine));
+  FollowFramebufferSize();
+  return *renderer_;
+}
+
+int WindowBackend::samples() const { return target_ ? target_->samples() : 0; }
+
+void WindowBackend::FollowFramebufferSize() {
   int w, h;
   glfwGetFramebufferSize(window_, &w, &h);
-  renderer_->SetTarget(w, h);
-  return *renderer_;
+  // Buffers that cannot be had at the new size: draw straight into the window.
+  if (target_ && !target_->Resize(w, h)) target_.reset();
+  renderer_->SetTarget(w, h, target_ ? target_->framebuffer() : 0, 0);
 }
 
 Vec2 WindowBackend::ToCanvas(Vec2 p) const {
@@ -152,11 +162,7 @@ bool WindowBackend::PumpEvents(Engine& engine) {
     }
     if (e.kind == Event::Kind::Focus || e.kind == Event::Kind::Iconify) engine.SetAppPaused(!focused_ || iconified_);
   }
-  if (renderer_) {
-    int w, h;
-    glfwGetFramebufferSize(window_, &w, &h);
-    renderer_->SetTarget(w, h);
-  }
+  if (renderer_) FollowFramebufferSize();
   return !glfwWindowShouldClose(window_);
 }
 

@@ -13,6 +13,8 @@ struct GLFWwindow;
 
 namespace velmo::platform {
 
+class MultisampleTarget;
+
 // Whether a window with a GL 3.3 core context can be opened here.
 bool CanOpenWindow();
 
@@ -30,9 +32,11 @@ class WindowBackend : public DrawingBackend {
 
   bool PumpEvents(Engine& engine) override;
   void Present() override;
-  // Samples per pixel of the window's framebuffer: 4, or 0 when a software
-  // rasterizer draws it (multisampling would halve its frame rate).
-  int samples() const { return samples_; }
+  // Samples per pixel of what frames are drawn into: 4 (a framebuffer object
+  // resolved into the window after each frame), or 0 when a software rasterizer
+  // draws the window (multisampling would halve its frame rate) and frames go
+  // straight into it.
+  int samples() const;
   Renderer& AttachRenderer(Engine& engine) override;
 
   // Window events as the GLFW callbacks report them, applied at the next PumpEvents.
@@ -45,9 +49,11 @@ class WindowBackend : public DrawingBackend {
 
  private:
   Vec2 ToCanvas(Vec2 windowPoint) const;
+  // The renderer's target at the framebuffer's current size.
+  void FollowFramebufferSize();
 
-  int samples_ = 0;
   GLFWwindow* window_ = nullptr;
+  std::unique_ptr<MultisampleTarget> target_;
   Renderer* renderer_ = nullptr;
   std::vector<Event> events_;
   bool held_ = false, focused_ = true, iconified_ = false;

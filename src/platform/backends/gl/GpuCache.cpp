@@ -1,20 +1,45 @@
 #include "platform/backends/gl/GpuCache.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/backends/gl/GlHeaders.h"
+#include "platform/render/MipLevels.h"
 
 namespace velmo::platform {
 namespace {
 constexpr uint64_t kKeepFrames = 600;
 // Every texture mipmaps, crisp ones too: the track's stripes seen edge-on far
-// ahead would otherwise shimmer as the ball rolls.
-void UploadPixels(const platform::Texture& t) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+// ahead would otherwise shimmer as the ball rolls. The levels are made here
+// rather than by glGenerateMipmap: for textures this small that takes
+// microseconds, while a driver may build a whole blit pipeline the first time
+// it is asked (about 100 ms of shader compiling under a software rasterizer).
+void UploadPixels(int width, int height, const std::vector<uint8_t>& rgba) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  MipLevel level{width, height, {}};
+  const std::vector<uint8_t>* above = &rgba;
+  for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+    level = HalveRgba(*above, level.width, level.height);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+    above = &level.pixels;
+  }
 }
+void UploadPixels(const platform::Texture& t) { UploadPixels(t.width(), t.height(), t.pixels()); }
 }  // namespace
 
+unsigned MakeMipmappedTexture(int width, int height, const std::vector<uint8_t>& rgba, bool smooth) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  // Bilinear from the nearest mipmap level: no shimmer, at half a trilinear lookup's cost.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+  UploadPixels(width, height, rgba);
+  return id;
+}
 
 GpuCache::~GpuCache() {
   for (auto& [id, m] : meshes_) {
@@ -61,14 +86,7 @@ unsigned GpuCache::Texture(const platform::Texture& texture) {
   GpuTexture& g = it->second;
   g.lastUsed = frame_;
   if (made) {
-    glGenTextures(1, &g.id);
-    glBindTexture(GL_TEXTURE_2D, g.id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    // Bilinear from the nearest mipmap level: no shimmer, at half a trilinear lookup's cost.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.smooth ? GL_LINEAR : GL_NEAREST);
-    UploadPixels(texture);
+    g.id = MakeMipmappedTexture(texture.width(), texture.height(), texture.pixels(), texture.smooth);
     g.version = texture.version();
   } else if (g.version != texture.version()) {
     glBindTexture(GL_TEXTURE_2D, g.id);

@@ -5,11 +5,16 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 
 namespace velmo::platform {
+
+// A texture made as every texture of the cache is: repeating, mipmapped, its
+// close-up lookups smooth or crisp. Returns its name, left bound.
+unsigned MakeMipmappedTexture(int width, int height, const std::vector<uint8_t>& rgba, bool smooth);
 
 class GpuCache {
  public:

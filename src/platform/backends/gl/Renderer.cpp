@@ -58,7 +58,9 @@ void FloatAttribute(GLuint index, int size, GLsizei stride, size_t offset) {
 
 }  // namespace
 
-Renderer::Renderer(Engine& engine) : engine_(engine) {
+Renderer::Renderer(Engine& engine)
+    : engine_(engine), fontsAhead_([] { return Fonts{std::make_unique<FontAtlas>(FontFiles::Regular()),
+                                                     std::make_unique<FontAtlas>(FontFiles::Bold())}; }) {
   engine_.drawsFrames(true);
   skyShader_ = std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   worldShader_ = std::make_unique<ShaderProgram>("world", shaders::kWorldVertex, shaders::kWorldFragment);
@@ -87,9 +89,12 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
   FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, r));
   glBindVertexArray(0);
 
-  const uint8_t white[4] = {255, 255, 255, 255};
-  whiteTexture_ = MakeTexture(GL_RGBA8, GL_RGBA, 1, 1, white, false);
-  plainUiTexture_ = MakeTexture(GL_R8, GL_RED, 1, 1, white, false);
+  // Plain white, sampled exactly as the textures drawn beside it are (a smooth
+  // texture of the cache; the glyph atlases), so that a driver which compiles a
+  // pipeline for each kind of lookup (a software rasterizer) needs none of its own.
+  whiteTexture_ = MakeMipmappedTexture(2, 2, std::vector<uint8_t>(2 * 2 * 4, 255), true);
+  const uint8_t white[1] = {255};
+  plainUiTexture_ = MakeTexture(GL_R8, GL_RED, 1, 1, white, true);
 }
 
 Renderer::~Renderer() {
@@ -116,12 +121,11 @@ void Renderer::LoadFonts() {
   if (fontsTried_) return;
   fontsTried_ = true;
   try {
-    regular_ = std::make_unique<FontAtlas>(FontFiles::Regular());
-    bold_ = std::make_unique<FontAtlas>(FontFiles::Bold());
+    Fonts& fonts = fontsAhead_.get();
+    regular_ = std::move(fonts.regular);
+    bold_ = std::move(fonts.bold);
   } catch (const std::exception& e) {
     engine_.log().Error(std::string("labels will not be drawn: ") + e.what());
-    regular_.reset();
-    bold_.reset();
     return;
   }
   regularAtlas_ = MakeTexture(GL_R8, GL_RED, regular_->width(), regular_->height(), regular_->pixels().data(), true);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/app/EngineService.h"
+#include "platform/app/MadeAhead.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Letterbox.h"
@@ -78,6 +79,11 @@ class Renderer : public EngineService {
   unsigned whiteTexture_ = 0, plainUiTexture_ = 0, regularAtlas_ = 0, boldAtlas_ = 0;
   std::unique_ptr<GpuCache> cache_;
   std::unique_ptr<ShaderProgram> skyShader_, worldShader_, spriteShader_, uiShader_, uiMeshShader_;
+  struct Fonts {
+    std::unique_ptr<FontAtlas> regular, bold;
+  };
+  // Rasterized while the rest of the start-up runs, taken at the first frame.
+  MadeAhead<Fonts> fontsAhead_;
   std::unique_ptr<FontAtlas> regular_, bold_;
   bool fontsTried_ = false;
   DrawList drawList_;
