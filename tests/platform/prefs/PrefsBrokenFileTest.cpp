@@ -117,9 +117,9 @@ TEST(PrefsFileTest, EmptyFileIsAFreshStore) {
   EXPECT_EQ(PrefsStore(file, log).GetInt("BallCount"), 15);
 }
 
-// The old file's log goes with it: replayed into the fresh file it would
-// bring back pages of a database that is no longer there.
-TEST(PrefsFileTest, CompanionLogMovesAsideWithTheFileAndRepeatedFailuresGetDistinctNames) {
+// The old file's log and journal go with it: replayed into the fresh file
+// they would bring back pages of a database that is no longer there.
+TEST(PrefsFileTest, CompanionFilesMoveAsideWithTheFileAndRepeatedFailuresGetDistinctNames) {
   TempDir dir;
   const std::string file = dir.File("prefs.db");
   Log log;
@@ -127,6 +127,7 @@ TEST(PrefsFileTest, CompanionLogMovesAsideWithTheFileAndRepeatedFailuresGetDisti
   for (int round = 0; round < 3; ++round) {
     WriteBytes(file, "broken " + std::to_string(round));
     WriteBytes(file + "-wal", "old log " + std::to_string(round));
+    WriteBytes(file + "-journal", "old journal " + std::to_string(round));
     PrefsStore store(file, log);
     asides.push_back(store.setAsidePath());
     store.SetInt("round", round);
@@ -135,6 +136,7 @@ TEST(PrefsFileTest, CompanionLogMovesAsideWithTheFileAndRepeatedFailuresGetDisti
     SCOPED_TRACE(asides[round]);
     EXPECT_EQ(ReadBytes(asides[round]), "broken " + std::to_string(round));
     EXPECT_EQ(ReadBytes(asides[round] + "-wal"), "old log " + std::to_string(round));
+    EXPECT_EQ(ReadBytes(asides[round] + "-journal"), "old journal " + std::to_string(round));
   }
   EXPECT_NE(asides[0], asides[1]);
   EXPECT_NE(asides[1], asides[2]);
