@@ -24,7 +24,7 @@
 
 namespace velmo {
 
-class BallController : public platform::ComponentOf<BallController>,
+class BallController final : public platform::ComponentOf<BallController>,
                        public IListener,
                        public BallSkinUser,
                        public TrackBall {

@@ -10,7 +10,7 @@
 
 namespace velmo {
 
-class CameraFollow : public platform::ComponentOf<CameraFollow>, public IListener {
+class CameraFollow final : public platform::ComponentOf<CameraFollow>, public IListener {
  public:
   platform::Vec3 beginPos{};
   platform::Vec3 beginRot{};

@@ -13,7 +13,7 @@
 
 namespace velmo {
 
-class DragSheet : public platform::ComponentOf<DragSheet> {
+class DragSheet final : public platform::ComponentOf<DragSheet> {
  public:
   platform::Vec2 size{400, 400};
   platform::Vec3 center{};

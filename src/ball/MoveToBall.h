@@ -5,7 +5,7 @@
 
 namespace velmo {
 
-class MoveToBall : public platform::ComponentOf<MoveToBall> {
+class MoveToBall final : public platform::ComponentOf<MoveToBall> {
  public:
   static constexpr float kSpeed = 30;  // units per second
 

@@ -14,7 +14,8 @@ platform::Tracked* Ball() {
 }  // namespace
 
 platform::Object* BallObject() {
-  auto* ball = dynamic_cast<platform::Component*>(Ball());
+  platform::Tracked* tracked = Ball();
+  platform::Component* ball = tracked ? tracked->AsComponent() : nullptr;
   return ball ? &ball->object() : nullptr;
 }
 

@@ -9,7 +9,7 @@
 
 namespace velmo {
 
-class DepartBoxTrap : public platform::ComponentOf<DepartBoxTrap> {
+class DepartBoxTrap final : public platform::ComponentOf<DepartBoxTrap> {
  public:
   platform::Ref<platform::Object> boxLeft;
   platform::Ref<platform::Object> boxRight;

@@ -9,7 +9,7 @@ namespace velmo {
 
 enum class Space { World = 0, Self = 1 };
 
-class MovingBoxTrap : public platform::ComponentOf<MovingBoxTrap> {
+class MovingBoxTrap final : public platform::ComponentOf<MovingBoxTrap> {
  public:
   enum class AXIS { X = 0, Y = 1, Z = 2 };
 

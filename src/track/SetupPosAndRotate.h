@@ -6,7 +6,7 @@
 
 namespace velmo {
 
-class SetupPosAndRotate : public platform::ComponentOf<SetupPosAndRotate> {
+class SetupPosAndRotate final : public platform::ComponentOf<SetupPosAndRotate> {
  public:
   bool setLocalPosX = true;
   bool checkRotate = false;

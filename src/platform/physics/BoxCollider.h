@@ -5,7 +5,7 @@
 
 namespace velmo::platform {
 
-class BoxCollider : public ComponentOf<BoxCollider, Collider> {
+class BoxCollider final : public ComponentOf<BoxCollider, Collider> {
  public:
   Vec3 size() const { return size_; }
   void size(Vec3 s);

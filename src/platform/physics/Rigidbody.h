@@ -36,7 +36,7 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
   return (static_cast<uint32_t>(set) & static_cast<uint32_t>(flag)) == static_cast<uint32_t>(flag);
 }
 
-class Rigidbody : public ComponentOf<Rigidbody> {
+class Rigidbody final : public ComponentOf<Rigidbody> {
  public:
   float mass() const { return mass_; }
   void mass(float m);

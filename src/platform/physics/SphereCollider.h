@@ -5,7 +5,7 @@
 
 namespace velmo::platform {
 
-class SphereCollider : public ComponentOf<SphereCollider, Collider> {
+class SphereCollider final : public ComponentOf<SphereCollider, Collider> {
  public:
   float radius() const { return radius_; }
   void radius(float r);

@@ -15,7 +15,7 @@ struct Ray {
   Vec3 direction;  // unit length
 };
 
-class Camera : public ComponentOf<Camera> {
+class Camera final : public ComponentOf<Camera> {
  public:
 
   float fieldOfView = 60;  // vertical, degrees, at 9:16 or wider; a taller view keeps the 9:16 width

@@ -89,6 +89,7 @@ class Component : public Tracked {
   // This component as a collider, or null: the physics asks it of every
   // component of an object that moved, where a dynamic_cast costs too much.
   virtual Collider* AsCollider() { return nullptr; }
+  Component* AsComponent() final { return this; }
   // Runs the operation called `name` for delayed calls by name; unknown names throw.
   virtual void CallNamed(std::string_view name);
 

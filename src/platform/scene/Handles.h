@@ -12,6 +12,7 @@
 namespace velmo::platform {
 
 class Tracked;
+class Component;
 
 struct Handle {
   uint32_t index = 0;  // slot + 1; 0 means "none"
@@ -79,6 +80,8 @@ class Tracked {
   Handle handle() const { return handle_; }
   TableId tableId() const { return table_ ? table_->id() : TableId{}; }
   bool IsTracked() const { return table_ != nullptr; }
+  // The component this is, if it is one (a handle names an object or a component).
+  virtual Component* AsComponent() { return nullptr; }
 
   void Track(HandleTable& table) {
     Untrack();

@@ -80,6 +80,8 @@ class Scene {
       matches.isA = [](const Component& c) {
         if constexpr (std::is_same_v<T, Component>)
           return true;
+        else if constexpr (HasOwnTypeKey<T>)
+          return c.TypeKey() == &kComponentTypeKey<T>;
         else
           return dynamic_cast<const T*>(&c) != nullptr;
       };
