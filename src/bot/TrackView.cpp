@@ -17,6 +17,9 @@ namespace {
 using platform::Vec3;
 
 constexpr size_t kMostParts = 1024;
+// More than any piece has objects, so a slot's list, taken by one piece after
+// another, is sized once.
+constexpr size_t kSourcesPerPiece = 32;
 
 // The box of a collider's shape, in track coordinates.
 TrackBox BoxOf(const platform::Object& object, Vec3 localCenter, Vec3 size) {
@@ -71,7 +74,11 @@ TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
     if (p.root == ref) return p;
   // A removed piece's slot is taken again, its list kept, so a look makes nothing new.
   auto dead = std::find_if(pieces_.begin(), pieces_.end(), [](const Piece& p) { return !p.root; });
-  Piece* slot = dead != pieces_.end() ? &*dead : &pieces_.emplace_back();
+  Piece* slot = dead != pieces_.end() ? &*dead : nullptr;
+  if (!slot) {
+    slot = &pieces_.emplace_back();
+    slot->sources.reserve(kSourcesPerPiece);
+  }
   slot->root = ref;
   slot->sources.clear();
   for (platform::Object* child : root.children()) Read(*slot, *child, false, nullptr);

@@ -1,10 +1,14 @@
 #include "track/HandleSpawnAndSpeed.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/Names.h"
 #include "core/UltiHepler.h"
 #include "platform/app/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "track/BallLocator.h"
@@ -33,6 +37,28 @@ void HandleSpawnAndSpeed::OnSetUp() {
     scene.Instantiate(*b, {0, 0, 0}, tilt);
     scene.Instantiate(*b, kSecondBuilding, tilt);
   }
+  ReserveCopies();
+}
+
+void HandleSpawnAndSpeed::ReserveCopies() {
+  platform::Scene& scene = object().scene();
+  const size_t copies = static_cast<size_t>(std::max(maxAllowPaths, 0));
+  size_t mostColliders = 0;
+  std::vector<platform::Collider*> colliders;
+  auto reserve = [&](const platform::Ref<platform::Object>& piece) {
+    const platform::Object* original = piece.get();
+    if (!original) return;
+    scene.Reserve(*original, copies);
+    colliders.clear();
+    original->GetComponentsInChildren(colliders, true);
+    mostColliders = std::max(mostColliders, colliders.size());
+  };
+  for (const auto* group : {&pathGroup1, &pathGroup2, &pathGroup3})
+    for (const WeightedObject& entry : *group) reserve(entry.gameObject);
+  reserve(nextLevelPath);
+  if (useTestPath)
+    for (const auto& piece : testPath) reserve(piece);
+  if (mostColliders > 0) platform::PhysicsWorld::Of(engine()).Reserve(copies * mostColliders);
 }
 
 void HandleSpawnAndSpeed::AppendGroup(const std::vector<WeightedObject>& group, float groupWeight) {

@@ -67,6 +67,9 @@ class HandleSpawnAndSpeed : public platform::ComponentOf<HandleSpawnAndSpeed>, p
   void ShowCashBoxSlot(platform::Object& piece);
   void ApplyWave(const UpdateWave& wave);
   void AppendGroup(const std::vector<WeightedObject>& group, float groupWeight);
+  // Spare copies of every piece the run may place, as many as may be live at
+  // once, and room in the physics for their colliders.
+  void ReserveCopies();
 
   float path1Weight = 0;
   float path2Weight = 0;

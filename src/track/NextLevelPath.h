@@ -2,12 +2,12 @@
 // On the level marker piece: shows the number of the level that begins there.
 
 #include <memory>
-#include <vector>
 
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SharedList.h"
 
 namespace velmo {
 
@@ -15,7 +15,7 @@ class NextLevelPath : public platform::ComponentOf<NextLevelPath> {
  public:
   platform::Ref<platform::MeshRenderer> textMesh;
   // Entry k - 1 shows level k.
-  std::vector<std::shared_ptr<const platform::Texture>> levelTxts;
+  platform::SharedList<std::shared_ptr<const platform::Texture>> levelTxts;
 
   // level >= 1; this marker's own material takes the level's texture.
   void Init(int level);

@@ -41,7 +41,7 @@ class SpawnerFixture : public TrackFixture {
     auto& level = root.AddComponent<NextLevelPath>();
     level.textMesh = &sign;
     for (int i = 0; i < 9; ++i) levelTextures.push_back(std::make_shared<platform::Texture>(1, 1));
-    level.levelTxts.assign(levelTextures.begin(), levelTextures.end());
+    level.levelTxts = std::vector<std::shared_ptr<const platform::Texture>>(levelTextures.begin(), levelTextures.end());
     return root;
   }
 

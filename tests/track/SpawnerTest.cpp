@@ -104,6 +104,23 @@ TEST_F(SpawnerTest, WaitsBelowTheLimitOfLivePieces) {
   EXPECT_EQ(Spawned(s).size(), 3u);
 }
 
+// Every piece the run may place has as many copies ready as may be live at
+// once, before play; placing pieces then takes from them.
+TEST_F(SpawnerTest, CopiesOfEveryPieceAreReadyBeforePlay) {
+  HandleSpawnAndSpeed& s = Spawner();
+  s.pathGroup1 = {{&Piece("A"), 1}};
+  s.pathGroup2 = {{&Piece("B"), 0}};
+  s.pathGroup3 = {{&Piece("C"), 0}};
+  s.nextLevelPath = &Piece("Marker");
+  s.maxAllowPaths = 3;
+  Frames(1);
+  EXPECT_EQ(scene().spareCopies(), 4u * 3u);
+  Play();
+  Frames(10 * kHalfSecond);
+  ASSERT_EQ(Spawned(s).size(), 3u);
+  EXPECT_EQ(scene().spareCopies(), 4u * 3u - 3u);
+}
+
 TEST_F(SpawnerTest, WavesSetTheBallValuesAndTheGroupWeightsInTurn) {
   HandleSpawnAndSpeed& s = Spawner();
   s.pathGroup1 = {{&Piece("E1"), 0.3f}, {&Piece("E2"), 0.7f}};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -36,10 +37,15 @@ size_t ClassBytes(size_t c) { return kSmallestClass << c; }
 
 }  // namespace
 
+size_t RecyclingHeap::ClassOf(size_t size) {
+  size_t c = 0;
+  while (c < kClassCount && ClassBytes(c) < size) ++c;
+  return c;
+}
+
 size_t RecyclingHeap::RoundUp(size_t size) {
-  for (size_t c = 0; c < kClassCount; ++c)
-    if (ClassBytes(c) >= size) return ClassBytes(c);
-  return size;
+  const size_t c = ClassOf(size);
+  return c < kClassCount ? ClassBytes(c) : size;
 }
 
 size_t RecyclingHeap::UsableSize(const void* block) {
@@ -48,14 +54,14 @@ size_t RecyclingHeap::UsableSize(const void* block) {
 }
 
 void* RecyclingHeap::Allocate(size_t size) {
-  size_t c = 0;
-  while (c < kClassCount && ClassBytes(c) < size) ++c;
+  const size_t c = ClassOf(size);
   Header* h = nullptr;
   {
     std::lock_guard lock(mutex_);
     if (c < kClassCount && free_[c]) {
       h = free_[c];
       free_[c] = h->next;
+      --waiting_[c];
       --stats_.spare;
     } else {
       ++stats_.fromSystem;
@@ -84,7 +90,25 @@ void RecyclingHeap::Free(void* block) {
   std::lock_guard lock(mutex_);
   h->next = free_[c];
   free_[c] = h;
+  ++waiting_[c];
   ++stats_.spare;
+}
+
+void RecyclingHeap::Reserve(size_t size, size_t count) {
+  const size_t c = ClassOf(size);
+  if (c == kClassCount) return;
+  std::lock_guard lock(mutex_);
+  while (waiting_[c] < count) {
+    auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + ClassBytes(c)));
+    if (!h) throw std::bad_alloc();
+    ++stats_.fromSystem;
+    h->sizeClass = c;
+    VELMO_POISON(h + 1, ClassBytes(c));
+    h->next = free_[c];
+    free_[c] = h;
+    ++waiting_[c];
+    ++stats_.spare;
+  }
 }
 
 void* RecyclingHeap::Reallocate(void* block, size_t size) {

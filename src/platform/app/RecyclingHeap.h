@@ -24,6 +24,10 @@ class RecyclingHeap {
 
   void* Allocate(size_t size);
   void Free(void* block);
+  // Takes blocks from the system until at least `count` of the class that
+  // holds `size` wait on its free list (none for a size above every class), so
+  // the next `count` requests of that class are served without it.
+  void Reserve(size_t size, size_t count);
   // Keeps the block when its class still holds `size`, else moves its contents to a new one.
   void* Reallocate(void* block, size_t size);
   // What a block can hold, and what a request of `size` is given.
@@ -33,9 +37,12 @@ class RecyclingHeap {
 
  private:
   static constexpr size_t kClassCount = 10;  // 32 bytes to 16 KB, doubling
+  // The smallest class that holds `size`; kClassCount when none does.
+  static size_t ClassOf(size_t size);
   struct alignas(kAlignment) Header;
   std::mutex mutex_;
   std::array<Header*, kClassCount> free_{};
+  std::array<size_t, kClassCount> waiting_{};  // blocks on each free list
   Stats stats_;
 };
 

@@ -27,6 +27,8 @@ const bool kInstalled = [] {
 
 RecyclingHeap::Stats BulletHeap() { return TheHeap().stats(); }
 
+void ReserveBulletBlocks(size_t size, size_t count) { TheHeap().Reserve(size, count); }
+
 bool BulletHeapInstalled() { return kInstalled; }
 
 }  // namespace velmo::platform::physics_detail

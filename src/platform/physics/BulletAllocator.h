@@ -9,6 +9,8 @@
 namespace velmo::platform::physics_detail {
 
 RecyclingHeap::Stats BulletHeap();
+// At least `count` blocks that hold `size` bytes wait in Bullet's heap (RecyclingHeap::Reserve).
+void ReserveBulletBlocks(size_t size, size_t count);
 // True once the heap is Bullet's; a world asks, which also links it into every program with physics.
 bool BulletHeapInstalled();
 

@@ -1,14 +1,18 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
 #include "platform/app/Engine.h"
+#include "platform/physics/BulletAllocator.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/PairTracker.h"
@@ -180,6 +184,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   entries_.reserve(512);
   spare_.reserve(512);
   retired_.reserve(64);
+  moved_.reserve(256);  // swapped with the scene's list of moves at every push
+  pushing_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -239,6 +245,25 @@ void PhysicsWorld::Add(Collider& collider) {
   e.id = nextId_++;
   collider.link_.set(&e);
   Queue(e);
+}
+
+void PhysicsWorld::Reserve(size_t colliders) {
+  const size_t total = entries_.size() + colliders;
+  entries_.reserve(total);
+  changed_.reserve(total);
+  pushing_.reserve(total);
+  while (spare_.size() < colliders) spare_.push_back(std::make_unique<ColliderEntry>());
+  btCollisionObjectArray& objects = bullet_->world.getCollisionObjectArray();
+  objects.reserve(objects.size() + static_cast<int>(colliders));
+  // Each such collider holds an object, a shape, a broadphase proxy, and the
+  // leaf and the branch that put the proxy into the broadphase's tree.
+  const size_t blocks[] = {sizeof(btCollisionObject), std::max(sizeof(btBoxShape), sizeof(btSphereShape)),
+                           sizeof(btDbvtProxy), sizeof(btDbvtNode), sizeof(btDbvtNode)};
+  for (size_t i = 0; i < std::size(blocks); ++i) {
+    size_t sameClass = 0;
+    for (size_t size : blocks) sameClass += RecyclingHeap::RoundUp(size) == RecyclingHeap::RoundUp(blocks[i]);
+    physics_detail::ReserveBulletBlocks(blocks[i], sameClass * colliders);
+  }
 }
 
 void PhysicsWorld::Remove(Collider& collider) {

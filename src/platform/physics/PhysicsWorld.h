@@ -95,6 +95,10 @@ class PhysicsWorld : public EngineService {
   void BodyChanged(Object& object);
 
   size_t colliderCount() const { return entries_.size(); }
+  // Room for `colliders` more fixed or trigger box and sphere colliders than
+  // the world holds now: adding that many then takes nothing new from the heap
+  // (their records, Bullet's objects, shapes and broadphase nodes). For loading.
+  void Reserve(size_t colliders);
 
  private:
   void Queue(physics_detail::ColliderEntry& entry);

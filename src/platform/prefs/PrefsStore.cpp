@@ -86,6 +86,8 @@ PrefsStore::PrefsStore(std::string path, Log& log) : impl_(std::make_unique<Impl
     log.Warning("prefs: ignoring stored value of \"" + key + "\" in " + s.path + ": its type and value disagree");
   s.opened.loaded = {};
   if (s.opened.db) s.writer = std::make_unique<PrefsWriter>(std::move(s.opened.db));
+  // At most one batch a frame waits, for no more than kMaxLagFrames frames.
+  s.pending.reserve(kMaxLagFrames + 1);
 }
 
 PrefsStore::~PrefsStore() {

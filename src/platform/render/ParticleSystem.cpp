@@ -25,6 +25,9 @@ float ParticleSystem::Next01() {
 }
 
 void ParticleSystem::Play(float share) {
+  // Where nothing is drawn particles never age, so those of an earlier Play
+  // would only pile up, play after play, past the reserved pool.
+  if (!engine().drawsFrames()) particles_.clear();
   particles_.reserve(Capacity(settings));
   emitTime_ = settings.duration < 0 ? -1.0f : settings.duration;
   emitDebt_ = 0;

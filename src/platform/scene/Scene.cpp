@@ -33,6 +33,11 @@ Scene::Scene(Engine& engine) : engine_(&engine) {
   pendingSetUp_.reserve(256);
   pendingDestroy_.reserve(64);
   destroyWalk_.reserve(64);
+  // FlushDestroyed swaps these with the pending lists: both sides need room.
+  flushObjects_.reserve(64);
+  pendingComponentDestroy_.reserve(64);
+  flushComponents_.reserve(64);
+  moved_.reserve(256);
 }
 
 Scene::~Scene() {
@@ -175,6 +180,16 @@ void Scene::CopyOwnState(const Object& original, Object& copy) {
   copy.transform_.localScale_ = original.transform_.localScale_;
 }
 
+std::unique_ptr<Component> Scene::CloneMapped(const Component& original, RefRemap& remap) {
+  std::unique_ptr<Component> clone;
+  {
+    RefCopyLog::Scope noting(remap.log());
+    clone = original.Clone();
+  }
+  remap.Add(original, *clone);
+  return clone;
+}
+
 Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap, std::vector<Object*>& made,
                         PooledCopy* pool) {
   objects_.push_back(std::make_unique<Object>(*this, original.name_));
@@ -195,13 +210,8 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
   copy.children_.reserve(original.children_.size());
   for (auto& c : original.components_) {
     if (c->destroyed_) continue;
-    std::unique_ptr<Component> clone;
-    {
-      RefCopyLog::Scope noting(remap.log());
-      clone = c->Clone();
-    }
+    std::unique_ptr<Component> clone = CloneMapped(*c, remap);
     Component& ref = *clone;
-    remap.Add(*c, ref);
     if (pool) {
       ref.poolSlot_ = static_cast<uint32_t>(pool->components.size());
       pool->components.push_back({nullptr, &typeid(ref)});
@@ -243,6 +253,52 @@ Object& Scene::Reuse(const Object& original, Vec3 position, Quat rotation, Objec
     pool->original = &original;
   }
   return Copy(original, parent, &pose, pool);
+}
+
+void Scene::Reserve(const Object& original, size_t copies) {
+  size_t have = 0;
+  for (const auto& pool : pools_) have += pool->original == &original;
+  if (have >= copies) return;
+  Spares& spares = SparesOf(original);
+  spares.copies.reserve(spares.copies.size() + (copies - have));
+  // Made as a copy is, through this depth's copy lists, so those grow here to what reviving it needs.
+  RefRemap& remap = ScratchHere().remap;
+  for (; have < copies; ++have) {
+    pools_.push_back(std::make_unique<PooledCopy>());
+    PooledCopy& pool = *pools_.back();
+    pool.original = &original;
+    remap.Clear();
+    ParkedTree(original, pool, remap);
+    spares.copies.push_back(&pool);
+  }
+  remap.Clear();
+}
+
+void Scene::ParkedTree(const Object& original, PooledCopy& pool, RefRemap& remap) {
+  auto made = std::make_unique<Object>(*this, original.name_);
+  Object& copy = *made;
+  remap.Add(original, copy);
+  copy.pool_ = &pool;
+  copy.poolSlot_ = static_cast<uint32_t>(pool.objects.size());
+  pool.objects.push_back({&copy, std::move(made), 0, 0});
+  ++pool.parkedObjects;
+  // The storage a revived copy fills: ReviveTree keeps these lists' capacity.
+  copy.components_.reserve(original.components_.size());
+  copy.children_.reserve(original.children_.size());
+  for (auto& c : original.components_) {
+    if (c->destroyed_) continue;
+    std::unique_ptr<Component> clone = CloneMapped(*c, remap);
+    clone->object_ = &copy;  // as a part parked after use still names its object
+    clone->poolSlot_ = static_cast<uint32_t>(pool.components.size());
+    const Component& part = *clone;
+    pool.components.push_back({std::move(clone), &typeid(part)});
+    ++pool.objects[copy.poolSlot_].components;
+  }
+  for (Object* child : original.children_)
+    if (!child->destroyPending_) {
+      ++pool.objects[copy.poolSlot_].children;
+      ParkedTree(*child, pool, remap);
+    }
 }
 
 size_t Scene::spareCopies() const {
@@ -300,9 +356,13 @@ void Scene::Park(std::unique_ptr<Object> object) {
   ++pool.parkedObjects;
   if (slot != 0) return;
   // The root: the copy waits for the next Reuse of its original.
-  auto it = std::find_if(spares_.begin(), spares_.end(), [&](const Spares& s) { return s.original == pool.original; });
-  if (it == spares_.end()) it = spares_.insert(spares_.end(), Spares{pool.original, {}});
-  it->copies.push_back(&pool);
+  SparesOf(*pool.original).copies.push_back(&pool);
+}
+
+Scene::Spares& Scene::SparesOf(const Object& original) {
+  auto it = std::find_if(spares_.begin(), spares_.end(), [&](const Spares& s) { return s.original == &original; });
+  if (it == spares_.end()) it = spares_.insert(spares_.end(), Spares{&original, {}});
+  return *it;
 }
 
 void Scene::Park(Object& object, Component& component) {
@@ -354,11 +414,15 @@ Object& Scene::ReviveTree(const Object& original, Object* parent, RefRemap& rema
   return copy;
 }
 
-Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose, PooledCopy* pool) {
+Scene::CopyScratch& Scene::ScratchHere() {
   // Each level of copying keeps its lists between copies, so placing a piece
   // reuses their storage.
   if (copyScratch_.size() <= static_cast<size_t>(deferDepth_)) copyScratch_.push_back(std::make_unique<CopyScratch>());
-  CopyScratch& scratch = *copyScratch_[static_cast<size_t>(deferDepth_)];
+  return *copyScratch_[static_cast<size_t>(deferDepth_)];
+}
+
+Object& Scene::Copy(const Object& original, Object* parent, const Pose* pose, PooledCopy* pool) {
+  CopyScratch& scratch = ScratchHere();
   RefRemap& remap = scratch.remap;
   std::vector<Object*>& made = scratch.made;
   remap.Clear();

@@ -47,6 +47,11 @@ class Scene {
   // longer matches its original, or part of which went elsewhere, is dropped
   // and a new copy made.
   Object& Reuse(const Object& original, Vec3 position, Quat rotation, Object* parent = nullptr);
+  // Makes spare copies of original, out of the scene, until it has `copies`
+  // in all (in use or waiting): the first that many Reuses of it at once then
+  // take no new storage. A spare made this way runs no hook and takes no handle
+  // until a Reuse wakes it. For loading, before play needs them.
+  void Reserve(const Object& original, size_t copies);
   // Copies waiting to be used again, over every original.
   size_t spareCopies() const;
 
@@ -138,12 +143,16 @@ class Scene {
   void ObjectDeactivated(Object& object);
   // Tag, layer, active flag and local pose: what a copy takes of each object as it is.
   static void CopyOwnState(const Object& original, Object& copy);
+  // A copy of a component whose Refs are noted in the remap's log, and the pair in the remap.
+  static std::unique_ptr<Component> CloneMapped(const Component& original, RefRemap& remap);
   // `pool`, when given, notes every part made as a part of that pooled copy.
   Object& CopyTree(const Object& original, Object* parent, RefRemap& remap, std::vector<Object*>& made,
                    PooledCopy* pool);
   // CopyTree's work on a pooled copy's parked parts, taken in the order CopyTree made them.
   Object& ReviveTree(const Object& original, Object* parent, RefRemap& remap, PooledCopy& pool, size_t& nextObject,
                      size_t& nextComponent);
+  // A pooled copy's parts made from the original's and parked at once, in the order CopyTree makes them.
+  void ParkedTree(const Object& original, PooledCopy& pool, RefRemap& remap);
   // Whether the original still has the shape the pooled copy was made from.
   static bool Matches(const Object& original, const PooledCopy& pool, size_t& nextObject, size_t& nextComponent);
   // A pooled copy waiting for `original`, whole and matching; null when there is none.
@@ -153,6 +162,9 @@ class Scene {
   // Hands a destroyed part of a pooled copy to it instead of freeing it.
   void Park(std::unique_ptr<Object> object);
   void Park(Object& object, Component& component);
+  // The waiting copies of one original; made empty when it has none yet.
+  struct Spares;
+  Spares& SparesOf(const Object& original);
   void DestroyNow(Object& object);
   // Marks a component destroyed and drops it from the frame's list and its handle.
   void RetireComponent(Component& c);
@@ -207,6 +219,8 @@ class Scene {
   Object& Copy(const Object& original, Object* parent, const Pose* pose, PooledCopy* pool = nullptr);
   struct CopyScratch;
   std::vector<std::unique_ptr<CopyScratch>> copyScratch_;  // by deferDepth_
+  // The copy lists of the depth of copying under way, made on first use.
+  CopyScratch& ScratchHere();
   std::vector<std::unique_ptr<std::vector<Component*>>> wakeLists_;  // the components a copy wakes, by wakeDepth_
   size_t wakeDepth_ = 0;
   std::vector<std::unique_ptr<PooledCopy>> pools_;  // every pooled copy, in the scene or waiting

@@ -9,11 +9,20 @@
 //   StartRoutine(Blink());      // runs up to the first wait at once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
 
 namespace velmo::platform {
+
+namespace routine_detail {
+// Routine frames come from a heap that keeps every freed frame for the next of
+// its size, so a routine started again and again (a camera shake, a wait for
+// the next piece) stops asking the system heap once one has ended.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame) noexcept;
+}  // namespace routine_detail
 
 enum class WaitKind { None, NextFrame, Seconds, EndOfFrame, Until };
 
@@ -36,6 +45,9 @@ class Routine {
     double seconds = 0;
     std::function<bool()> condition;
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return routine_detail::AllocateFrame(size); }
+    static void operator delete(void* frame) noexcept { routine_detail::FreeFrame(frame); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -13,6 +13,13 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
+Scheduler::Scheduler(const Clock& clock) : clock_(clock) {
+  routines_.reserve(64);
+  spare_.reserve(64);
+  // Entries wait for the first routines of play as for later ones.
+  for (int i = 0; i < 16; ++i) spare_.push_back(std::make_unique<Entry>());
+}
+
 Scheduler::~Scheduler() {
   for (auto& e : routines_)
     if (e->handle) e->handle.destroy();
@@ -21,7 +28,13 @@ Scheduler::~Scheduler() {
 void Scheduler::Start(Component& owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return;
-  routines_.push_back(std::make_unique<Entry>(Entry{Ref<Component>(&owner), &owner, h}));
+  if (spare_.empty()) {
+    routines_.push_back(std::make_unique<Entry>(Entry{Ref<Component>(&owner), &owner, h}));
+  } else {
+    routines_.push_back(std::move(spare_.back()));
+    spare_.pop_back();
+    *routines_.back() = Entry{Ref<Component>(&owner), &owner, h};
+  }
   Entry* e = routines_.back().get();
   if (!Step(*e)) {
     e->stopped = true;
@@ -157,11 +170,18 @@ void Scheduler::DropDead() {
 
 void Scheduler::Sweep() {
   sweepNeeded_ = false;
-  std::erase_if(routines_, [](const std::unique_ptr<Entry>& e) {
-    if (!e->stopped || e->running) return false;
-    e->handle.destroy();
-    return true;
-  });
+  // Order kept; the entries of ended routines wait for the next to start.
+  size_t kept = 0;
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    std::unique_ptr<Entry>& e = routines_[i];
+    if (e->stopped && !e->running) {
+      e->handle.destroy();
+      spare_.push_back(std::move(e));
+    } else if (kept++ != i) {
+      routines_[kept - 1] = std::move(e);
+    }
+  }
+  routines_.resize(kept);
 }
 
 }  // namespace velmo::platform

@@ -17,7 +17,7 @@ class Clock;
 
 class Scheduler {
  public:
-  explicit Scheduler(const Clock& clock) : clock_(clock) {}
+  explicit Scheduler(const Clock& clock);
   ~Scheduler();
 
   void Start(Component& owner, Routine routine);
@@ -62,6 +62,7 @@ class Scheduler {
 
   const Clock& clock_;
   std::vector<std::unique_ptr<Entry>> routines_;
+  std::vector<std::unique_ptr<Entry>> spare_;  // entries of ended routines, for the next to start
   std::vector<Call> calls_;
   std::vector<Call> dueCalls_;
   uint64_t callOrder_ = 0;

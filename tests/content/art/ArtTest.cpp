@@ -69,6 +69,10 @@ TEST(ParticleSystemTest, StandsStillWhereNothingIsDrawn) {
   engine.RunFrame();
   ASSERT_FALSE(ps.particles().empty());
   EXPECT_EQ(ps.particles()[0].age, 0);
+  // Played again and again (a pooled effect), it holds one burst, not one for every play.
+  const size_t oneBurst = ps.particles().size();
+  for (int i = 0; i < 10; ++i) ps.Play();
+  EXPECT_EQ(ps.particles().size(), oneBurst);
 }
 
 TEST(GemMeshTest, EveryTriangleFacesOutward) { velmo::testing::ExpectFacesOutward(*GemMesh(0.5f, 0.8f, 8), {0, 0, 0}); }

@@ -35,5 +35,20 @@ TEST_F(BulletHeapTest, CollidersComingAndGoingStopTakingBlocksAfterTheFirstRound
   EXPECT_EQ(taken[2], taken[3]);
 }
 
+// Room made before a stretch of track is placed: placing it takes nothing from the system.
+TEST_F(BulletHeapTest, RoomReservedForCollidersServesThemWithoutTheSystem) {
+  Ball("ball", {0, 1, 0});
+  engine.RunFrame();
+  PhysicsWorld::Of(engine).Reserve(80);
+  const size_t before = BulletHeap().fromSystem;
+  for (int i = 0; i < 40; ++i) {
+    Box("floor" + std::to_string(i), {0, -0.5f, 2.0f * static_cast<float>(i)}, {4, 1, 2});
+    Trigger("gem" + std::to_string(i), {0, 0.5f, 2.0f * static_cast<float>(i)}, {1, 1, 1});
+  }
+  engine.RunFrame();
+  EXPECT_EQ(PhysicsWorld::Of(engine).colliderCount(), 81u);
+  EXPECT_EQ(BulletHeap().fromSystem, before);
+}
+
 }  // namespace
 }  // namespace velmo::platform::testing

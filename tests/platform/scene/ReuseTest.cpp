@@ -167,6 +167,33 @@ TEST_F(ReuseTest, ACopyIsUsedAgainOnlyForItsOwnOriginalAndOnlyOnce) {
   ExpectNewCopy(c);
 }
 
+// Spares made ahead run nothing and take no handle until a Reuse wakes them,
+// which then starts them as new copies; a second Reserve only tops the count up.
+TEST_F(ReuseTest, ReservedSparesWaitUnseenAndStartAsNewCopies) {
+  const size_t handles = scene.handles().LiveCount();
+  const size_t objects = scene.objectCount();
+  scene.Reserve(*piece, 2);
+  EXPECT_EQ(scene.spareCopies(), 2u);
+  EXPECT_EQ(scene.handles().LiveCount(), handles);
+  EXPECT_EQ(scene.objectCount(), objects);
+  Object& a = Place();
+  Object& b = Place();
+  Frames(1);
+  EXPECT_EQ(scene.spareCopies(), 0u);
+  ExpectNewCopy(a);
+  ExpectNewCopy(b);
+  scene.Reserve(*piece, 2);
+  EXPECT_EQ(scene.spareCopies(), 0u) << "two copies already, both in use";
+  scene.Reserve(*piece, 3);
+  EXPECT_EQ(scene.spareCopies(), 1u);
+  Clear(a);
+  EXPECT_EQ(scene.spareCopies(), 2u);
+  Object& c = Place();
+  Frames(1);
+  ExpectNewCopy(c);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(ReuseTest, ACopyThatNoLongerMatchesItsOriginalIsMadeAnew) {
   struct Case {
     const char* what;
