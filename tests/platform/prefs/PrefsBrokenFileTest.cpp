@@ -117,28 +117,18 @@ TEST(PrefsFileTest, CompanionFilesMoveAsideWithTheFileAndRepeatedFailuresGetDist
   Log log;
   std::vector<std::string> asides;
   for (int round = 0; round < 3; ++round) {
-<<<<<<< HEAD
-    WriteBytes(file, "broken " + std::to_string(round));
-    WriteBytes(file + "-wal", "old log " + std::to_string(round));
-    WriteBytes(file + "-journal", "old journal " + std::to_string(round));
-=======
     WriteFileBytes(file, "broken " + std::to_string(round));
     WriteFileBytes(file + "-wal", "old log " + std::to_string(round));
->>>>>>> main
+    WriteFileBytes(file + "-journal", "old journal " + std::to_string(round));
     PrefsStore store(file, log);
     asides.push_back(store.setAsidePath());
     store.SetInt("round", round);
   }
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(asides[round]);
-<<<<<<< HEAD
-    EXPECT_EQ(ReadBytes(asides[round]), "broken " + std::to_string(round));
-    EXPECT_EQ(ReadBytes(asides[round] + "-wal"), "old log " + std::to_string(round));
-    EXPECT_EQ(ReadBytes(asides[round] + "-journal"), "old journal " + std::to_string(round));
-=======
     EXPECT_EQ(ReadFileBytes(asides[round]), "broken " + std::to_string(round));
     EXPECT_EQ(ReadFileBytes(asides[round] + "-wal"), "old log " + std::to_string(round));
->>>>>>> main
+    EXPECT_EQ(ReadFileBytes(asides[round] + "-journal"), "old journal " + std::to_string(round));
   }
   EXPECT_NE(asides[0], asides[1]);
   EXPECT_NE(asides[1], asides[2]);
