@@ -33,9 +33,9 @@ set_target_properties(velmo_web_bullet PROPERTIES UNITY_BUILD OFF)
 add_library(PkgConfig::BULLET INTERFACE IMPORTED GLOBAL)
 target_link_libraries(PkgConfig::BULLET INTERFACE velmo_web_bullet)
 
-# No threads in the page, no extensions loaded at run time. WAL works as on
-# the desktop: the page's file system maps the -shm file, and its locks always
-# succeed (the page has one connection to the file). Optimised for size, as
+# No threads in the page, no extensions loaded at run time. The page's store
+# keeps everything in its one file (PrefsJournal::FileAlone), on the one
+# connection the page has, whose locks always succeed. Optimised for size, as
 # SQLite's own builds for small devices are: it compiles in a third of the
 # time, and the store's few writes a frame do not need more.
 add_library(velmo_web_sqlite STATIC ${VELMO_WEB_SQLITE}/sqlite3.c)

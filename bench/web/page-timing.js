@@ -2,12 +2,25 @@
 // against the desktop build's on the same machine, seed and bot.
 //   node bench/web/page-timing.js DESKTOP_BINARY
 //
-// Both sides run the bot's frames undrawn (--headless) and back to back, and
-// both are measured over the second half of the run only: its first half
-// holds the scene's set-up, and in the page the browser's compiler optimising
-// the hot functions in the background. The desktop's figure is CPU time, so
-// the settings store's writer thread counts as the page's commits inside the
-// frame do.
+// What the frame cost measures: the engine's work per frame in steady state,
+// as CPU time. Both sides play the same ten minutes of game time (36000
+// frames) undrawn (--headless) and back to back, and both are measured over
+// the same frames: from a third of the run to five sixths of it. The first
+// third is the warm-up: the scene's set-up, and in the page the browser's
+// optimising compiler replacing the baseline compiler's code of functions as
+// they get hot, in the background, as it does for a player in the first
+// seconds of play. The browser runs with no flag a player's browser lacks.
+//   desktop  CPU time of every thread (the settings store's writer thread
+//            included): a run stopped at the window's end less a run stopped
+//            at its start (the median of three such pairs)
+//   page     CPU time of the page's process, every thread (the browser's own
+//            threads beside the game's included), read with the frame count
+//            at the window's start and at its end; and of its main thread
+//            alone: the frames, the store's commits (made there), and the
+//            browser's work around each batch of frames
+// CPU time, not time passed, so that other work on the machine counts on
+// neither side. The two sides take turns, five rounds; each ratio is the median
+// of the rounds' ratios, and the aim is for the process's.
 'use strict';
 
 const { execFileSync } = require('node:child_process');
@@ -20,7 +33,9 @@ const binary = process.argv[2];
 const seed = 5;
 const date = '2026-12-24 20:00:00';
 const script = path.join(__dirname, 'scripts', 'autoplay.txt');
+const rounds = 5;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const list = (xs, digits) => xs.map((x) => x.toFixed(digits)).join(', ');
 
 async function firstFrameMs(browser, server) {
   const context = await phone(browser);  // a fresh profile: nothing cached
@@ -32,23 +47,50 @@ async function firstFrameMs(browser, server) {
   return ms;
 }
 
-// The page's run, its frame count and cost read once half its frames are run
-// and again at its end.
+// The page's frame count and the CPU milliseconds so far of its process
+// (every thread) and of its main thread, read together (no frame ran between
+// the two readings of the count).
+async function pageReading(cdp) {
+  const frames = () => cdp.send('Runtime.evaluate', {
+    expression: 'window.velmoFrameCost ? window.velmoFrameCost.frames : 0', returnByValue: true,
+  }).then((r) => r.result.value);
+  for (;;) {
+    const [before, metrics, after] = await Promise.all([frames(), cdp.send('Performance.getMetrics'), frames()]);
+    const ms = (name) => metrics.metrics.find((m) => m.name === name).value * 1000;
+    if (before === after) return { frames: before, ms: ms('ProcessTime'), threadMs: ms('ThreadTime') };
+  }
+}
+
+// The page's run, read at the start of each of its first five sixths and at
+// the end of the fifth (where each reading fell).
 async function pageRun(browser, server, frames) {
   const context = await browser.newContext();
   const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
   const query = new URLSearchParams({ script: 'bench/autoplay.txt', seed: String(seed), date, headless: '1' });
   await page.goto(`${server.url}index.html?${query}`);
-  const half = await page
-    .waitForFunction((n) => window.velmoFrameCost && window.velmoFrameCost.frames >= n && { ...window.velmoFrameCost },
-                     Math.floor(frames / 2), { timeout: 600000, polling: 1 })
-    .then((h) => h.jsonValue());
+  const readings = [];
+  for (let sixth = 0; sixth <= 5; ++sixth) {
+    const target = Math.floor((frames * sixth) / 6);
+    // Checked from inside the page, whose thread the checks would otherwise cost.
+    await page.evaluate((n) => new Promise((reached) => {
+      const check = () => (window.velmoFrameCost && window.velmoFrameCost.frames >= n ? reached() : setTimeout(check, 20));
+      check();
+    }), target);
+    readings.push(await pageReading(cdp));
+  }
   const status = await done(page, 600000);
   if (status !== 0) throw new Error(`the page's run ended with status ${status}`);
-  const end = await page.evaluate(() => window.velmoFrameCost);
   await context.close();
-  if (end.frames !== frames) throw new Error(`the page ran ${end.frames} frames, the desktop ${frames}`);
-  return { half: half.frames, ms: (end.milliseconds - half.milliseconds) / (end.frames - half.frames) };
+  const cost = (a, b, of = 'ms') => (b[of] - a[of]) / (b.frames - a.frames);
+  return {
+    from: readings[2].frames,
+    to: readings[5].frames,
+    ms: cost(readings[2], readings[5]),
+    threadMs: cost(readings[2], readings[5], 'threadMs'),
+    sixths: readings.slice(1).map((r, i) => cost(readings[i], r, 'threadMs')),
+  };
 }
 
 // CPU milliseconds of a desktop run (user and system, every thread).
@@ -64,51 +106,60 @@ function desktopCpuMs(dir, extra) {
   return Number(out.trim());
 }
 
-// The desktop's frames from `from` on: the whole run less a run stopped there.
-function desktopRun(from) {
+function withFolder(job) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmo-bench-'));
   try {
-    const summary = execFileSync(binary, ['--headless', '--seed', String(seed), '--date', date, '--prefs',
-                                          path.join(dir, 'count.db'), '--script', script, '--summary'], { encoding: 'utf8' });
-    const frames = Number(/^frames: (\d+)/m.exec(summary)[1]);
-    if (from === undefined) return { frames };
-    const whole = median([0, 1, 2, 3, 4].map(() => desktopCpuMs(dir, [])));
-    const part = median([0, 1, 2, 3, 4].map(() => desktopCpuMs(dir, ['--frames', String(from)])));
-    return { frames, ms: (whole - part) / (frames - from) };
+    return job(dir);
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
 }
 
-// The page's frames from the first half's end on, the median of three runs.
-async function pageFrames(server, browser, frames) {
-  const runs = [];
-  for (let i = 0; i < 3; ++i) runs.push(await pageRun(browser, server, frames));
-  return { ...runs.sort((a, b) => a.ms - b.ms)[1], all: runs.map((r) => r.ms.toFixed(4)).join(', ') };
+function desktopFrames() {
+  return withFolder((dir) => {
+    const summary = execFileSync(binary, ['--headless', '--seed', String(seed), '--date', date, '--prefs',
+                                          path.join(dir, 'count.db'), '--script', script, '--summary'], { encoding: 'utf8' });
+    return Number(/^frames: (\d+)/m.exec(summary)[1]);
+  });
 }
 
-// The browser compiles the module with its baseline compiler first and
-// optimises functions in the background as they get hot; a run of undrawn
-// frames back to back is over in about a second, mostly before that is done.
-// The second browser compiles every function optimised before the game starts,
-// as the first one does for a player after a while of play.
-const optimisedAtOnce = ['--js-flags=--no-liftoff --no-wasm-lazy-compilation'];
+// The desktop's cost a frame from frame `from` to `to`: a run stopped at `to`
+// less a run stopped at `from`, the median of three such pairs.
+function desktopRun(from, to) {
+  return withFolder((dir) => median([0, 1, 2].map(() =>
+    (desktopCpuMs(dir, ['--frames', String(to)]) - desktopCpuMs(dir, ['--frames', String(from)])) / (to - from))));
+}
+
 const scripts = { bench: path.join(__dirname, 'scripts') };
 
 (async () => {
-  const { frames } = desktopRun();
-  const asLoaded = await withBrowser(scripts, async (server, browser) => {
+  const frames = desktopFrames();
+  await withBrowser(scripts, async (server, browser) => {
     const firsts = [];
     for (let i = 0; i < 5; ++i) firsts.push(await firstFrameMs(browser, server));
-    console.log(`== first frame (phone, headless Chromium): median ${median(firsts).toFixed(0)} ms of ${firsts.map((m) => m.toFixed(0)).join(', ')}`);
-    return pageFrames(server, browser, frames);
+    console.log(`== first frame (phone, headless Chromium): median ${median(firsts).toFixed(0)} ms of ${list(firsts, 0)}`);
+
+    const pages = [], desktops = [], ratios = [], threadRatios = [];
+    for (let round = 0; round < rounds; ++round) {
+      const page = await pageRun(browser, server, frames);
+      const desktop = desktopRun(page.from, page.to);
+      pages.push(page);
+      desktops.push(desktop);
+      ratios.push(page.ms / desktop);
+      threadRatios.push(page.threadMs / desktop);
+    }
+    const froms = pages.map((p) => p.from), tos = pages.map((p) => p.to);
+    console.log(`== frame cost, the bot playing seed ${seed} headless for ${frames} frames, steady state: ` +
+                `frames ${Math.min(...froms) + 1}-${Math.max(...froms) + 1} to ${Math.min(...tos)}-${Math.max(...tos)}, ${rounds} rounds`);
+    console.log(`  desktop (CPU time, every thread)           ${median(desktops).toFixed(4)} ms a frame (median of ${list(desktops, 4)})`);
+    const page = (of, what, r) => console.log(`  ${what} ${median(pages.map((p) => p[of])).toFixed(4)} ms a frame (median of ` +
+                                             `${list(pages.map((p) => p[of]), 4)})  ratio ${median(r).toFixed(2)}x (median of the rounds' ${list(r, 2)})`);
+    page('ms', 'page, its process (CPU time, every thread)', ratios);
+    page('threadMs', 'page, its main thread (CPU time)        ', threadRatios);
+    const sixths = [0, 1, 2, 3, 4].map((i) => median(pages.map((p) => p.sixths[i])));
+    console.log(`  the page's main thread over the first five sixths of the run (median of the rounds; ` +
+                `the first two are the warm-up): ${list(sixths, 4)} ms a frame`);
   });
-  const optimised = await withBrowser(scripts, (server, browser) => pageFrames(server, browser, frames), optimisedAtOnce);
-  const desktop = desktopRun(asLoaded.half);
-  console.log(`== frame cost, the bot playing seed ${seed}, headless: from frame ${asLoaded.half + 1} to ${frames}`);
-  console.log(`  desktop          ${desktop.ms.toFixed(4)} ms a frame (CPU time, every thread)`);
-  console.log(`  page as loaded   ${asLoaded.ms.toFixed(4)} ms a frame (median of ${asLoaded.all})  ratio ${(asLoaded.ms / desktop.ms).toFixed(2)}x`);
-  console.log(`  page optimised   ${optimised.ms.toFixed(4)} ms a frame (median of ${optimised.all})  ratio ${(optimised.ms / desktop.ms).toFixed(2)}x`);
 })().catch((err) => {
   console.error(err);
   process.exit(1);

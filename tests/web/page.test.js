@@ -163,7 +163,8 @@ describe('steering by touch', () => {
 
 describe('the settings store', () => {
   // The store's files as the page keeps them in IndexedDB (the database and
-  // its write-ahead log), read with the sqlite3 tool.
+  // its rollback journal: everything committed is in the database itself),
+  // read with the sqlite3 tool.
   async function storedInt(page, key) {
     const files = await page.evaluate(() => new Promise((resolve, reject) => {
       const open = indexedDB.open('/velmo');
@@ -171,7 +172,7 @@ describe('the settings store', () => {
       open.onsuccess = () => {
         const store = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
         const found = {};
-        const names = ['prefs.db', 'prefs.db-wal'];
+        const names = ['prefs.db', 'prefs.db-journal'];
         let left = names.length;
         for (const name of names) {
           const get = store.get(`/velmo/${name}`);

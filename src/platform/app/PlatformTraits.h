@@ -8,4 +8,9 @@ namespace velmo::platform {
 // cross-origin isolation cannot).
 bool PlatformHasThreads();
 
+// Whether files live in memory and are copied out whole to lasting storage
+// after the frames that wrote them (a browser page's file system), rather
+// than written in place on a disk.
+bool PlatformCopiesFilesOutWhole();
+
 }  // namespace velmo::platform

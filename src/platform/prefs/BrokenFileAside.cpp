@@ -4,11 +4,23 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace velmo::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// SQLite's files beside a database: its write-ahead log and that log's index,
+// or its rollback journal.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+// A database's file, then the companions' names.
+std::vector<std::string> FilesOf(const std::string& base) {
+  std::vector<std::string> files{base};
+  for (const char* companion : kCompanions) files.push_back(base + companion);
+  return files;
+}
 
 std::string LocalStamp() {
   const std::time_t now = std::time(nullptr);
@@ -21,17 +33,19 @@ std::string LocalStamp() {
 
 bool Taken(const std::string& base) {
   std::error_code ec;
-  return fs::exists(base, ec) || fs::exists(base + "-wal", ec) || fs::exists(base + "-shm", ec);
+  for (const std::string& name : FilesOf(base))
+    if (fs::exists(name, ec)) return true;
+  return false;
 }
 
 }  // namespace
 
 std::string SetBrokenFileAside(const std::string& path) {
-  for (const char* suffix : {"", "-wal", "-shm"}) {
+  for (const std::string& name : FilesOf(path)) {
     std::error_code ec;
-    const auto status = fs::symlink_status(path + suffix, ec);
+    const auto status = fs::symlink_status(name, ec);
     if (fs::exists(status) && !fs::is_regular_file(status))
-      throw std::runtime_error("cannot move " + path + suffix + " aside: it is not a regular file");
+      throw std::runtime_error("cannot move " + name + " aside: it is not a regular file");
   }
   const std::string stem = path + ".broken-" + LocalStamp();
   std::string aside = stem;
@@ -40,7 +54,7 @@ std::string SetBrokenFileAside(const std::string& path) {
   std::error_code ec;
   fs::rename(path, aside, ec);
   if (ec) throw std::runtime_error("cannot move broken settings file " + path + " to " + aside + ": " + ec.message());
-  for (const char* companion : {"-wal", "-shm"}) {
+  for (const char* companion : kCompanions) {
     if (!fs::exists(path + companion, ec)) continue;
     fs::rename(path + companion, aside + companion, ec);
     if (ec)

@@ -78,7 +78,7 @@ std::string ImmutableUri(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, int busyMs, Loaded* loaded,
-                                                   PrefsOpenResult* result) {
+                                                   PrefsOpenResult* result, PrefsJournal journal) {
   // SQLite took its recycling heap before main; asking links the heap into every program with a store.
   static_cast<void>(SqliteHeapInstalled());
   sqlite3* raw = nullptr;
@@ -101,15 +101,23 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, int 
   if (result->fault == PrefsFault::Foreign && loadable) db->LoadInto(loaded, result);
   if (result->fault != PrefsFault::None) return nullptr;
 
+  // A file alone has one connection, which takes its lock at the next read and keeps it.
+  if (journal == PrefsJournal::FileAlone) {
+    if (std::string e = db->Exec("PRAGMA locking_mode=EXCLUSIVE"); !e.empty()) {
+      *result = {FaultOf(sqlite3_extended_errcode(raw)), e};
+      return nullptr;
+    }
+  }
+  const std::string wanted = journal == PrefsJournal::Log ? "wal" : "persist";
   sqlite3_stmt* st = nullptr;
   std::string mode;
-  if (sqlite3_prepare_v2(raw, "PRAGMA journal_mode=WAL", -1, &st, nullptr) == SQLITE_OK &&
+  if (sqlite3_prepare_v2(raw, ("PRAGMA journal_mode=" + wanted).c_str(), -1, &st, nullptr) == SQLITE_OK &&
       sqlite3_step(st) == SQLITE_ROW)
     mode = Text(st, 0);
   sqlite3_finalize(st);
-  if (mode != "wal") {
-    *result =
-        mode.empty() ? db->Fault("switch to WAL") : PrefsOpenResult{PrefsFault::Unwritable, "cannot switch to WAL"};
+  if (mode != wanted) {
+    const std::string what = "switch to journal mode " + wanted;
+    *result = mode.empty() ? db->Fault(what) : PrefsOpenResult{PrefsFault::Unwritable, "cannot " + what};
     return nullptr;
   }
   if (std::string e = db->Exec("PRAGMA synchronous=NORMAL"); !e.empty()) {

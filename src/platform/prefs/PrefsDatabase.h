@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/PlatformTraits.h"
 #include "platform/prefs/PrefsChanges.h"
 
 struct sqlite3;
@@ -23,6 +24,25 @@ enum class PrefsFault {
   Foreign,     // a sound database holding something the game never puts there
   Unwritable,  // anything else: a full disk, a read-only file or folder, missing permissions
 };
+
+// How a commit reaches the file.
+enum class PrefsJournal {
+  // Into a write-ahead log beside the file (WAL), moved into the file at a
+  // checkpoint: a commit does not wait for the disk's syncs, and other
+  // processes may read the file meanwhile.
+  Log,
+  // Into the file itself, behind a rollback journal whose header is cleared as
+  // each commit ends (the journal file stays, so it is not made again for
+  // every commit), on one connection that keeps its lock: for files that are
+  // copied out whole between frames, so that a copy holds every commit before
+  // it with no log beside it that might have been copied at another moment.
+  FileAlone,
+};
+
+// The journal that suits this platform's files.
+inline PrefsJournal PlatformPrefsJournal() {
+  return PlatformCopiesFilesOutWhole() ? PrefsJournal::FileAlone : PrefsJournal::Log;
+}
 
 struct PrefsOpenResult {
   PrefsFault fault = PrefsFault::None;
@@ -46,7 +66,8 @@ class PrefsDatabase {
   // its settings table has the game's shape. Waits up to busyMs for another
   // connection's lock.
   static std::unique_ptr<PrefsDatabase> Open(const std::string& path, int busyMs, Loaded* loaded,
-                                             PrefsOpenResult* result);
+                                             PrefsOpenResult* result,
+                                             PrefsJournal journal = PlatformPrefsJournal());
   // Reads the rows of a file that cannot be written, changing nothing on disk.
   // Falls back to the main file alone when its log cannot be read; fileAlone
   // goes there at once, never opening the files beside it.
@@ -60,7 +81,8 @@ class PrefsDatabase {
   std::string Commit(const PrefsChanges& changes);
   // Whether the last failed Commit failed because another connection held a lock.
   bool lastFailureWasBusy() const { return lastBusy_; }
-  // Moves the log into the main file with full syncs and empties the log.
+  // Moves the log into the main file with full syncs and empties the log
+  // (with no log, syncs the file).
   std::string Checkpoint();
   // How long a statement waits for another connection's lock before it fails.
   void SetBusyTimeout(int ms);

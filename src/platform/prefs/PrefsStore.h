@@ -1,9 +1,9 @@
 #pragma once
 // The key-value settings store: int, float and text values by key, read from
 // memory. At the end of a frame that changed any, the changed keys go to the
-// store's own writer thread, which commits them in one SQLite transaction (WAL),
-// so a frame never waits on the disk unless the writer falls kMaxLagFrames
-// behind. Application pause and quit wait for the writer and sync fully.
+// store's own writer thread, which commits them in one SQLite transaction (WAL;
+// where files are copied out whole, the file alone: PrefsDatabase.h), so a
+// frame never waits on the disk unless the writer falls kMaxLagFrames behind. Application pause and quit wait for the writer and sync fully.
 //
 // What it promises: after the process dies at any moment, the file holds every
 // value exactly as it stood at the end of one frame, that frame no older than

@@ -109,9 +109,9 @@ TEST(PrefsFileTest, EmptyFileIsAFreshStore) {
   EXPECT_EQ(PrefsStore(file, log).GetInt("BallCount"), 15);
 }
 
-// The old file's log goes with it: replayed into the fresh file it would
-// bring back pages of a database that is no longer there.
-TEST(PrefsFileTest, CompanionLogMovesAsideWithTheFileAndRepeatedFailuresGetDistinctNames) {
+// The old file's log and journal go with it: replayed into the fresh file
+// they would bring back pages of a database that is no longer there.
+TEST(PrefsFileTest, CompanionFilesMoveAsideWithTheFileAndRepeatedFailuresGetDistinctNames) {
   TempDir dir;
   const std::string file = dir.File("prefs.db");
   Log log;
@@ -119,6 +119,7 @@ TEST(PrefsFileTest, CompanionLogMovesAsideWithTheFileAndRepeatedFailuresGetDisti
   for (int round = 0; round < 3; ++round) {
     WriteFileBytes(file, "broken " + std::to_string(round));
     WriteFileBytes(file + "-wal", "old log " + std::to_string(round));
+    WriteFileBytes(file + "-journal", "old journal " + std::to_string(round));
     PrefsStore store(file, log);
     asides.push_back(store.setAsidePath());
     store.SetInt("round", round);
@@ -127,6 +128,7 @@ TEST(PrefsFileTest, CompanionLogMovesAsideWithTheFileAndRepeatedFailuresGetDisti
     SCOPED_TRACE(asides[round]);
     EXPECT_EQ(ReadFileBytes(asides[round]), "broken " + std::to_string(round));
     EXPECT_EQ(ReadFileBytes(asides[round] + "-wal"), "old log " + std::to_string(round));
+    EXPECT_EQ(ReadFileBytes(asides[round] + "-journal"), "old journal " + std::to_string(round));
   }
   EXPECT_NE(asides[0], asides[1]);
   EXPECT_NE(asides[1], asides[2]);

@@ -4,4 +4,6 @@ namespace velmo::platform {
 
 bool PlatformHasThreads() { return true; }
 
+bool PlatformCopiesFilesOutWhole() { return false; }
+
 }  // namespace velmo::platform
