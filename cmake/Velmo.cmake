@@ -11,6 +11,21 @@ else()
 endif()
 option(VELMO_WERROR "Treat compiler warnings (C++ and Java) as errors" ${velmo_werror_default})
 
+# A build configured in CI compiles several files to a unit (CMake's unity
+# build): most of a file's compile time is the headers its neighbours read
+# too, and CI builds from scratch. Elsewhere files compile one by one, for
+# quick rebuilds and a compilation database that names every file. Names local
+# to a file must not repeat within its module or test folder either way.
+if(DEFINED ENV{CI})
+  set(velmo_unity_default ON)
+else()
+  set(velmo_unity_default OFF)
+endif()
+option(VELMO_UNITY_BUILD "Compile several files to a unit (CMake's unity build)" ${velmo_unity_default})
+if(VELMO_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+endif()
+
 set(VELMO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(VELMO_WERROR)
   list(APPEND VELMO_WARNINGS -Werror)
@@ -83,6 +98,8 @@ function(velmo_test name)
   target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmo_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_precompile_headers(${name} REUSE_FROM velmo_test_support)
+  # In a unity build (VELMO_UNITY_BUILD) test files compile four to a unit.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 4)
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/runner/ValueParsers.h"
+#include "platform/runner/script/ValueParsers.h"
 
 namespace velmo::platform::runner {
 namespace {

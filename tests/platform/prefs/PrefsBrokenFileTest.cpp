@@ -1,30 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace velmo::platform {
 namespace {
 
+using test::ReadFileBytes;
 using test::TempDir;
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using test::WriteFileBytes;
 
 // A real settings file of several pages, fully checkpointed and closed.
 void WriteRealStore(const std::string& path, Log& log) {
@@ -57,7 +49,7 @@ class PrefsBrokenFileTest : public ::testing::TestWithParam<BrokenCase> {
 TEST_P(PrefsBrokenFileTest, IsSetAsideIntactAndReportedAndTheStoreStartsEmpty) {
   GetParam().make(file, log);
   errors.clear();
-  const std::string bytes = ReadBytes(file);
+  const std::string bytes = ReadFileBytes(file);
 
   std::string aside;
   {
@@ -70,7 +62,7 @@ TEST_P(PrefsBrokenFileTest, IsSetAsideIntactAndReportedAndTheStoreStartsEmpty) {
     EXPECT_FALSE(store.HasKey("x"));
     store.SetInt("x", 9);
   }
-  EXPECT_TRUE(ReadBytes(aside) == bytes) << "the set-aside file differs from the broken one";
+  EXPECT_TRUE(ReadFileBytes(aside) == bytes) << "the set-aside file differs from the broken one";
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(file + " "), std::string::npos) << errors[0];
   EXPECT_NE(errors[0].find(aside), std::string::npos) << errors[0];
@@ -86,9 +78,9 @@ TEST_P(PrefsBrokenFileTest, IsSetAsideIntactAndReportedAndTheStoreStartsEmpty) {
 INSTANTIATE_TEST_SUITE_P(
     Files, PrefsBrokenFileTest,
     ::testing::Values(
-        BrokenCase{"Garbage", [](const std::string& p, Log&) { WriteBytes(p, std::string(5000, '\x5a') + "garbage"); },
+        BrokenCase{"Garbage", [](const std::string& p, Log&) { WriteFileBytes(p, std::string(5000, '\x5a') + "garbage"); },
                    "not a database"},
-        BrokenCase{"TextFile", [](const std::string& p, Log&) { WriteBytes(p, "Diamond=100\nBallCount=15\n"); },
+        BrokenCase{"TextFile", [](const std::string& p, Log&) { WriteFileBytes(p, "Diamond=100\nBallCount=15\n"); },
                    "too short"},
         BrokenCase{"TruncatedDatabase",
                    [](const std::string& p, Log& log) {
@@ -98,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "malformed"},
         BrokenCase{"DatabaseHeaderOverGarbage",
                    [](const std::string& p, Log&) {
-                     WriteBytes(p, std::string("SQLite format 3\0", 16) + std::string(4096, '\x7f'));
+                     WriteFileBytes(p, std::string("SQLite format 3\0", 16) + std::string(4096, '\x7f'));
                    },
                    "not a database"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -106,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrefsFileTest, EmptyFileIsAFreshStore) {
   TempDir dir;
   const std::string file = dir.File("prefs.db");
-  WriteBytes(file, "");
+  WriteFileBytes(file, "");
   Log log;
   {
     PrefsStore store(file, log);
@@ -125,16 +117,16 @@ TEST(PrefsFileTest, CompanionLogMovesAsideWithTheFileAndRepeatedFailuresGetDisti
   Log log;
   std::vector<std::string> asides;
   for (int round = 0; round < 3; ++round) {
-    WriteBytes(file, "broken " + std::to_string(round));
-    WriteBytes(file + "-wal", "old log " + std::to_string(round));
+    WriteFileBytes(file, "broken " + std::to_string(round));
+    WriteFileBytes(file + "-wal", "old log " + std::to_string(round));
     PrefsStore store(file, log);
     asides.push_back(store.setAsidePath());
     store.SetInt("round", round);
   }
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(asides[round]);
-    EXPECT_EQ(ReadBytes(asides[round]), "broken " + std::to_string(round));
-    EXPECT_EQ(ReadBytes(asides[round] + "-wal"), "old log " + std::to_string(round));
+    EXPECT_EQ(ReadFileBytes(asides[round]), "broken " + std::to_string(round));
+    EXPECT_EQ(ReadFileBytes(asides[round] + "-wal"), "old log " + std::to_string(round));
   }
   EXPECT_NE(asides[0], asides[1]);
   EXPECT_NE(asides[1], asides[2]);

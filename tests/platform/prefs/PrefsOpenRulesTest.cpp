@@ -10,27 +10,22 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace velmo::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadFileBytes;
 using test::TempDir;
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void Exec(const std::string& path, const char* sql) {
   sqlite3* db = nullptr;
@@ -91,7 +86,7 @@ class PrefsKeptFileTest : public PrefsOpenRulesTest, public ::testing::WithParam
 TEST_P(PrefsKeptFileTest, IsPlayedOnReadOnlyAndLeftByteForByte) {
   WriteGoodStore();
   GetParam().make(file);
-  const std::string bytes = ReadBytes(file);
+  const std::string bytes = ReadFileBytes(file);
   {
     PrefsStore store(file, log);
     EXPECT_TRUE(store.setAsidePath().empty());
@@ -104,7 +99,7 @@ TEST_P(PrefsKeptFileTest, IsPlayedOnReadOnlyAndLeftByteForByte) {
     EXPECT_EQ(store.GetInt("BestDistance"), 1130) << "the run goes on with its values in memory";
     EXPECT_FALSE(store.allSaved());
   }
-  EXPECT_TRUE(ReadBytes(file) == bytes) << "the file was changed";
+  EXPECT_TRUE(ReadFileBytes(file) == bytes) << "the file was changed";
   EXPECT_TRUE(Strangers(dir).empty());
   EXPECT_TRUE(Said(GetParam().named)) << "nothing in the log names " << GetParam().named;
 }

@@ -14,8 +14,6 @@
 namespace velmo::platform {
 namespace {
 
-constexpr int kSamples = 4;
-
 [[noreturn]] void Fail(const std::string& step) {
   char code[16];
   std::snprintf(code, sizeof code, "0x%04x", eglGetError());
@@ -55,7 +53,7 @@ OffscreenBackend::OffscreenBackend(int width, int height, Api api) : width_(widt
   context_ = context;
   if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) Fail("making the context current");
 
-  target_ = std::make_unique<MultisampleTarget>(kSamples);
+  target_ = std::make_unique<MultisampleTarget>(MultisampleTarget::kFrameSamples);
   const bool drawOk = target_->Resize(width, height);
 
   glGenRenderbuffers(1, &colorResolved_);

@@ -28,8 +28,6 @@ void ContextHints() {
   glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
 }
 
-constexpr int kSamples = 4;
-
 // Multisampling costs a software rasterizer about as much as the rest of the
 // frame (it halves the frame rate under llvmpipe), so a window one draws goes without.
 bool DrawnInSoftware() {
@@ -97,7 +95,7 @@ WindowBackend::WindowBackend(int width, int height, const char* title) {
   // The window itself is single-sampled; whether to multisample is known only
   // once its context says who draws it, and then needs no second window.
   if (!DrawnInSoftware()) {
-    target_ = std::make_unique<MultisampleTarget>(kSamples);
+    target_ = std::make_unique<MultisampleTarget>(MultisampleTarget::kFrameSamples);
     int w, h;
     glfwGetFramebufferSize(window_, &w, &h);
     if (!target_->Resize(w, h)) target_.reset();

@@ -7,6 +7,9 @@ namespace velmo::platform {
 
 class MultisampleTarget {
  public:
+  // The samples per pixel of a frame drawn multisampled (window and offscreen alike).
+  static constexpr int kFrameSamples = 4;
+
   explicit MultisampleTarget(int samples);
   ~MultisampleTarget();
   MultisampleTarget(const MultisampleTarget&) = delete;

@@ -4,7 +4,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/runner/ValueParsers.h"
+#include "platform/runner/script/ValueParsers.h"
 #include "platform/runner/script/ScriptStep.h"
 
 namespace velmo::platform::runner {

@@ -1,5 +1,5 @@
 #pragma once
-// Strict number readers for flags and script lines: the whole text must be
+// Strict number readers for script lines and flags: the whole text must be
 // the number, so "10s" or "1e400" is an error rather than a quiet 10 or inf.
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/runner/ValueParsers.h"
+#include "platform/runner/script/ValueParsers.h"
 
 #include <charconv>
 #include <cmath>
