@@ -23,10 +23,10 @@ constexpr size_t kSourcesPerPiece = 32;
 
 // The box of a collider's shape, in track coordinates.
 TrackBox BoxOf(const platform::Object& object, Vec3 localCenter, Vec3 size) {
-  const platform::Transform& t = object.transform();
-  const Vec3 half = Scale(size, t.lossyScale()) * 0.5f;
-  const platform::Quat rotation = t.rotation();
-  const Vec3 center = t.TransformPoint(localCenter);
+  const platform::Transform::WorldPose w = object.transform().World();
+  const Vec3 half = Scale(size, w.scale) * 0.5f;
+  const platform::Quat rotation = w.rotation;
+  const Vec3 center = rotation * Scale(localCenter, w.scale) + w.position;
   TrackBox box{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 offset{(corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y, (corner & 4) ? half.z : -half.z};

@@ -48,10 +48,10 @@ Rigidbody* NearestBody(Object& o) {
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 // Where Bullet holds a shape: the object's pose moved by the collider's center.
-btTransform ShapePose(const Transform& t, Vec3 offset) {
-  const Quat rotation = t.rotation();
-  return ToBt(t.position() + rotation * offset, rotation);
+btTransform ShapePose(const Transform::WorldPose& w, Vec3 offset) {
+  return ToBt(w.position + w.rotation * offset, w.rotation);
 }
+btTransform ShapePose(const Transform& t, Vec3 offset) { return ShapePose(t.World(), offset); }
 
 // Calls hook on every component of the object; a throw is logged by the guard.
 template <class Fn>
@@ -463,12 +463,13 @@ void PhysicsWorld::Push(ColliderEntry& e) {
   const uint64_t version = t.version();
   if (version == e.version) return;
   e.version = version;
-  if (Abs(t.lossyScale()) != e.scale) {
+  const Transform::WorldPose world = t.World();
+  if (Abs(world.scale) != e.scale) {
     Detach(e);
     Attach(e);
     return;
   }
-  const btTransform pose = ShapePose(t, e.offset);
+  const btTransform pose = ShapePose(world, e.offset);
   if (auto* body = btRigidBody::upcast(e.object.get())) {
     body->setCenterOfMassTransform(pose);
     body->activate(true);

@@ -35,13 +35,23 @@ Vec3 Transform::lossyScale() const {
   return p ? Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
+Transform::WorldPose Transform::World() const {
+  Transform* p = parent();
+  if (!p) return {localPosition_, localRotation_, localScale_};
+  const WorldPose up = p->World();
+  return {up.rotation * Scale(localPosition_, up.scale) + up.position, up.rotation * localRotation_,
+          Scale(up.scale, localScale_)};
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  return rotation() * Scale(local, lossyScale()) + position();
+  const WorldPose w = World();
+  return w.rotation * Scale(local, w.scale) + w.position;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  Vec3 s = lossyScale();
-  Vec3 v = rotation().Inverse() * (world - position());
+  const WorldPose w = World();
+  Vec3 s = w.scale;
+  Vec3 v = w.rotation.Inverse() * (world - w.position);
   auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
   return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }

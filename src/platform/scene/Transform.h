@@ -33,6 +33,14 @@ class Transform {
   void eulerAngles(Vec3 e) { rotation(Quat::Euler(e)); }
   Vec3 lossyScale() const;
   void SetPositionAndRotation(Vec3 p, Quat q) { position(p); rotation(q); }
+  // position(), rotation() and lossyScale() at once, worked out in one walk up
+  // the parents with the very operations they make, which would each walk them.
+  struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  WorldPose World() const;
 
   Vec3 forward() const { return rotation() * Vec3::Forward(); }
   Vec3 right() const { return rotation() * Vec3::Right(); }
@@ -67,6 +75,7 @@ class Transform {
     ++ownVersion_;
     if (watched_) NoteChanged();
   }
+
   // Enters this transform in its scene's list of moved ones, once until taken.
   void NoteChanged();
 

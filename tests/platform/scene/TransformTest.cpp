@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/scene/EngineFixture.h"
 
 namespace velmo::platform::testing {
@@ -52,6 +54,27 @@ TEST_F(TransformTest, ParentingUnderItselfOrADescendantIsRefused) {
   }
   EXPECT_EQ(grandchild.parent(), child);
   EXPECT_EQ(child->parent(), parent);
+}
+
+// The physics and the bot read a pose through World(); a last bit apart from
+// the accessors would move a collider or a lane, so they must agree exactly.
+TEST_F(TransformTest, WorldPoseIsExactlyWhatTheAccessorsSay) {
+  Object& grandchild = scene.CreateObject("Grandchild", child);
+  child->transform().localRotation(Quat::Euler({17, -33, 71}));
+  child->transform().localScale({0.7f, 1.3f, 0.9f});
+  grandchild.transform().localPosition({0.37f, -2.1f, 5.3f});
+  grandchild.transform().localRotation(Quat::Euler({-45, 12.5f, 3}));
+  grandchild.transform().localScale({1.1f, 0.6f, 2.2f});
+  for (Object* o : {parent, child, &grandchild}) {
+    SCOPED_TRACE(o->name());
+    const Transform& t = o->transform();
+    const Transform::WorldPose w = t.World();
+    const Vec3 p = t.position(), s = t.lossyScale();
+    const Quat q = t.rotation();
+    EXPECT_EQ((std::array{w.position.x, w.position.y, w.position.z}), (std::array{p.x, p.y, p.z}));
+    EXPECT_EQ((std::array{w.rotation.x, w.rotation.y, w.rotation.z, w.rotation.w}), (std::array{q.x, q.y, q.z, q.w}));
+    EXPECT_EQ((std::array{w.scale.x, w.scale.y, w.scale.z}), (std::array{s.x, s.y, s.z}));
+  }
 }
 
 TEST_F(TransformTest, VersionRisesWhenTheObjectOrAnyParentMoves) {
