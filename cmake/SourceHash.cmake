@@ -1,9 +1,12 @@
 # cmake -DROOT=<sources> -DOUT=<header> -DVERSION=<x.y.z> -P SourceHash.cmake
 # Writes the build identity header: the version and a SHA-256 over the path and
-# contents of every file the game is built from (src/, app/, hosts/, cmake/).
-# The header is rewritten only when the digest changes.
+# contents of every file the game is built from (src/, app/, hosts/, cmake/ and
+# the top CMakeLists.txt). The header is rewritten only when the digest changes.
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${ROOT}
-     ${ROOT}/src/* ${ROOT}/app/* ${ROOT}/hosts/* ${ROOT}/cmake/* ${ROOT}/CMakeLists.txt)
+     ${ROOT}/src/* ${ROOT}/app/* ${ROOT}/hosts/* ${ROOT}/cmake/*)
+# The top file alone: a recursive pattern for it would take in every
+# CMakeLists.txt below the root, build folders included.
+list(APPEND files CMakeLists.txt)
 list(SORT files)
 set(listing "")
 foreach(f IN LISTS files)

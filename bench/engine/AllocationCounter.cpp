@@ -1,8 +1,12 @@
 #include "engine/AllocationCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 // The C library's own allocator entry points; the definitions below replace
 // the public names for the whole process and count each call on the way.
@@ -19,10 +23,36 @@ namespace {
 // Relaxed counting is enough: the benchmarks read it from the thread that runs
 // the frames, and a count from another thread (OpenAL's mixer) only adds.
 uint64_t g_allocations = 0;
-inline void Count() { __atomic_add_fetch(&g_allocations, 1, __ATOMIC_RELAXED); }
+bool g_logStacks = false;
+thread_local bool t_logging = false;  // the stack being written may allocate: that one is not logged
+
+void LogStack() {
+  t_logging = true;
+  void* frames[48];
+  const int n = backtrace(frames, 48);
+  static constexpr char kMark[] = "== allocation\n";
+  (void)!write(STDERR_FILENO, kMark, sizeof kMark - 1);
+  backtrace_symbols_fd(frames, n, STDERR_FILENO);
+  t_logging = false;
+}
+
+inline void Count() {
+  __atomic_add_fetch(&g_allocations, 1, __ATOMIC_RELAXED);
+  if (g_logStacks && !t_logging) LogStack();
+}
 }  // namespace
 
 uint64_t AllocationCount() { return __atomic_load_n(&g_allocations, __ATOMIC_RELAXED); }
+
+StackLog::StackLog() {
+  if (!std::getenv("VELMO_ALLOC_STACKS")) return;
+  // The first backtrace loads the unwinder, which allocates: done before logging starts.
+  void* frame[1];
+  backtrace(frame, 1);
+  g_logStacks = true;
+}
+
+StackLog::~StackLog() { g_logStacks = false; }
 
 }  // namespace velmo::bench
 

@@ -78,15 +78,18 @@ void BM_TrackFrameAtPieceLimit(benchmark::State& state) {
   // Frames that place or remove a piece (or a gem, or an effect) are told apart
   // from the rest, where nothing is made or destroyed.
   uint64_t all = 0, quiet = 0, quietFrames = 0;
-  for (auto _ : state) {
-    const size_t objects = engine.scene().objectCount();
-    const uint64_t before = bench::AllocationCount();
-    CountedGameFrame(engine);
-    const uint64_t made = bench::AllocationCount() - before;
-    all += made;
-    if (engine.scene().objectCount() == objects) {
-      quiet += made;
-      ++quietFrames;
+  {
+    const bench::StackLog stacks;  // the frames' own allocations only
+    for (auto _ : state) {
+      const size_t objects = engine.scene().objectCount();
+      const uint64_t before = bench::AllocationCount();
+      CountedGameFrame(engine);
+      const uint64_t made = bench::AllocationCount() - before;
+      all += made;
+      if (engine.scene().objectCount() == objects) {
+        quiet += made;
+        ++quietFrames;
+      }
     }
   }
   state.counters["allocs/frame"] = static_cast<double>(all) / static_cast<double>(state.iterations());
