@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "platform/app/Engine.h"
 #include "platform/prefs/PrefsStore.h"
@@ -12,6 +10,7 @@
 #include "platform/runner/trace/RunSummary.h"
 #include "platform/runner/trace/TraceFormat.h"
 #include "platform/runner/trace/TraceWriter.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace velmo::platform::runner {
@@ -44,12 +43,7 @@ TEST(TraceFormat, ALineStartsWithFrameTimeAndKind) {
 
 class TraceFile : public ::testing::Test {
  protected:
-  std::string Read(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string Read(const fs::path& p) { return velmo::test::ReadFileBytes(p.string()); }
   velmo::test::TempDir tmp;
   fs::path dir = tmp.path();
 };

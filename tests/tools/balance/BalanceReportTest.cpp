@@ -10,17 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace velmo::test {
 namespace {
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 int Balance(const std::string& args, const std::string& log) {
   const int status = std::system((std::string(VELMO_BALANCE_BINARY) + " " + args + " >" + log + " 2>&1").c_str());
@@ -37,7 +31,7 @@ struct Sums {
 void AddTrace(Sums& sums, const std::string& path) {
   static const std::regex record(
       R"re("kind":"run","distance":(\d+),"gems":(\d+),"cash":(\d+),"time":[\d.]+,"end":"(\w+)","level":\d+,"piece":"(\w+)")re");
-  std::istringstream in(Read(path));
+  std::istringstream in(ReadFileBytes(path));
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
     if (!std::regex_search(line, m, record)) continue;
@@ -58,8 +52,8 @@ TEST(BalanceReport, TheReportsTotalsEqualTheRunRecordsOfTheSameSeeds) {
   ASSERT_EQ(Balance("--runs 2 --seeds 3..4 --max-run-seconds 20 --jobs 4 --keep " + dir.File("players") + " --out " + page,
                 dir.File("log.txt")),
             0)
-      << Read(dir.File("log.txt"));
-  const std::string html = Read(page);
+      << ReadFileBytes(dir.File("log.txt"));
+  const std::string html = ReadFileBytes(page);
   std::smatch m;
   ASSERT_TRUE(std::regex_search(html, m, std::regex(R"(<script type="application/json" id="totals">(.*?)</script>)")));
   const nlohmann::json totals = nlohmann::json::parse(m[1].str());
@@ -76,7 +70,7 @@ TEST(BalanceReport, TheReportsTotalsEqualTheRunRecordsOfTheSameSeeds) {
     for (const auto& [end, count] : sums.ends) EXPECT_EQ(t.at("ends").at(end), count) << steering << " " << end;
     EXPECT_EQ(t.at("pieces"), nlohmann::json(sums.pieces)) << steering;
   }
-  const std::string log = Read(dir.File("log.txt"));
+  const std::string log = ReadFileBytes(dir.File("log.txt"));
   for (const char* table : {"The bot's first life of each run, by level", "The bot's deaths by piece kind",
                             "where the first life ends: the first dodge", "The bot's speed by time of play"}) {
     EXPECT_NE(html.find(table), std::string::npos) << table;
@@ -101,11 +95,11 @@ TEST(BalanceReport, ABadFlagStopsWithItsNameAndTheUsage) {
   for (const Case& c : {Case{"--seeds 5..2", "--seeds"}, Case{"--runs 0", "--runs"}, Case{"--colour red", "--colour"},
                         Case{"--keep " + dir.File("kept"), "earlier report's players"}}) {
     EXPECT_EQ(Balance(c.args, dir.File("log.txt")), 2) << c.args;
-    const std::string log = Read(dir.File("log.txt"));
+    const std::string log = ReadFileBytes(dir.File("log.txt"));
     EXPECT_NE(log.find("usage: velmo balance"), std::string::npos) << log;
     EXPECT_NE(log.find(c.named), std::string::npos) << log;
   }
-  EXPECT_EQ(Read(dir.File("kept/bot-1/prefs.db")), "earlier");
+  EXPECT_EQ(ReadFileBytes(dir.File("kept/bot-1/prefs.db")), "earlier");
 }
 
 }  // namespace
