@@ -34,9 +34,9 @@ void Upload(GLenum target, const std::vector<T>& items) {
 
 const std::vector<PassDraw>& FirstFramePipelines() {
   static const std::vector<PassDraw> draws = {
-      {Pass::Sky, TextureKind::None},         {Pass::World, TextureKind::Smooth},
-      {Pass::World, TextureKind::Crisp},      {Pass::Interface, TextureKind::Coverage},
-      {Pass::InterfaceMesh, TextureKind::Smooth},
+      {Pass::Sky, TextureKind::None},           {Pass::World, TextureKind::Smooth},
+      {Pass::World, TextureKind::Crisp},        {Pass::Sprites, TextureKind::None},
+      {Pass::Interface, TextureKind::Coverage}, {Pass::InterfaceMesh, TextureKind::Smooth},
   };
   return draws;
 }
@@ -56,8 +56,12 @@ void DrawOnce(const PassDraw& draw) {
   program->Use();
   switch (draw.pass) {
     case Pass::Sky: glDrawArrays(GL_TRIANGLES, 0, 3); break;
-    case Pass::World:
-    case Pass::InterfaceMesh: {
+    case Pass::InterfaceMesh:
+      // Its depth is cleared inside a scissor first, which a driver may do by drawing.
+      glScissor(0, 0, 1, 1);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      [[fallthrough]];
+    case Pass::World: {
       Upload(GL_ARRAY_BUFFER, std::vector<Vertex>{{{0, 0, 0}, {0, 1, 0}, {0, 0}},
                                                   {{0, 1, 0}, {0, 1, 0}, {0, 1}},
                                                   {{1, 0, 0}, {0, 1, 0}, {1, 0}}});

@@ -1,7 +1,7 @@
 #pragma once
 // The pipelines a first frame draws with: each pass of the renderer with each
-// kind of texture it samples there (the start screen's sky, world and
-// interface). A driver builds a pipeline for each the first time it is drawn
+// kind of texture it samples there (the start screen's sky, world, the ball's
+// blob shadow and the interface with its ball). A driver builds a pipeline for each the first time it is drawn
 // with, and keeps what it built in its shader cache on disk; a context of its
 // own on another thread (ShaderCachePrimer) draws each once, so that the first
 // frame finds them built.
