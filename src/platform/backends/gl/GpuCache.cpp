@@ -26,29 +26,29 @@ void UploadPixels(int width, int height, const std::vector<uint8_t>& rgba) {
   }
 }
 void UploadPixels(const platform::Texture& t) { UploadPixels(t.width(), t.height(), t.pixels()); }
-}  // namespace
 
-unsigned MakeMipmappedTexture(int width, int height, const std::vector<uint8_t>& rgba, bool smooth) {
+// A new texture, left bound, with its wrapping and filters.
+GLuint NewTexture(GLint wrap, GLint minFilter, GLint magFilter) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+  return id;
+}
+}  // namespace
+
+unsigned MakeMipmappedTexture(int width, int height, const std::vector<uint8_t>& rgba, bool smooth) {
   // Bilinear from the nearest mipmap level: no shimmer, at half a trilinear lookup's cost.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+  const GLuint id = NewTexture(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST, smooth ? GL_LINEAR : GL_NEAREST);
   UploadPixels(width, height, rgba);
   return id;
 }
 
 unsigned MakeCoverageTexture(int width, int height, const uint8_t* coverage) {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const GLuint id = NewTexture(GL_CLAMP_TO_EDGE, GL_LINEAR, GL_LINEAR);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
   return id;
