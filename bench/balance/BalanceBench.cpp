@@ -24,7 +24,8 @@ const char* const kRunSeconds = Bounded("600", "5");
 void BM_BalanceThroughput(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / ("velmo-balance-bench-" + std::to_string(::getpid()));
   const std::string command = std::string(VELMO_BALANCE_BINARY) + " --runs " + std::to_string(kRuns) + " --seeds 1.." +
-                              std::to_string(kSeeds) + " --max-run-seconds " + kRunSeconds + " --out " + (dir / "report.html").string() + " >/dev/null 2>&1";
+                              std::to_string(kSeeds) + " --max-run-seconds " + kRunSeconds + " --out " +
+                              (dir / "report.html").string() + " >/dev/null 2>&1";
   double fastest = 1e9;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

@@ -56,7 +56,8 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(cons
 
 namespace {
 void CountSanitizerAllocation(const volatile void*, size_t) { velmo::bench::Count(); }
-[[maybe_unused]] const int g_hookInstalled = __sanitizer_install_malloc_and_free_hooks(&CountSanitizerAllocation, nullptr);
+[[maybe_unused]] const int g_hookInstalled =
+    __sanitizer_install_malloc_and_free_hooks(&CountSanitizerAllocation, nullptr);
 }  // namespace
 
 #else
