@@ -20,15 +20,18 @@ namespace {
 // A stand-in for one Google Benchmark binary: it lists its benchmarks, and
 // runs the ones its filter selects by writing their report (each "NAME=US",
 // its time per iteration in microseconds) and ending with `status`. `error`
-// names a benchmark that reports an error, as SkipWithError does.
+// names a benchmark that reports an error, as SkipWithError does; one that
+// `crashes` ends at once, whatever it is asked.
 struct Stand {
   std::string name;
   std::vector<std::string> benchmarks;
   int status = 0;
   std::string error;
+  bool crashes = false;
 };
 
 constexpr const char* kStandScript = R"sh(
+[ -z "$CRASH" ] || { echo "Segmentation fault" >&2; exit 139; }
 filter=. out= list=0
 for arg; do
   case $arg in
@@ -68,7 +71,7 @@ class StandBuild {
       for (const std::string& b : s.benchmarks) benchmarks += b + " ";
       const std::string file = dir_.File("bench/" + s.name);
       WriteFileBytes(file, "#!/usr/bin/env bash\nBENCHMARKS='" + benchmarks + "'\nSTATUS=" + std::to_string(s.status) +
-                               "\nERROR='" + s.error + "'" + kStandScript);
+                               "\nERROR='" + s.error + "'\nCRASH=" + (s.crashes ? "1" : "") + kStandScript);
       fs::permissions(file, fs::perms::owner_all);
     }
   }
@@ -107,6 +110,8 @@ TEST(BenchScript, StartsWhatItsFilterSelectsAndEndsWithTheStatusOfWhatRan) {
   failing.status = 1;
   Stand erring = a;
   erring.error = "BM_Beta";
+  Stand crashing = a;
+  crashing.crashes = true;
   const std::vector<Case> cases = {
       {"every binary runs", {a, b}, "", 0, {"== a_bench", "== b_bench", "| figure | value | aim | command |"},
        {"a_bench", "b_bench"}, {}},
@@ -114,6 +119,8 @@ TEST(BenchScript, StartsWhatItsFilterSelectsAndEndsWithTheStatusOfWhatRan) {
        {}},
       {"a benchmark that reports an error", {erring, b}, "", 1, {"BM_Beta failed: messages were lost", "| figure |"},
        {"a_bench", "b_bench"}, {}},
+      {"a binary that does not start", {crashing, b}, "", 1, {"a_bench does not start", "Segmentation fault"},
+       {"b_bench"}, {}},
       {"a filter one binary matches", {a, b}, "Gamma", 0, {"== b_bench"}, {"b_bench"}, {"a_bench"}},
       {"a filter nothing matches", {a, b}, "Delta", 2, {"no benchmark matches 'Delta'"}, {}, {"a_bench", "b_bench"}},
       {"one binary", {a, b}, "--binary a_bench", 0, {"== a_bench"}, {"a_bench"}, {"b_bench"}},
