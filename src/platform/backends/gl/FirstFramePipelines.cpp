@@ -33,10 +33,11 @@ void Upload(GLenum target, const std::vector<T>& items) {
 }  // namespace
 
 const std::vector<PassDraw>& FirstFramePipelines() {
+  // The longest to build first, so that they get their contexts first.
   static const std::vector<PassDraw> draws = {
-      {Pass::Sky, TextureKind::None},           {Pass::World, TextureKind::Smooth},
-      {Pass::World, TextureKind::Crisp},        {Pass::Sprites, TextureKind::None},
-      {Pass::Interface, TextureKind::Coverage}, {Pass::InterfaceMesh, TextureKind::Smooth},
+      {Pass::InterfaceMesh, TextureKind::Smooth}, {Pass::World, TextureKind::Smooth},
+      {Pass::World, TextureKind::Crisp},          {Pass::Sky, TextureKind::None},
+      {Pass::Sprites, TextureKind::None},         {Pass::Interface, TextureKind::Coverage},
   };
   return draws;
 }
