@@ -16,6 +16,7 @@ namespace {
 
 using platform::Vec3;
 
+// Room for every part of the live pieces, so a look allocates nothing.
 constexpr size_t kMostParts = 1024;
 // More than any piece has objects, so a slot's list, taken by one piece after
 // another, is sized once.
@@ -64,8 +65,6 @@ bool KindOf(const platform::Object& o, TrackView::Kind& kind) {
 TrackView::TrackView() {
   parts_.reserve(kMostParts);
   pieces_.reserve(32);
-  for (Bin& bin : bins_)
-    for (auto& kind : bin) kind.reserve(16);
 }
 
 TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
@@ -125,8 +124,6 @@ void TrackView::Read(Piece& piece, platform::Object& object, bool moving, const 
 
 void TrackView::Look(float fromAlong, double now) {
   parts_.clear();
-  for (Bin& bin : bins_)
-    for (auto& kind : bin) kind.clear();
   fromAlong_ = fromAlong;
   HandleSpawnAndSpeed* spawner = HandleSpawnAndSpeed::Instance();
   if (!spawner) return;
@@ -140,42 +137,37 @@ void TrackView::Look(float fromAlong, double now) {
 }
 
 void TrackView::Add(Source& s, double now) {
+  // A box that does not move is tested against the view before its object is looked up.
+  if (!s.moves && (s.box.max.along < fromAlong_ || s.box.min.along > ViewEnd())) return;
   platform::Object* object = s.object.get();
-  if (!object || !object->activeInHierarchy() || parts_.size() == parts_.capacity()) return;
-  Part part{s.box, {}};
-  if (s.moves) {
-    part.box = BoxOf(*object, s.center, s.size);
-    const TrackCoords center = Center(part.box);
-    if (s.lastSeen >= 0 && now > s.lastSeen) {
-      const float dt = static_cast<float>(now - s.lastSeen);
-      part.velocity = {(center.across - s.lastCenter.across) / dt, (center.along - s.lastCenter.along) / dt,
-                       (center.height - s.lastCenter.height) / dt};
-    }
-    s.lastCenter = center;
-    s.lastSeen = now;
-    if (const platform::Transform* gate = object->transform().parent(); s.parting && gate) {
-      part.box = Shifted(part.box, ToTrack(gate->TransformPoint(s.openLocal) - object->transform().position()));
-      part.velocity = {};
-    }
+  if (!object || !object->activeInHierarchy()) return;
+  if (s.moves)
+    AddMoving(s, *object, now);
+  else
+    parts_.push_back({s.box, {}, s.kind, false, 0, kBins - 1});
+}
+
+void TrackView::AddMoving(Source& s, platform::Object& object, double now) {
+  Part part{BoxOf(object, s.center, s.size), {}, s.kind, true, 0, 0};
+  const TrackCoords center = Center(part.box);
+  if (s.lastSeen >= 0 && now > s.lastSeen) {
+    const float dt = static_cast<float>(now - s.lastSeen);
+    part.velocity = {(center.across - s.lastCenter.across) / dt, (center.along - s.lastCenter.along) / dt,
+                     (center.height - s.lastCenter.height) / dt};
+  }
+  s.lastCenter = center;
+  s.lastSeen = now;
+  if (const platform::Transform* gate = object.transform().parent(); s.parting && gate) {
+    part.box = Shifted(part.box, ToTrack(gate->TransformPoint(s.openLocal) - object.transform().position()));
+    part.velocity = {};
   }
   if (part.box.max.along < fromAlong_ || part.box.min.along > ViewEnd()) return;
-  parts_.push_back(part);
-  File(parts_.back(), s.kind);
-}
-
-void TrackView::File(const Part& part, Kind kind) {
-  // Moving boxes are filed a little wider: the planner looks for them a moment ahead.
+  // A box seen moving may be a little further along by the time it matters.
   const float spread = part.velocity.along != 0 || part.velocity.across != 0 ? 1.5f : 1.0f;
-  const int first = std::max(0, static_cast<int>(std::floor((part.box.min.along - spread - fromAlong_) / kBinLength)));
-  const int last =
+  part.firstBin = std::max(0, static_cast<int>(std::floor((part.box.min.along - spread - fromAlong_) / kBinLength)));
+  part.lastBin =
       std::min(kBins - 1, static_cast<int>(std::floor((part.box.max.along + spread - fromAlong_) / kBinLength)));
-  for (int b = first; b <= last; ++b) bins_[static_cast<size_t>(b)][static_cast<size_t>(kind)].push_back(&part);
-}
-
-const TrackView::Bin& TrackView::Near(float along) const {
-  const int b = static_cast<int>(std::floor((along - fromAlong_) / kBinLength));
-  if (b < 0 || b >= kBins) return none_;
-  return bins_[static_cast<size_t>(b)];
+  parts_.push_back(part);
 }
 
 }  // namespace velmo::bot

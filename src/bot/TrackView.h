@@ -3,11 +3,14 @@
 // surfaces, the fatal boxes (moving ones with their speed, parting gates at
 // their open positions), the fall volumes, launch pads, gems and the run's
 // cash box when one is shown, as boxes in
-// track coordinates, filed by kind and by stretch of track so a look up is a
-// few boxes. Pieces do not move once placed, so each is read once; only the
-// boxes that move are measured again at each look.
+// track coordinates with their kind. Pieces do not move once placed, so each
+// is read once; only the boxes that move are measured again at each look.
+//
+// A moving box is only looked for near where it is now: the bins of track
+// (kBinLength long, counted from the look's start) it may reach come with it.
+// A box that does not move needs none: its own extent bounds it.
 
-#include <array>
+#include <cmath>
 #include <vector>
 
 #include "bot/TrackFrame.h"
@@ -27,14 +30,17 @@ class TrackView {
   struct Part {
     TrackBox box;
     TrackCoords velocity;  // per second, from the last look
+    Kind kind;
+    bool moves;
+    int firstBin, lastBin;  // for one that moves: the bins it may reach
   };
 
   TrackView();
   // Reads every piece under the spawner between `fromAlong` and `fromAlong` + kBins.
   void Look(float fromAlong, double now);
-  // Per kind, the parts that may reach the stretch of track holding `along`.
-  using Bin = std::array<std::vector<const Part*>, kKinds>;
-  const Bin& Near(float along) const;
+  const std::vector<Part>& parts() const { return parts_; }
+  // The bin of the last look that holds `along`; one outside [0, kBins) holds nothing.
+  int BinOf(float along) const { return static_cast<int>(std::floor((along - fromAlong_) / kBinLength)); }
 
  private:
   // One collider of a piece, as read when the piece first came into view.
@@ -60,13 +66,11 @@ class TrackView {
   Piece& PieceFor(platform::Object& root);
   void Read(Piece& piece, platform::Object& object, bool moving, const platform::Object* gate);
   void Add(Source& source, double now);
-  void File(const Part& part, Kind kind);
+  void AddMoving(Source& source, platform::Object& object, double now);
   float ViewEnd() const { return fromAlong_ + kBins * kBinLength; }
 
   std::vector<Piece> pieces_;
   std::vector<Part> parts_;
-  std::array<Bin, kBins> bins_;
-  Bin none_;
   float fromAlong_ = 0;
 };
 
