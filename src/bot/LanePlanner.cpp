@@ -10,8 +10,6 @@ namespace {
 constexpr float kSampleStep = 0.75f;
 constexpr float kFlightAlong = 19;     // a launch pad carries the ball this far
 constexpr float kJumpSeconds = 0.25f;  // a gap crossed in this time is no fall
-constexpr float kHazardMargin = 0.3f;  // clearance beyond the ball's radius
-constexpr float kHazardReach = LanePlanner::kBallRadius + kHazardMargin;
 // Cuts at the longest horizon, and room for the spans of one cut.
 constexpr size_t kMostCuts = static_cast<size_t>(LanePlanner::kMaxHorizon / kSampleStep) + 1;
 constexpr size_t kSpansPerCut = 32;
@@ -19,57 +17,34 @@ constexpr size_t kSpansPerCut = 32;
 using Kind = TrackView::Kind;
 constexpr int kHazard = static_cast<int>(Kind::Hazard);
 
-// How far beyond its box a part of each kind counts; a negative margin asks
-// for that much of the box under the ball.
-constexpr float MarginOf(Kind kind) {
-  switch (kind) {
-    case Kind::Ground: return -0.15f;
-    case Kind::Gem: return 0.4f;
-    default: return 0;
-  }
-}
-
 float SpeedOf(const BallState& ball) { return std::max(ball.speedAlong, 3.0f); }
 
-// Where a part counts at a cut `seconds` ahead, both ends included: a fatal
-// box where it will be when the ball gets there, with the ball's clearance;
-// any other with its kind's margin.
+// Where a part counts at a cut `seconds` ahead, ends included: a fatal box
+// where it will be when the ball gets there; any part with its kind's margin.
 struct Reach {
   float alo, ahi, xlo, xhi;
 };
 Reach ReachOf(const TrackView::Part& p, float seconds) {
+  const float margin = TrackView::MarginOf(p.kind);
   if (p.kind == Kind::Hazard) {
     const float da = p.velocity.across * seconds, ds = p.velocity.along * seconds;
-    return {p.box.min.along + ds - kHazardReach, p.box.max.along + ds + kHazardReach,
-            p.box.min.across + da - kHazardReach, p.box.max.across + da + kHazardReach};
+    return {p.box.min.along + ds - margin, p.box.max.along + ds + margin, p.box.min.across + da - margin,
+            p.box.max.across + da + margin};
   }
-  const float margin = MarginOf(p.kind);
   return {p.box.min.along - margin, p.box.max.along + margin, p.box.min.across - margin, p.box.max.across + margin};
 }
 
-// The first of `count` growing keys, about `step` apart, for which `passes` holds; `count` if none.
-template <class Key, class Passes>
-size_t FirstPassing(size_t count, Key key, float step, float value, Passes passes) {
+// The first of `count` growing keys, about `step` apart, at or beyond `value`; `count` if none.
+template <class Key>
+size_t FirstFrom(size_t count, Key key, float step, float value) {
   if (count == 0) return 0;
   // A guess from the spacing, then a step or two to the exact place.
   const float guess = (value - key(0)) * (1 / step);
   const int last = static_cast<int>(count);
   size_t i = guess > 0 ? static_cast<size_t>(guess < static_cast<float>(last) ? static_cast<int>(guess) : last) : 0;
-  while (i > 0 && passes(key(i - 1), value)) --i;
-  while (i < count && !passes(key(i), value)) ++i;
+  while (i > 0 && key(i - 1) >= value) --i;
+  while (i < count && !(key(i) >= value)) ++i;
   return i;
-}
-constexpr auto kAtOrBeyond = [](float key, float value) { return key >= value; };
-constexpr auto kBeyond = [](float key, float value) { return key > value; };
-
-// The lanes whose x lies in [lo, hi].
-uint32_t LanesIn(float lo, float hi) {
-  if (!(lo <= hi)) return 0;
-  constexpr auto lane = [](size_t i) { return LanePlanner::Lane(static_cast<int>(i)); };
-  constexpr size_t kLanes = LanePlanner::kLanes;
-  const size_t first = FirstPassing(kLanes, lane, LanePlanner::kLaneStep, lo, kAtOrBeyond);
-  const size_t end = FirstPassing(kLanes, lane, LanePlanner::kLaneStep, hi, kBeyond);
-  return first < end ? ((1u << end) - 1) & ~((1u << first) - 1) : 0;
 }
 
 }  // namespace
@@ -85,11 +60,7 @@ float LanePlanner::Horizon(float speedAlong) {
 }
 
 size_t LanePlanner::FirstCutFrom(float along) const {
-  return FirstPassing(cuts_.size(), [this](size_t i) { return cuts_[i].along; }, kSampleStep, along, kAtOrBeyond);
-}
-
-size_t LanePlanner::FirstCutBeyond(float along) const {
-  return FirstPassing(cuts_.size(), [this](size_t i) { return cuts_[i].along; }, kSampleStep, along, kBeyond);
+  return FirstFrom(cuts_.size(), [this](size_t i) { return cuts_[i].along; }, kSampleStep, along);
 }
 
 void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
@@ -110,10 +81,9 @@ void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
   const float x0 = ball.position.across;
   slideCuts_ = 0;
   for (int l = 0; l < kLanes; ++l) {
-    const float reach = speed * (0.2f + 0.06f * std::fabs(Lane(l) - x0));
+    const float reach = speed * (0.2f + 0.06f * std::fabs(LaneX(l) - x0));
     slideReach_[static_cast<size_t>(l)] = reach;
-    const size_t end = FirstPassing(
-        cuts_.size(), [this](size_t i) { return cuts_[i].ahead; }, kSampleStep, reach, kAtOrBeyond);
+    const size_t end = FirstFrom(cuts_.size(), [this](size_t i) { return cuts_[i].ahead; }, kSampleStep, reach);
     if (end < cuts_.size()) cuts_[end].slideEnds |= 1u << l;
     slideCuts_ = std::max(slideCuts_, end);
   }
@@ -127,20 +97,20 @@ void LanePlanner::FileAt(size_t cut, int kind, float lo, float hi) {
 }
 
 void LanePlanner::File(const TrackView::Part& part) {
-  if (part.moves) {
+  if (part.moves)
     FileMoving(part);
-    return;
-  }
-  const Reach r = ReachOf(part, 0);
-  if (!(r.alo <= r.ahi) || !(r.xlo <= r.xhi)) return;
-  const size_t from = std::max(firstSeen_, FirstCutFrom(r.alo));
-  const size_t to = std::min(endSeen_, FirstCutBeyond(r.ahi));
-  if (from >= to) return;
-  const uint32_t lanes = LanesIn(r.xlo, r.xhi);
+  else
+    FileFixed(part);
+}
+
+void LanePlanner::FileFixed(const TrackView::Part& part) {
+  if (!(part.fromAlong <= part.toAlong) || !(part.fromAcross <= part.toAcross)) return;
   const auto kind = static_cast<size_t>(part.kind);
-  for (size_t i = from; i < to; ++i) cuts_[i].held[kind] |= lanes;
-  for (size_t i = from; i < std::min(to, slideCuts_); ++i)
-    slideSpans_[i].push_back({r.xlo, r.xhi, static_cast<int>(kind)});
+  for (size_t i = std::max(firstSeen_, FirstCutFrom(part.fromAlong)); i < endSeen_ && cuts_[i].along <= part.toAlong;
+       ++i) {
+    cuts_[i].held[kind] |= part.lanes;
+    if (i < slideCuts_) slideSpans_[i].push_back({part.fromAcross, part.toAcross, static_cast<int>(kind)});
+  }
 }
 
 void LanePlanner::FileMoving(const TrackView::Part& part) {
@@ -153,27 +123,34 @@ void LanePlanner::FileMoving(const TrackView::Part& part) {
   }
 }
 
-uint32_t LanePlanner::KindsAt(size_t cut, float across) const {
-  uint32_t kinds = 0;
-  for (const Span& s : slideSpans_[cut])
-    if (across >= s.lo && across <= s.hi) kinds |= 1u << s.kind;
-  return kinds;
-}
-
 void LanePlanner::Walk(const BallState& ball) {
   constexpr auto at = [](Kind kind) { return static_cast<size_t>(kind); };
   const float x0 = ball.position.across;
   const float jumpable = SpeedOf(ball) * kJumpSeconds;
+  const size_t count = cuts_.size();
   scores_.fill({});
-  std::array<float, kLanes> flightUntil, gapStart;
-  flightUntil.fill(-1);
-  gapStart.fill(-1);
-  constexpr Lanes kEvery = (1u << kLanes) - 1;
-  // flying: the lanes whose flightUntil may still lie ahead; gapped: those whose gapStart is set.
-  Lanes alive = kEvery, sliding = kEvery, flying = kEvery, gapped = 0;
   const auto each = [](Lanes lanes, auto&& f) {
     for (; lanes; lanes &= lanes - 1) f(static_cast<size_t>(std::countr_zero(lanes)));
   };
+  // A lane in flight lands at the first cut at or beyond where its flight
+  // ends; every lane starts as if its last flight ended at -1.
+  std::array<Lanes, kMostCuts + 1> lands{};
+  std::array<size_t, kLanes> landsAt;
+  Lanes flying = 0;
+  const auto fly = [&](Lanes lanes, size_t cut, float until) {
+    each(lanes & flying, [&](size_t l) { lands[landsAt[l]] &= ~(1u << l); });
+    flying &= ~lanes;
+    if (!(cuts_[cut].along < until)) return;
+    const size_t at = FirstCutFrom(until);  // beyond `cut`
+    each(lanes, [&](size_t l) { landsAt[l] = at; });
+    lands[at] |= lanes;
+    flying |= lanes;
+  };
+  if (count > 0) fly(kEveryLane, 0, -1);
+  // gapped: the lanes whose gapStart is set.
+  std::array<float, kLanes> gapStart;
+  gapStart.fill(-1);
+  Lanes alive = kEveryLane, sliding = kEveryLane, gapped = 0;
   // The lanes end at `cut`: clear up to the cut before it.
   const auto end = [&](Lanes lanes, size_t cut) {
     const float clear = cut > 0 ? cuts_[cut - 1].ahead : 0;
@@ -181,34 +158,26 @@ void LanePlanner::Walk(const BallState& ball) {
     alive &= ~lanes;
   };
   size_t i = 0;
-  for (; i < cuts_.size() && alive; ++i) {
+  for (; i < count && alive; ++i) {
     const Cut& cut = cuts_[i];
     std::array<Lanes, TrackView::kKinds> held = cut.held;
     sliding &= ~cut.slideEnds;
+    flying &= ~lands[i];
     // A lane still sliding over is where its slide has got to, not at its own x.
-    const Lanes slid = alive & sliding;
-    if (slid) {
+    if (const Lanes slid = alive & sliding) {
+      const std::vector<Span>& spans = slideSpans_[i];
       std::array<Lanes, TrackView::kKinds> slidHeld{};
       each(slid, [&](size_t l) {
-        const float lane = Lane(static_cast<int>(l));
-        const uint32_t kinds = KindsAt(i, x0 + (lane - x0) * (cut.ahead / slideReach_[l]));
-        each(kinds, [&](size_t k) { slidHeld[k] |= 1u << l; });
+        const float lane = LaneX(static_cast<int>(l));
+        const float across = x0 + (lane - x0) * (cut.ahead / slideReach_[l]);
+        for (const Span& span : spans)
+          if (across >= span.lo && across <= span.hi) slidHeld[static_cast<size_t>(span.kind)] |= 1u << l;
       });
       for (size_t k = 0; k < held.size(); ++k) held[k] = (held[k] & ~slid) | slidHeld[k];
     }
     end(alive & held[kHazard], i);
-    each(alive & held[at(Kind::Launch)], [&](size_t l) {
-      flightUntil[l] = cut.along + kFlightAlong;
-      flying |= 1u << l;
-    });
-    Lanes inFlight = 0;
-    each(alive & flying, [&](size_t l) {
-      if (cut.along < flightUntil[l])
-        inFlight |= 1u << l;
-      else
-        flying &= ~(1u << l);
-    });
-    const Lanes ground = alive & (inFlight | held[at(Kind::Ground)] | ~held[at(Kind::Void)]);
+    if (const Lanes launched = alive & held[at(Kind::Launch)]) fly(launched, i, cut.along + kFlightAlong);
+    const Lanes ground = alive & (flying | held[at(Kind::Ground)] | ~held[at(Kind::Void)]);
     each(ground & gapped, [&](size_t l) { gapStart[l] = -1; });
     gapped &= ~ground;
     Lanes fell = 0;
@@ -226,7 +195,7 @@ void LanePlanner::Walk(const BallState& ball) {
 
 const LanePlanner::Scores& LanePlanner::ScoreLanes(const TrackView& view, const BallState& ball) {
   CutTrack(view, ball);
-  for (const TrackView::Part& part : view.parts()) File(part);
+  for (const TrackView::Part* part : view.parts()) File(*part);
   Walk(ball);
   return scores_;
 }
@@ -236,7 +205,7 @@ float LanePlanner::Choose(const TrackView& view, const BallState& ball, float cu
   float best = currentAim;
   float bestValue = -1e9f;
   for (int i = 0; i < kLanes; ++i) {
-    const float lane = Lane(i);
+    const float lane = LaneX(i);
     const LaneScore& s = scores[static_cast<size_t>(i)];
     // The box is worth more than any row of gems, never more than a few units of clear track.
     const float value = s.clear * 10 + (s.cashBox ? 30.0f : 0.0f) + static_cast<float>(std::min(s.gems, 6)) * 2 -

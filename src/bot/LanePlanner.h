@@ -28,11 +28,6 @@ struct BallState {
 
 class LanePlanner {
  public:
-  static constexpr float kLaneMin = -4;
-  static constexpr float kLaneMax = 4;
-  static constexpr float kLaneStep = 0.5f;
-  static constexpr int kLanes = 17;
-  static constexpr float kBallRadius = 0.5f;
   // The view holds boxes from just behind the ball to this far ahead, with room to spare.
   static constexpr float kMaxHorizon = 30;
 
@@ -46,14 +41,11 @@ class LanePlanner {
   LanePlanner();
   // How far ahead a look reaches at this speed.
   static float Horizon(float speedAlong);
-  // The x of lane `i`, from kLaneMin in steps of kLaneStep.
-  static constexpr float Lane(int i) { return kLaneMin + kLaneStep * static_cast<float>(i); }
-  // How every lane fares on the track ahead.
+  // How every lane fares on the track ahead, lane i at LaneX(i).
   const Scores& ScoreLanes(const TrackView& view, const BallState& ball);
   float Choose(const TrackView& view, const BallState& ball, float currentAim);
 
  private:
-  using Lanes = uint32_t;  // a set of lanes, lane i as bit i
   // A part's stretch of x at one cut, both ends included.
   struct Span {
     float lo, hi;
@@ -69,13 +61,11 @@ class LanePlanner {
 
   void CutTrack(const TrackView& view, const BallState& ball);
   void File(const TrackView::Part& part);
+  void FileFixed(const TrackView::Part& part);
   void FileMoving(const TrackView::Part& part);
   void FileAt(size_t cut, int kind, float lo, float hi);
-  // The first cut at or beyond `along`, and the first beyond it.
+  // The first cut at or beyond `along`.
   size_t FirstCutFrom(float along) const;
-  size_t FirstCutBeyond(float along) const;
-  // The kinds (bit per kind) of the parts at `cut` that hold `across`.
-  uint32_t KindsAt(size_t cut, float across) const;
   void Walk(const BallState& ball);
 
   std::vector<Cut> cuts_;

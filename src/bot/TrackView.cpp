@@ -48,6 +48,17 @@ TrackBox Shifted(TrackBox b, TrackCoords d) {
   return b;
 }
 
+// A part that does not move: its box, where it counts and the lanes there.
+void Fix(TrackView::Part& part, const TrackBox& box) {
+  const float margin = TrackView::MarginOf(part.kind);
+  part.box = box;
+  part.fromAlong = box.min.along - margin;
+  part.toAlong = box.max.along + margin;
+  part.fromAcross = box.min.across - margin;
+  part.toAcross = box.max.across + margin;
+  part.lanes = LanesIn(part.fromAcross, part.toAcross);
+}
+
 bool KindOf(const platform::Object& o, TrackView::Kind& kind) {
   const std::string& tag = o.tag();
   if (tag == names::kPath) kind = TrackView::Kind::Ground;
@@ -85,8 +96,8 @@ TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
   slot->fixedTo = -1e9f;
   for (const Source& s : slot->sources)
     if (!s.moves) {
-      slot->fixedFrom = std::min(slot->fixedFrom, s.box.min.along);
-      slot->fixedTo = std::max(slot->fixedTo, s.box.max.along);
+      slot->fixedFrom = std::min(slot->fixedFrom, s.part.box.min.along);
+      slot->fixedTo = std::max(slot->fixedTo, s.part.box.max.along);
     }
   return *slot;
 }
@@ -115,7 +126,8 @@ void TrackView::Read(Piece& piece, platform::Object& object, bool moving, const 
         s.parting = trap.boxLeft.get() == &object || trap.boxRight.get() == &object;
         s.openLocal = trap.boxLeft.get() == &object ? trap.localLeftPos : trap.localRightPos;
       }
-      if (!s.moves) s.box = BoxOf(object, s.center, s.size);
+      s.part = {{}, {}, kind, s.moves};
+      if (!s.moves) Fix(s.part, BoxOf(object, s.center, s.size));
       piece.sources.push_back(s);
     }
   }
@@ -138,17 +150,21 @@ void TrackView::Look(float fromAlong, double now) {
 
 void TrackView::Add(Source& s, double now) {
   // A box that does not move is tested against the view before its object is looked up.
-  if (!s.moves && (s.box.max.along < fromAlong_ || s.box.min.along > ViewEnd())) return;
+  const TrackBox& box = s.part.box;
+  if (!s.moves && (box.max.along < fromAlong_ || box.min.along > ViewEnd())) return;
   platform::Object* object = s.object.get();
   if (!object || !object->activeInHierarchy()) return;
-  if (s.moves)
+  if (s.moves) {
     AddMoving(s, *object, now);
-  else
-    parts_.push_back({s.box, {}, s.kind, false, 0, kBins - 1});
+    return;
+  }
+  parts_.push_back(&s.part);
 }
 
 void TrackView::AddMoving(Source& s, platform::Object& object, double now) {
-  Part part{BoxOf(object, s.center, s.size), {}, s.kind, true, 0, 0};
+  Part& part = s.part;
+  part.box = BoxOf(object, s.center, s.size);
+  part.velocity = {};
   const TrackCoords center = Center(part.box);
   if (s.lastSeen >= 0 && now > s.lastSeen) {
     const float dt = static_cast<float>(now - s.lastSeen);
@@ -164,10 +180,9 @@ void TrackView::AddMoving(Source& s, platform::Object& object, double now) {
   if (part.box.max.along < fromAlong_ || part.box.min.along > ViewEnd()) return;
   // A box seen moving may be a little further along by the time it matters.
   const float spread = part.velocity.along != 0 || part.velocity.across != 0 ? 1.5f : 1.0f;
-  part.firstBin = std::max(0, static_cast<int>(std::floor((part.box.min.along - spread - fromAlong_) / kBinLength)));
-  part.lastBin =
-      std::min(kBins - 1, static_cast<int>(std::floor((part.box.max.along + spread - fromAlong_) / kBinLength)));
-  parts_.push_back(part);
+  part.firstBin = std::max(0, Floor((part.box.min.along - spread - fromAlong_) / kBinLength));
+  part.lastBin = std::min(kBins - 1, Floor((part.box.max.along + spread - fromAlong_) / kBinLength));
+  parts_.push_back(&part);
 }
 
 }  // namespace velmo::bot

@@ -33,8 +33,8 @@ LanePlanner::Scores Reference(const TrackView& view, const bot::BallState& ball)
   const float horizon = LanePlanner::Horizon(ball.speedAlong);
   const float x0 = ball.position.across;
   LanePlanner::Scores scores;
-  for (int l = 0; l < LanePlanner::kLanes; ++l) {
-    const float lane = LanePlanner::Lane(l);
+  for (int l = 0; l < bot::kLanes; ++l) {
+    const float lane = bot::LaneX(l);
     const float reach = speed * (0.2f + 0.06f * std::fabs(lane - x0));
     LanePlanner::LaneScore& s = scores[static_cast<size_t>(l)];
     float flightUntil = -1, gapStart = -1;
@@ -44,11 +44,12 @@ LanePlanner::Scores Reference(const TrackView& view, const bot::BallState& ball)
       const int bin = view.BinOf(along);
       const auto holds = [&](Kind kind) {
         if (bin < 0 || bin >= TrackView::kBins) return false;
-        for (const TrackView::Part& p : view.parts()) {
+        for (const TrackView::Part* part : view.parts()) {
+          const TrackView::Part& p = *part;
           if (p.kind != kind || (p.moves && (bin < p.firstBin || bin > p.lastBin))) continue;
           float margin = kind == Kind::Ground ? -0.15f : kind == Kind::Gem ? 0.4f : 0.0f, ds = 0, da = 0;
           if (kind == Kind::Hazard) {
-            margin = LanePlanner::kBallRadius + 0.3f;
+            margin = 0.5f + 0.3f;  // the ball's radius and a clearance
             ds = p.velocity.along * seconds;
             da = p.velocity.across * seconds;
           }
@@ -100,8 +101,8 @@ class LaneScoresTest : public TrackFixture {
     LanePlanner planner;
     const LanePlanner::Scores scores = planner.ScoreLanes(view_, ball);
     const LanePlanner::Scores expected = Reference(view_, ball);
-    for (int l = 0; l < LanePlanner::kLanes; ++l) {
-      SCOPED_TRACE("lane " + std::to_string(LanePlanner::Lane(l)));
+    for (int l = 0; l < bot::kLanes; ++l) {
+      SCOPED_TRACE("lane " + std::to_string(bot::LaneX(l)));
       const auto& got = scores[static_cast<size_t>(l)];
       const auto& want = expected[static_cast<size_t>(l)];
       EXPECT_EQ(got.clear, want.clear);
@@ -118,7 +119,7 @@ class LaneScoresTest : public TrackFixture {
 };
 
 const LanePlanner::LaneScore& At(const LanePlanner::Scores& scores, float lane) {
-  return scores[static_cast<size_t>(std::lround((lane - LanePlanner::kLaneMin) / LanePlanner::kLaneStep))];
+  return scores[static_cast<size_t>(std::lround((lane - bot::kLaneMin) / bot::kLaneStep))];
 }
 
 TEST_F(LaneScoresTest, HandMadeStretchesScoreAsTheRulesRead) {
@@ -235,7 +236,7 @@ TEST_F(LaneScoresTest, RandomTracksScoreAsTheRulesRead) {
     view_.Look(-2, engine().clock().time());
     Frames(2);
     for (int ball = 0; ball < 4; ++ball) {
-      Check({{uniform(-4.5f, 4.5f), uniform(-1, 8), 0}, uniform(0, 30), 0}, LanePlanner::Lane(static_cast<int>(random() % 17)));
+      Check({{uniform(-4.5f, 4.5f), uniform(-1, 8), 0}, uniform(0, 30), 0}, bot::LaneX(static_cast<int>(random() % 17)));
       Frames(1);
     }
     Clear();
