@@ -34,17 +34,23 @@ Reach ReachOf(const TrackView::Part& p, float seconds) {
   return {p.box.min.along - margin, p.box.max.along + margin, p.box.min.across - margin, p.box.max.across + margin};
 }
 
-// The first of `count` growing keys, about `step` apart, at or beyond `value`; `count` if none.
+// The first of `count` growing keys at or beyond `value` (`count` if none), stepping there from `i`.
+template <class Key>
+size_t StepTo(size_t count, Key key, float value, size_t i) {
+  while (i > 0 && key(i - 1) >= value) --i;
+  while (i < count && !(key(i) >= value)) ++i;
+  return i;
+}
+
+// The same, for keys about `step` apart.
 template <class Key>
 size_t FirstFrom(size_t count, Key key, float step, float value) {
   if (count == 0) return 0;
   // A guess from the spacing, then a step or two to the exact place.
   const float guess = (value - key(0)) * (1 / step);
   const int last = static_cast<int>(count);
-  size_t i = guess > 0 ? static_cast<size_t>(guess < static_cast<float>(last) ? static_cast<int>(guess) : last) : 0;
-  while (i > 0 && key(i - 1) >= value) --i;
-  while (i < count && !(key(i) >= value)) ++i;
-  return i;
+  return StepTo(count, key, value,
+                guess > 0 ? static_cast<size_t>(guess < static_cast<float>(last) ? static_cast<int>(guess) : last) : 0);
 }
 
 }  // namespace
@@ -74,8 +80,9 @@ void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
   // Bins grow with the cuts, so the cuts inside the view are one run of them.
   firstSeen_ = 0;
   while (firstSeen_ < cuts_.size() && cuts_[firstSeen_].bin < 0) ++firstSeen_;
-  endSeen_ = firstSeen_;
-  while (endSeen_ < cuts_.size() && cuts_[endSeen_].bin < TrackView::kBins) ++endSeen_;
+  endSeen_ = cuts_.size();
+  while (endSeen_ > firstSeen_ && cuts_[endSeen_ - 1].bin >= TrackView::kBins) --endSeen_;
+  fixedFrom_ = 0;
 
   // Sliding over takes longer the further it goes; the spring settles in about a fifth of a second.
   const float x0 = ball.position.across;
@@ -106,8 +113,10 @@ void LanePlanner::File(const TrackView::Part& part) {
 void LanePlanner::FileFixed(const TrackView::Part& part) {
   if (!(part.fromAlong <= part.toAlong) || !(part.fromAcross <= part.toAcross)) return;
   const auto kind = static_cast<size_t>(part.kind);
-  for (size_t i = std::max(firstSeen_, FirstCutFrom(part.fromAlong)); i < endSeen_ && cuts_[i].along <= part.toAlong;
-       ++i) {
+  // The view hands parts over mostly in order along the track: the last part's first cut is a near guess.
+  fixedFrom_ = StepTo(
+      cuts_.size(), [this](size_t i) { return cuts_[i].along; }, part.fromAlong, std::min(fixedFrom_, cuts_.size()));
+  for (size_t i = std::max(firstSeen_, fixedFrom_); i < endSeen_ && cuts_[i].along <= part.toAlong; ++i) {
     cuts_[i].held[kind] |= part.lanes;
     if (i < slideCuts_) slideSpans_[i].push_back({part.fromAcross, part.toAcross, static_cast<int>(kind)});
   }

@@ -70,6 +70,7 @@ class LanePlanner {
 
   std::vector<Cut> cuts_;
   size_t firstSeen_ = 0, endSeen_ = 0;  // the cuts inside the view
+  size_t fixedFrom_ = 0;                 // the first cut of the part last filed
   // The spans of the cuts some lane is still sliding through, per cut.
   std::vector<std::vector<Span>> slideSpans_;
   size_t slideCuts_ = 0;

@@ -78,10 +78,17 @@ TrackView::TrackView() {
   pieces_.reserve(32);
 }
 
-TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
-  const platform::Ref<platform::Object> ref(&root);
-  for (Piece& p : pieces_)
-    if (p.root == ref) return p;
+TrackView::Piece& TrackView::PieceFor(platform::Object& root, size_t& hint) {
+  const platform::Handle handle = root.handle();
+  const platform::TableId table = root.tableId();
+  const auto isRoot = [&](const Piece& p) { return p.root.handle() == handle && p.root.table() == table; };
+  // Pieces keep their order under the spawner, so the slot after the one last found is the likely one.
+  if (hint < pieces_.size() && isRoot(pieces_[hint])) return pieces_[hint++];
+  for (size_t i = 0; i < pieces_.size(); ++i)
+    if (isRoot(pieces_[i])) {
+      hint = i + 1;
+      return pieces_[i];
+    }
   // A removed piece's slot is taken again, its list kept, so a look makes nothing new.
   auto dead = std::find_if(pieces_.begin(), pieces_.end(), [](const Piece& p) { return !p.root; });
   Piece* slot = dead != pieces_.end() ? &*dead : nullptr;
@@ -89,9 +96,14 @@ TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
     slot = &pieces_.emplace_back();
     slot->sources.reserve(kSourcesPerPiece);
   }
-  slot->root = ref;
+  hint = static_cast<size_t>(slot - pieces_.data()) + 1;
+  slot->root = &root;
   slot->sources.clear();
   for (platform::Object* child : root.children()) Read(*slot, *child, false, nullptr);
+  // Boxes that do not move first, by where they begin to count, so a look hands them over in order along the track.
+  std::sort(slot->sources.begin(), slot->sources.end(), [](const Source& a, const Source& b) {
+    return !a.moves && (b.moves || a.part.fromAlong < b.part.fromAlong);
+  });
   slot->fixedFrom = 1e9f;
   slot->fixedTo = -1e9f;
   for (const Source& s : slot->sources)
@@ -139,26 +151,22 @@ void TrackView::Look(float fromAlong, double now) {
   fromAlong_ = fromAlong;
   HandleSpawnAndSpeed* spawner = HandleSpawnAndSpeed::Instance();
   if (!spawner) return;
+  size_t hint = 0;
   for (platform::Object* root : spawner->object().children()) {
     if (!root->activeInHierarchy()) continue;
-    Piece& piece = PieceFor(*root);
+    Piece& piece = PieceFor(*root, hint);
     const bool fixedInView = piece.fixedTo >= fromAlong_ && piece.fixedFrom <= ViewEnd();
-    for (Source& s : piece.sources)
-      if (s.moves || fixedInView) Add(s, now);
+    for (Source& s : piece.sources) {
+      // A box that does not move is tested against the view before its object is looked up.
+      if (!s.moves && (!fixedInView || s.part.box.max.along < fromAlong_ || s.part.box.min.along > ViewEnd())) continue;
+      platform::Object* object = s.object.get();
+      if (!object || !object->activeInHierarchy()) continue;
+      if (s.moves)
+        AddMoving(s, *object, now);
+      else
+        parts_.push_back(&s.part);
+    }
   }
-}
-
-void TrackView::Add(Source& s, double now) {
-  // A box that does not move is tested against the view before its object is looked up.
-  const TrackBox& box = s.part.box;
-  if (!s.moves && (box.max.along < fromAlong_ || box.min.along > ViewEnd())) return;
-  platform::Object* object = s.object.get();
-  if (!object || !object->activeInHierarchy()) return;
-  if (s.moves) {
-    AddMoving(s, *object, now);
-    return;
-  }
-  parts_.push_back(&s.part);
 }
 
 void TrackView::AddMoving(Source& s, platform::Object& object, double now) {

@@ -87,9 +87,9 @@ class TrackView {
     float fixedFrom = 0, fixedTo = 0;
   };
 
-  Piece& PieceFor(platform::Object& root);
+  // The piece read from `root`, read now if it is new; `hint` is where to look first.
+  Piece& PieceFor(platform::Object& root, size_t& hint);
   void Read(Piece& piece, platform::Object& object, bool moving, const platform::Object* gate);
-  void Add(Source& source, double now);
   void AddMoving(Source& source, platform::Object& object, double now);
   float ViewEnd() const { return fromAlong_ + kBins * kBinLength; }
 
