@@ -16,6 +16,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/PairTracker.h"
+#include "platform/physics/RayUntilHit.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace velmo::platform {
@@ -175,7 +176,10 @@ struct LayerRay final : btCollisionWorld::ClosestRayResultCallback {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), bullet_(nullptr), pairs_(std::make_unique<physics_detail::PairTracker>()) {
+    : engine_(engine),
+      bullet_(nullptr),
+      pairs_(std::make_unique<physics_detail::PairTracker>()),
+      anyHit_(std::make_unique<physics_detail::RayUntilHit>()) {
   layerMasks_.fill(kAllLayers);
   bullet_ = std::make_unique<physics_detail::BulletWorld>(layerMasks_);
   bullet_->world.setGravity(ToBt(gravity_));
@@ -590,7 +594,7 @@ bool PhysicsWorld::RayHits(Vec3 origin, Vec3 direction, float length, uint32_t l
   RebuildChanged();
   PushTeleports();
   LayerRay ray(from, to, layerMask, includeTriggers, true);
-  bullet_->world.rayTest(from, to, ray);
+  anyHit_->Test(bullet_->broadphase, from, to, ray);
   return ray.hasHit();
 }
 

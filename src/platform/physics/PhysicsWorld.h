@@ -32,6 +32,7 @@ struct ColliderEntry;
 struct BulletWorld;
 struct PairTracker;
 struct TouchingPair;
+class RayUntilHit;
 }  // namespace physics_detail
 
 struct RaycastHit {
@@ -118,6 +119,7 @@ class PhysicsWorld : public EngineService {
   std::array<uint32_t, kLayerCount> layerMasks_;
   std::unique_ptr<physics_detail::BulletWorld> bullet_;
   std::unique_ptr<physics_detail::PairTracker> pairs_;
+  std::unique_ptr<physics_detail::RayUntilHit> anyHit_;  // RayHits' walk
   std::vector<std::unique_ptr<physics_detail::ColliderEntry>> entries_;
   std::vector<physics_detail::ColliderEntry*> changed_;
   std::vector<physics_detail::ColliderEntry*> bodies_;  // the entries with a rigid body, dynamic or kinematic

@@ -10,37 +10,39 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
-  Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
-}
+Vec3 Transform::position() const { return World().position; }
 
 void Transform::position(Vec3 world) {
   Transform* p = parent();
   localPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-Quat Transform::rotation() const {
-  Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
-}
+Quat Transform::rotation() const { return World().rotation; }
 
 void Transform::rotation(Quat q) {
   Transform* p = parent();
   localRotation(p ? p->rotation().Inverse() * q : q);
 }
 
-Vec3 Transform::lossyScale() const {
-  Transform* p = parent();
-  return p ? Scale(p->lossyScale(), localScale_) : localScale_;
-}
+Vec3 Transform::lossyScale() const { return World().scale; }
 
 Transform::WorldPose Transform::World() const {
-  Transform* p = parent();
-  if (!p) return {localPosition_, localRotation_, localScale_};
-  const WorldPose up = p->World();
-  return {up.rotation * Scale(localPosition_, up.scale) + up.position, up.rotation * localRotation_,
-          Scale(up.scale, localScale_)};
+  if (worldKept_) return world_;
+  if (const Transform* p = parent()) {
+    const WorldPose up = p->World();
+    world_ = {up.rotation * Scale(localPosition_, up.scale) + up.position, up.rotation * localRotation_,
+              Scale(up.scale, localScale_)};
+  } else {
+    world_ = {localPosition_, localRotation_, localScale_};
+  }
+  worldKept_ = true;
+  return world_;
+}
+
+void Transform::ForgetWorld() {
+  if (!worldKept_) return;
+  worldKept_ = false;
+  for (Object* child : owner_->children()) child->transform().ForgetWorld();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {

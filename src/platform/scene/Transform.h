@@ -33,8 +33,9 @@ class Transform {
   void eulerAngles(Vec3 e) { rotation(Quat::Euler(e)); }
   Vec3 lossyScale() const;
   void SetPositionAndRotation(Vec3 p, Quat q) { position(p); rotation(q); }
-  // position(), rotation() and lossyScale() at once, worked out in one walk up
-  // the parents with the very operations they make, which would each walk them.
+  // position(), rotation() and lossyScale() at once. Worked out from the
+  // parent's and kept until this transform or a parent changes, so reading a
+  // pose again costs nothing and a pose is worked out once per change.
   struct WorldPose {
     Vec3 position;
     Quat rotation;
@@ -73,8 +74,14 @@ class Transform {
   friend class Scene;
   void Touch() {
     ++ownVersion_;
+    ForgetWorld();
     if (watched_) NoteChanged();
   }
+  // Drops the kept world pose of this transform and of everything below it.
+  // A kept pose below implies one kept here, so a walk stops where none is.
+  // (The scene links the objects of a copy to their parents directly: none of
+  // them has been read yet, and a kept copy made again is touched first.)
+  void ForgetWorld();
 
   // Enters this transform in its scene's list of moved ones, once until taken.
   void NoteChanged();
@@ -84,6 +91,8 @@ class Transform {
   Quat localRotation_{};
   Vec3 localScale_ = Vec3::One();
   uint64_t ownVersion_ = 0;
+  mutable WorldPose world_{};
+  mutable bool worldKept_ = false;
   bool watched_ = false;
   bool carriesWatched_ = false;
   bool listed_ = false;  // in the scene's list of moved transforms

@@ -109,6 +109,8 @@ TEST_F(RayCastTest, SeesCollidersMovedWithTheirParents) {
 TEST_F(RayCastTest, RayHitsAnswersAsRayCastDoes) {
   Box("Tilted", {10, 0, 0}, {4, 1, 6}, Quat::Euler({-45, 30, 0}));
   Ball("Round", {-10, 0, 0}, 1.5f);
+  // No collision margin: its bounds are its faces, with nothing to spare.
+  Box("Sharp", {0, 30, 0}, {2, 2, 2}).GetComponent<Collider>()->smoothSeams(true);
   Frames(1);
   struct Ray {
     const char* label;
@@ -133,6 +135,10 @@ TEST_F(RayCastTest, RayHitsAnswersAsRayCastDoes) {
       {"grazes the ball", {-8.49f, 5, 0}, {0, -1, 0}, 10},
       {"misses the ball", {-8.3f, 5, 0}, {0, -1, 0}, 10},
       {"ends at the ball", {-10, 3.5f, 0}, {0, -1, 0}, 2.002f},
+      {"ends 0.005 above a sharp box", {0, 34, 0}, {0, -1, 0}, 2.995f},
+      {"ends 0.005 into a sharp box", {0, 34, 0}, {0, -1, 0}, 3.005f},
+      {"0.005 beside a sharp edge", {1.005f, 34, 0}, {0, -1, 0}, 10},
+      {"along a sharp edge", {1, 34, 1}, {0, -1, 0}, 10},
   };
   for (const Ray& r : rays) {
     for (bool triggers : {false, true}) {
