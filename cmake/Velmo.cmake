@@ -115,13 +115,24 @@ function(velmo_test name)
     PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ${ARG_PROPERTIES})
 endfunction()
 
-# velmo_bench(NAME [DEPS target...]): one Google Benchmark executable of the current folder.
+# velmo_bench(NAME [DEPS target...] [PROPERTIES ...])
+# One Google Benchmark executable of the current folder, and its brief run as
+# the CTest test bench.NAME (label `bench`): `velmo bench --brief` on this
+# build, every benchmark of it once and cut short, its own checks and the
+# closing table's included. PROPERTIES are that test's. Windows are left out
+# of it (no DISPLAY): those benchmarks are only compiled there.
 function(velmo_bench name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/bench)
   target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+  add_test(NAME bench.${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/bench --brief --binary ${name}
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(bench.${name} PROPERTIES
+    LABELS bench TIMEOUT 300
+    ENVIRONMENT_MODIFICATION "VELMO_BENCH_BUILD=set:${PROJECT_BINARY_DIR};DISPLAY=unset:"
+    ${ARG_PROPERTIES})
 endfunction()

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "display/DisplayHold.h"
+#include "engine/Bounded.h"
 #include "platform/app/Engine.h"
 #include "platform/backends/desktop/OffscreenBackend.h"
 #include "platform/replay/RecordingFile.h"
@@ -37,7 +38,7 @@ namespace velmo::bench {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;  // the game's default window
-constexpr const char* kMinute = "60";
+const char* const kMinute = Bounded("60", "1");
 
 struct Finished {
   bool ok = false;
@@ -96,7 +97,7 @@ void BM_GameResident(benchmark::State& state, const char* mode) {
 std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
 void BM_ClearOnlyResident(benchmark::State& state) {
-  for (auto _ : state) Report(state, Run({Self(), "--clear-only", "3600"}), "the clear-only program");
+  for (auto _ : state) Report(state, Run({Self(), "--clear-only", Bounded("3600", "60")}), "the clear-only program");
 }
 
 // Start-up to the end of the first frame in a window, the median of kStarts
@@ -106,7 +107,7 @@ void BM_ClearOnlyResident(benchmark::State& state) {
 // as on the first start after installing; otherwise the driver's own cache
 // serves every start after the first.
 void BM_GameStartupWindowed(benchmark::State& state, bool firstEver) {
-  constexpr int kStarts = 9;
+  const int kStarts = Bounded(9, 1);
   test::TempDir store;
   const DisplayHold server;
   for (auto _ : state) {
@@ -140,7 +141,7 @@ void BM_FramePacingWindowed(benchmark::State& state) {
   const DisplayHold server;
   for (auto _ : state) {
     const std::string recording = store.File("pacing.rec");
-    const Finished done = Run({VELMO_BINARY, "--autoplay", "--seconds", "20", "--seed", "5", "--prefs",
+    const Finished done = Run({VELMO_BINARY, "--autoplay", "--seconds", Bounded("20", "3"), "--seed", "5", "--prefs",
                                store.File("prefs.db"), "--record", recording});
     if (!done.ok) {
       state.SkipWithError("velmo --autoplay in a window did not end normally");
@@ -173,7 +174,7 @@ void BM_FramePacingWindowed(benchmark::State& state) {
 // how many frames a second this machine can draw, so that a pacing figure
 // under 60 can be told apart from frames that take longer than a period.
 void BM_FrameCapacityWindowed(benchmark::State& state) {
-  constexpr int kFrames = 1200;
+  const int kFrames = Bounded(1200, 60);
   test::TempDir store;
   const DisplayHold server;
   for (auto _ : state) {

@@ -12,15 +12,20 @@
 #include <string>
 #include <thread>
 
+#include "engine/Bounded.h"
+
 namespace velmo::bench {
 namespace {
 
-constexpr int kSeeds = 16, kRuns = 5;
+// The brief form plays one short run of one seed for each player.
+const int kSeeds = Bounded(16, 1), kRuns = Bounded(5, 1);
+const char* const kRunSeconds = Bounded("600", "5");
 
 void BM_BalanceThroughput(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / ("velmo-balance-bench-" + std::to_string(::getpid()));
   const std::string command = std::string(VELMO_BALANCE_BINARY) + " --runs " + std::to_string(kRuns) + " --seeds 1.." +
-                              std::to_string(kSeeds) + " --out " + (dir / "report.html").string() + " >/dev/null 2>&1";
+                              std::to_string(kSeeds) + " --max-run-seconds " + kRunSeconds + " --out " +
+                              (dir / "report.html").string() + " >/dev/null 2>&1";
   double fastest = 1e9;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -34,7 +39,7 @@ void BM_BalanceThroughput(benchmark::State& state) {
   state.counters["runs/min"] = 3.0 * kSeeds * kRuns / fastest * 60;
   state.counters["cores"] = std::thread::hardware_concurrency();
 }
-BENCHMARK(BM_BalanceThroughput)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BalanceThroughput)->Iterations(Bounded(2, 1))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace velmo::bench

@@ -8,16 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-// The C library's own allocator entry points; the definitions below replace
-// the public names for the whole process and count each call on the way.
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* p, size_t size);
-void* __libc_memalign(size_t alignment, size_t size);
-void __libc_free(void* p);
-}
-
 namespace velmo::bench {
 namespace {
 // Relaxed counting is enough: the benchmarks read it from the thread that runs
@@ -55,6 +45,32 @@ StackLog::StackLog() {
 StackLog::~StackLog() { g_logStacks = false; }
 
 }  // namespace velmo::bench
+
+#if defined(__SANITIZE_ADDRESS__)
+
+// AddressSanitizer owns the allocator (and the public names) in a sanitizer
+// build: its hook sees every allocation, operator new's and realloc's included.
+// Declared here as the sanitizer runtime exports it (GCC ships no header for it).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+
+namespace {
+void CountSanitizerAllocation(const volatile void*, size_t) { velmo::bench::Count(); }
+[[maybe_unused]] const int g_hookInstalled =
+    __sanitizer_install_malloc_and_free_hooks(&CountSanitizerAllocation, nullptr);
+}  // namespace
+
+#else
+
+// The C library's own allocator entry points; the definitions below replace
+// the public names for the whole process and count each call on the way.
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* p);
+}
 
 extern "C" {
 
@@ -95,3 +111,5 @@ int posix_memalign(void** out, size_t alignment, size_t size) {
 }
 
 }  // extern "C"
+
+#endif

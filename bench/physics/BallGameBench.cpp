@@ -14,6 +14,7 @@
 #include "content/ball/BallScene.h"
 #include "core/GameManager.h"
 #include "engine/AllocationCounter.h"
+#include "physics/Stepping.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PrefsStore.h"
@@ -25,8 +26,8 @@ using namespace velmo;
 using platform::Vec2;
 using platform::Vec3;
 
-constexpr int kFramesPerRun = 240;  // then the ball is put back at the top, as on a respawn
-constexpr float kDt = 1.0f / 60.0f;
+using bench::kDt;
+using bench::kFramesPerRun;
 
 // Where the settings store of a benchmark run lives; removed when done.
 void BM_BallGameFrame(benchmark::State& state) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/AllocationCounter.h"
+#include "physics/Stepping.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -26,12 +27,12 @@
 namespace {
 
 using namespace velmo::platform;
+using velmo::bench::kDt;
+using velmo::bench::kFramesPerRun;
 
 constexpr int kPieces = 12;
 constexpr int kGems = 6;
-constexpr int kFramesPerRun = 240;  // then the ball goes back to the top, as on a respawn
 constexpr float kSlopeDegrees = 10;
-constexpr float kDt = 1.0f / 60.0f;
 
 Vec3 PieceCenter(int i) { return Quat::Euler(kSlopeDegrees, 0, 0) * Vec3{0, -0.5f, 5.0f + 10.0f * static_cast<float>(i)}; }
 Vec3 GemCenter(int i) { return Quat::Euler(kSlopeDegrees, 0, 0) * Vec3{0, 0.5f, 8.0f + 12.0f * static_cast<float>(i)}; }

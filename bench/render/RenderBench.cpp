@@ -23,6 +23,7 @@
 #include "ShowcaseScene.h"
 #include "display/DisplayHold.h"
 #include "engine/AllocationCounter.h"
+#include "engine/Bounded.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
@@ -39,7 +40,7 @@ namespace {
 using namespace platform;
 
 constexpr int kWidth = 540, kHeight = 960;
-constexpr int kFramesPerMinute = 3600;
+const int kFramesPerMinute = Bounded(3600, 30);
 
 enum class Target { Offscreen, Window };
 
@@ -163,7 +164,7 @@ void RegisterBenchmarks() {
   for (auto [name, target] : targets) {
     benchmark::RegisterBenchmark((std::string("BM_StartupToFirstFrame/") + name).c_str(), BM_StartupToFirstFrame, target)
         ->UseManualTime()
-        ->Iterations(5)
+        ->Iterations(Bounded(5, 1))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("BM_ResidentAfterAMinute/") + name).c_str(), BM_ResidentAfterAMinute, target)
         ->Iterations(1)

@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "GameServices.h"
+#include "engine/Bounded.h"
 #include "platform/runner/Runner.h"
 
 namespace velmo::bench {
 namespace {
 
-constexpr int kSeconds = 60;
-constexpr double kFrames = kSeconds * 60.0;
+const int kSeconds = Bounded(60, 2);
+const double kFrames = kSeconds * 60.0;
 
 class TempFolder {
  public:
@@ -75,7 +76,7 @@ void BM_RecordingOverhead(benchmark::State& state) {
   state.counters["KB/min"] =
       static_cast<double>(std::filesystem::file_size(dir.File("minute.vrec"))) / 1000.0 / (kSeconds / 60.0);
 }
-BENCHMARK(BM_RecordingOverhead)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RecordingOverhead)->Iterations(Bounded(3, 1))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReplayHeadless(benchmark::State& state) {
   TempFolder dir;
@@ -91,7 +92,7 @@ void BM_ReplayHeadless(benchmark::State& state) {
   state.counters["game_s_per_wall_s"] = kSeconds / fastest;
   state.counters["frames/s"] = kFrames / fastest;
 }
-BENCHMARK(BM_ReplayHeadless)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplayHeadless)->Iterations(Bounded(3, 1))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace velmo::bench

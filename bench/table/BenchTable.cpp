@@ -1,7 +1,8 @@
 // velmo_bench_table: the closing table of `velmo bench`.
 //   velmo_bench_table --counted       the benchmarks --instructions runs under callgrind
 //   velmo_bench_table DIR             the table from DIR/*.json (Google Benchmark's output)
-//                                     and DIR/instructions (lines "benchmark Ir"), if any
+//                                     and DIR/instructions (lines "benchmark Ir"), if any;
+//                                     status 1 when a benchmark there reported an error
 
 #include <nlohmann/json.hpp>
 
@@ -30,15 +31,25 @@ double ToNanoseconds(double value, const std::string& unit) {
   return value;
 }
 
-void ReadJson(const std::filesystem::path& file, Results& results) {
+// Reads one binary's report into `results`; false when a benchmark in it
+// reported an error (Google Benchmark still ends such a binary with status 0),
+// which is named on stderr and left out of the table.
+bool ReadJson(const std::filesystem::path& file, Results& results) {
   std::ifstream in(file);
   const auto doc = nlohmann::json::parse(in, nullptr, false);
   if (doc.is_discarded() || !doc.contains("benchmarks")) {
     std::fprintf(stderr, "velmo bench: %s is not a benchmark report; left out\n", file.c_str());
-    return;
+    return true;
   }
+  bool ok = true;
   for (const auto& b : doc["benchmarks"]) {
     if (b.value("run_type", "iteration") != "iteration") continue;
+    if (b.value("error_occurred", false)) {
+      std::fprintf(stderr, "velmo bench: %s failed: %s\n", b.value("name", "?").c_str(),
+                   b.value("error_message", "no message").c_str());
+      ok = false;
+      continue;
+    }
     auto& r = results[BaseName(b.value("name", ""))];
     r.realTimeNs = ToNanoseconds(b.value("real_time", 0.0), b.value("time_unit", "ns"));
     r.iterations = b.value("iterations", 0.0);
@@ -48,6 +59,7 @@ void ReadJson(const std::filesystem::path& file, Results& results) {
           key != "per_family_instance_index")
         r.counters[key] = value.get<double>();
   }
+  return ok;
 }
 
 void ReadInstructions(const std::filesystem::path& file, Results& results) {
@@ -83,8 +95,9 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path dir = argv[1];
   Results results;
+  bool ok = true;
   for (const auto& entry : std::filesystem::directory_iterator(dir))
-    if (entry.path().extension() == ".json") ReadJson(entry.path(), results);
+    if (entry.path().extension() == ".json") ok = ReadJson(entry.path(), results) && ok;
   if (std::filesystem::exists(dir / "instructions")) ReadInstructions(dir / "instructions", results);
 
   std::printf("\n| figure | value | aim | command |\n|---|---|---|---|\n");
@@ -92,5 +105,5 @@ int main(int argc, char** argv) {
     if (auto value = f.value(results))
       std::printf("| %s | %s | %s | `%s` |\n", Cell(f.name).c_str(), Cell(*value).c_str(), Cell(f.aim).c_str(),
                   Cell(f.command).c_str());
-  return 0;
+  return ok ? 0 : 1;
 }

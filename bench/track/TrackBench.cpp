@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "HeadlessGame.h"
 #include "core/GameManager.h"
 #include "engine/AllocationCounter.h"
+#include "engine/Bounded.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -26,6 +28,7 @@
 namespace {
 
 using namespace velmo;
+using bench::Bounded;
 using platform::Vec3;
 
 constexpr float kDt = 1.0f / 60.0f;
@@ -44,13 +47,13 @@ void BM_BotPlaysHeadless(benchmark::State& state) {
   test::TempDir store;
   HeadlessGame game(BotOptions(), store.File("prefs.db"));
   platform::Engine& engine = game.engine();
-  for (int i = 0; i < 600; ++i) engine.RunFrame();
+  for (int i = 0; i < Bounded(600, 60); ++i) engine.RunFrame();
   for (auto _ : state) engine.RunFrame();
   state.counters["game_s_per_wall_s"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kDt, benchmark::Counter::kIsRate);
   state.counters["runs_ended"] = static_cast<double>(game.autoplay().log().ends().size());
 }
-BENCHMARK(BM_BotPlaysHeadless)->Iterations(60 * 600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BotPlaysHeadless)->Iterations(Bounded(60 * 600, 60))->Unit(benchmark::kMicrosecond);
 
 // A game whose run is under way with the live-piece limit reached. The shield
 // is on so the run stays in that state for the whole measure.
@@ -66,7 +69,7 @@ struct RunAtLimit {
     while (HandleSpawnAndSpeed::Instance()->object().children().size() < static_cast<size_t>(pieces))
       engine.RunFrame();
     // Past the first spawns, so the pools and pair lists have their size.
-    for (int i = 0; i < 600; ++i) engine.RunFrame();
+    for (int i = 0; i < Bounded(600, 60); ++i) engine.RunFrame();
   }
 };
 
@@ -98,7 +101,7 @@ void BM_TrackFrameAtPieceLimit(benchmark::State& state) {
   state.counters["pieces"] = static_cast<double>(HandleSpawnAndSpeed::Instance()->object().children().size());
   state.counters["playing"] = GameManager::Instance()->state() == GameManager::State::Playing;
 }
-BENCHMARK(BM_TrackFrameAtPieceLimit)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrackFrameAtPieceLimit)->Iterations(Bounded(3000, 30))->Unit(benchmark::kMicrosecond);
 
 // The frame at other live-piece limits: what each live piece adds.
 void BM_FrameCostPerLivePiece(benchmark::State& state) {
@@ -107,26 +110,26 @@ void BM_FrameCostPerLivePiece(benchmark::State& state) {
   for (auto _ : state) engine.RunFrame();
   state.counters["pieces"] = static_cast<double>(HandleSpawnAndSpeed::Instance()->object().children().size());
 }
-BENCHMARK(BM_FrameCostPerLivePiece)->Arg(6)->Arg(18)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameCostPerLivePiece)->Arg(6)->Arg(18)->Iterations(Bounded(3000, 30))->Unit(benchmark::kMicrosecond);
 
 // The first 100 s of play at the limit against 100 s near the end of a 600 s
 // run: nothing the frame walks may grow with the distance covered.
 void BM_FrameCostOverALongRun(benchmark::State& state) {
   RunAtLimit run;
   platform::Engine& engine = run.game.engine();
-  constexpr int kWindow = 6000, kGap = 22000;
+  const int window = Bounded(6000, 60), gap = Bounded(22000, 60);
   auto timed = [&engine](int frames) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) engine.RunFrame();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   for (auto _ : state) {
-    const double first = timed(kWindow);
-    for (int i = 0; i < kGap; ++i) engine.RunFrame();
-    const double last = timed(kWindow);
+    const double first = timed(window);
+    for (int i = 0; i < gap; ++i) engine.RunFrame();
+    const double last = timed(window);
     state.counters["last/first"] = last / first;
-    state.counters["first_us"] = first / kWindow * 1e6;
-    state.counters["last_us"] = last / kWindow * 1e6;
+    state.counters["first_us"] = first / window * 1e6;
+    state.counters["last_us"] = last / window * 1e6;
   }
   state.counters["pieces"] = static_cast<double>(HandleSpawnAndSpeed::Instance()->object().children().size());
   state.counters["playing"] = GameManager::Instance()->state() == GameManager::State::Playing;
@@ -140,12 +143,13 @@ BENCHMARK(BM_FrameCostOverALongRun)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_FrameAtLimitFrom(benchmark::State& state) {
   RunAtLimit run;
   platform::Engine& engine = run.game.engine();
-  for (int64_t i = 0; i < state.range(0); ++i) engine.RunFrame();
+  const int64_t from = Bounded(state.range(0), std::min<int64_t>(state.range(0), 60));
+  for (int64_t i = 0; i < from; ++i) engine.RunFrame();
   for (auto _ : state) CountedGameFrame(engine);
   state.counters["pieces"] = static_cast<double>(HandleSpawnAndSpeed::Instance()->object().children().size());
   state.counters["playing"] = GameManager::Instance()->state() == GameManager::State::Playing;
 }
-BENCHMARK(BM_FrameAtLimitFrom)->Arg(0)->Arg(28000)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameAtLimitFrom)->Arg(0)->Arg(28000)->Iterations(Bounded(6000, 30))->Unit(benchmark::kMicrosecond);
 
 // Pairs as the engine's world makes them: a trigger or a fixed shape meets
 // only something that moves (the ball, or a trigger riding a body).
@@ -318,7 +322,7 @@ void BM_TrackBareBulletStep(benchmark::State& state) {
   state.counters["touching"] = static_cast<double>(touching) / static_cast<double>(steps);
   state.counters["restarts"] = static_cast<double>(restarts);
 }
-BENCHMARK(BM_TrackBareBulletStep)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrackBareBulletStep)->Iterations(Bounded(3000, 30))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();
