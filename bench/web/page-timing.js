@@ -21,6 +21,10 @@
 // CPU time, not time passed, so that other work on the machine counts on
 // neither side. The two sides take turns, five rounds; each ratio is the median
 // of the rounds' ratios, and the aim is for the process's.
+//
+// With VELMO_BOUNDED=1 it runs its brief form, as `./velmo test` does: one
+// start, and one round of thirty seconds of play (scripts/autoplay-brief.txt),
+// the desktop side once; that it still runs end to end, its figures meaning nothing.
 'use strict';
 
 const { execFileSync } = require('node:child_process');
@@ -32,8 +36,12 @@ const { withBrowser, phone, done } = require('../../tests/web/support/page');
 const binary = process.argv[2];
 const seed = 5;
 const date = '2026-12-24 20:00:00';
-const script = path.join(__dirname, 'scripts', 'autoplay.txt');
-const rounds = 5;
+const brief = Boolean(process.env.VELMO_BOUNDED);
+const scriptName = brief ? 'autoplay-brief.txt' : 'autoplay.txt';
+const script = path.join(__dirname, 'scripts', scriptName);
+const rounds = brief ? 1 : 5;
+const starts = brief ? 1 : 5;
+const desktopPairs = brief ? 1 : 3;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const list = (xs, digits) => xs.map((x) => x.toFixed(digits)).join(', ');
 
@@ -68,7 +76,7 @@ async function pageRun(browser, server, frames) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
-  const query = new URLSearchParams({ script: 'bench/autoplay.txt', seed: String(seed), date, headless: '1' });
+  const query = new URLSearchParams({ script: `bench/${scriptName}`, seed: String(seed), date, headless: '1' });
   await page.goto(`${server.url}index.html?${query}`);
   const readings = [];
   for (let sixth = 0; sixth <= 5; ++sixth) {
@@ -126,7 +134,7 @@ function desktopFrames() {
 // The desktop's cost a frame from frame `from` to `to`: a run stopped at `to`
 // less a run stopped at `from`, the median of three such pairs.
 function desktopRun(from, to) {
-  return withFolder((dir) => median([0, 1, 2].map(() =>
+  return withFolder((dir) => median(Array.from({ length: desktopPairs }, () =>
     (desktopCpuMs(dir, ['--frames', String(to)]) - desktopCpuMs(dir, ['--frames', String(from)])) / (to - from))));
 }
 
@@ -136,7 +144,7 @@ const scripts = { bench: path.join(__dirname, 'scripts') };
   const frames = desktopFrames();
   await withBrowser(scripts, async (server, browser) => {
     const firsts = [];
-    for (let i = 0; i < 5; ++i) firsts.push(await firstFrameMs(browser, server));
+    for (let i = 0; i < starts; ++i) firsts.push(await firstFrameMs(browser, server));
     console.log(`== first frame (phone, headless Chromium): median ${median(firsts).toFixed(0)} ms of ${list(firsts, 0)}`);
 
     const pages = [], desktops = [], ratios = [], threadRatios = [];

@@ -37,7 +37,8 @@ void CameraFollow::IOnRespawn() { transform().rotation(Quat::Euler(beginRot)); }
 void CameraFollow::FollowBall() {
   BallController* ball = TheBall();
   if (!started || !ball) return;
-  transform().SetPositionAndRotation(ball->transform().position() + nextOffsetPos, Quat::Euler(nextOffsetRot));
+  transform().SetPositionAndRotation(ball->transform().position() + nextOffsetPos,
+                                     turn_.Get(nextOffsetRot, [](Vec3 e) { return Quat::Euler(e); }));
 }
 
 void CameraFollow::OnFrame() {

@@ -4,6 +4,8 @@
 // viewpoint and back (ShakeCo), and a look at the ball while it falls.
 
 #include "core/IListener.h"
+#include "platform/math/LastResult.h"
+#include "platform/math/Quat.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
@@ -38,6 +40,9 @@ class CameraFollow final : public platform::ComponentOf<CameraFollow>, public IL
   PhaseOrder phaseOrder() const override { return PhaseOrder::Camera; }
 
   void OnFrame() override;
+
+ private:
+  platform::LastResult<platform::Vec3, platform::Quat> turn_;  // nextOffsetRot's, which changes only in a shake
 };
 
 }  // namespace velmo

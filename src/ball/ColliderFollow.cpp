@@ -7,8 +7,11 @@ void ColliderFollow::OnFrame() {
   platform::Object* followed = followdTr.get();
   if (!target || !followed) return;
   const platform::Transform& t = target->transform();
-  followed->transform().position(t.position() + t.rotation() * platform::Vec3::One());
-  followed->transform().eulerAngles(t.eulerAngles() + offsetRot);
+  const platform::Quat turn = t.rotation();
+  followed->transform().position(t.position() + turn * platform::Vec3::One());
+  followed->transform().rotation(turn_.Get({turn, offsetRot}, [](const Turn& in) {
+    return platform::Quat::Euler(in.target.EulerAngles() + in.offset);
+  }));
 }
 
 }  // namespace velmo

@@ -13,9 +13,10 @@ namespace velmo {
 namespace {
 
 // "<n><suffix>" into out, reusing its buffer.
-void NumberWithSuffix(std::string& out, int32_t n, char suffix) {
-  out = std::to_string(n);
+std::string NumberWithSuffix(int32_t n, char suffix) {
+  std::string out = std::to_string(n);
   out.push_back(suffix);
+  return out;
 }
 
 }  // namespace
@@ -57,13 +58,10 @@ void GamingMenu::CrashedBox() { ui::SetShown(boxObj, true); }
 void GamingMenu::RefreshDisplay() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  NumberWithSuffix(scratch_, gm->ballDistance(), 'M');
-  ui::SetText(distanceTxt, scratch_);
+  ui::SetText(distanceTxt, distanceText_.Get(gm->ballDistance(), [](int32_t n) { return NumberWithSuffix(n, 'M'); }));
   AnnounceNewBest(gm->ballDistance());
-  if (gm->CollectCashCount() > 0) {
-    NumberWithSuffix(scratch_, gm->CollectCashCount(), '%');
-    ui::SetText(gainCashPercentTxt, scratch_);
-  }
+  if (gm->CollectCashCount() > 0)
+    ui::SetText(gainCashPercentTxt, shareText_.Get(gm->CollectCashCount(), [](int32_t n) { return NumberWithSuffix(n, '%'); }));
 }
 
 void GamingMenu::AnnounceNewBest(int32_t distance) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/math/LastResult.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
@@ -42,7 +43,8 @@ class GamingMenu : public platform::ComponentOf<GamingMenu> {
   int32_t bestBefore_ = 0;
   bool announced_ = false;
 
-  std::string scratch_;
+  // The texts for the values they were last made from.
+  platform::LastResult<int32_t, std::string> distanceText_, shareText_;
 };
 
 }  // namespace velmo

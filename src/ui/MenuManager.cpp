@@ -204,11 +204,10 @@ void MenuManager::ShowCount(const platform::Ref<platform::Label>& label, const s
 }
 
 void MenuManager::OnFrame() {
-  scratch_ = Extentions::ToCashString(PlayerData::CashCount());
-  ShowCount(cashCountTxt, scratch_);
-  scratch_ = std::to_string(PlayerData::StoreDiamond());
-  ShowCount(diamondCountTxt, scratch_);
-  ShowCount(diamondCountTxt1, scratch_);
+  ShowCount(cashCountTxt, cashText_.Get(PlayerData::CashCount(), Extentions::ToCashString));
+  const std::string& diamonds = diamondText_.Get(PlayerData::StoreDiamond(), [](int32_t n) { return std::to_string(n); });
+  ShowCount(diamondCountTxt, diamonds);
+  ShowCount(diamondCountTxt1, diamonds);
   CheckHide();
 }
 

@@ -12,6 +12,7 @@
 #include "core/IListener.h"
 #include "core/Multicast.h"
 #include "host/VideoLoadingView.h"
+#include "platform/math/LastResult.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
@@ -103,7 +104,8 @@ class MenuManager : public platform::ComponentOf<MenuManager>, public IListener,
 
   Multicast::Subscription afSubscription_ = 0;
   bool subscribed_ = false;
-  std::string scratch_;
+  // The balances' texts for the values they were last made from.
+  platform::LastResult<int32_t, std::string> cashText_, diamondText_;
 };
 
 }  // namespace velmo

@@ -4,11 +4,13 @@
 // There is one Engine per process (Engine::Current()); it is the runner that
 // game-wide static classes reach the platform through.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/app/EngineService.h"
@@ -60,6 +62,10 @@ class Engine {
     size_t id = ServiceId<S>();
     if (byId_.size() <= id) byId_.resize(id + 1, nullptr);
     byId_[id] = service.get();
+    // One of a type below S may override what S does not: it gets every hook.
+    const uint8_t hooks = typeid(ref) == typeid(S) ? ServiceHooksOfType<S>() : kEveryServiceHook;
+    for (size_t h = 0; h < kServiceHookCount; ++h)
+      if (hooks & (1u << h)) hookedServices_[h].push_back(&ref);
     services_.push_back(std::move(service));
     return ref;
   }
@@ -119,6 +125,9 @@ class Engine {
   void PerformSceneLoad();
   // Calls fn on every service; a throw is logged as a failure of that service's `hook`.
   void ForEachService(const char* hook, const std::function<void(EngineService&)>& fn);
+  // The same on the services that override one of the hooks of every frame.
+  void ForEachService(ServiceHook which, const char* hook, const std::function<void(EngineService&)>& fn);
+  void CallService(EngineService& s, const char* hook, const std::function<void(EngineService&)>& fn);
 
   Clock clock_;
   Random random_;
@@ -127,6 +136,7 @@ class Engine {
   Telemetry telemetry_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::unique_ptr<EngineService>> services_;
+  std::array<std::vector<EngineService*>, kServiceHookCount> hookedServices_;  // by ServiceHook, in services_' order
   std::vector<void*> byId_;
   std::map<int, SceneBuilder> scenes_;
   std::map<Hook, std::vector<std::function<void()>>> hooks_;

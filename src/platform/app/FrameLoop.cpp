@@ -68,6 +68,7 @@ Engine::~Engine() {
   scene_->DestroyAll();
   scene_.reset();
   for (auto reset : ProcessResets()) reset();
+  for (auto& hooked : hookedServices_) hooked.clear();
   services_.clear();
   if (g_current == this) g_current = nullptr;
 }
@@ -120,17 +121,24 @@ void Engine::RunHooks(Hook hook) {
   for (size_t i = 0; i < it->second.size(); ++i) it->second[i]();
 }
 
-void Engine::ForEachService(const char* hook, const std::function<void(EngineService&)>& fn) {
-  for (size_t i = 0; i < services_.size(); ++i) {
-    EngineService& s = *services_[i];
-    try {
-      fn(s);
-    } catch (const std::exception& e) {
-      log_.Error(TypeName(typeid(s)) + "." + hook + " failed: " + e.what());
-    } catch (...) {
-      log_.Error(TypeName(typeid(s)) + "." + hook + " failed");
-    }
+void Engine::CallService(EngineService& s, const char* hook, const std::function<void(EngineService&)>& fn) {
+  try {
+    fn(s);
+  } catch (const std::exception& e) {
+    log_.Error(TypeName(typeid(s)) + "." + hook + " failed: " + e.what());
+  } catch (...) {
+    log_.Error(TypeName(typeid(s)) + "." + hook + " failed");
   }
+}
+
+// By index: a service may add another, which then runs in the same pass.
+void Engine::ForEachService(const char* hook, const std::function<void(EngineService&)>& fn) {
+  for (size_t i = 0; i < services_.size(); ++i) CallService(*services_[i], hook, fn);
+}
+
+void Engine::ForEachService(ServiceHook which, const char* hook, const std::function<void(EngineService&)>& fn) {
+  const std::vector<EngineService*>& hooked = hookedServices_[static_cast<size_t>(which)];
+  for (size_t i = 0; i < hooked.size(); ++i) CallService(*hooked[i], hook, fn);
 }
 
 void Engine::RunFrame(double realDelta) {
@@ -139,8 +147,8 @@ void Engine::RunFrame(double realDelta) {
     clock_.BeginFrame(realDelta);
     RunHooks(Hook::FrameStart);
     scene_->RunSetUps();
-    ForEachService("OnHostMessages", [](EngineService& s) { s.OnHostMessages(); });
-    ForEachService("OnInput", [](EngineService& s) { s.OnInput(); });
+    ForEachService(ServiceHook::HostMessages, "OnHostMessages", [](EngineService& s) { s.OnHostMessages(); });
+    ForEachService(ServiceHook::Input, "OnInput", [](EngineService& s) { s.OnInput(); });
     scene_->RunSetUps();
 
     physicsDebt_ += clock_.deltaTimeExact();
@@ -150,7 +158,7 @@ void Engine::RunFrame(double realDelta) {
     while (physicsDebt_ + kStepEpsilon >= step && budget-- > 0) {
       physicsDebt_ -= step;
       scene_->ForEachActive("OnPhysicsStep", &Component::OnPhysicsStep, kHookPhysicsStep);
-      ForEachService("OnPhysicsStep", [step](EngineService& s) { s.OnPhysicsStep(step); });
+      ForEachService(ServiceHook::PhysicsStep, "OnPhysicsStep", [step](EngineService& s) { s.OnPhysicsStep(step); });
     }
     if (budget < 0) physicsDebt_ = 0;
 
@@ -158,14 +166,14 @@ void Engine::RunFrame(double realDelta) {
     scheduler_.ResumeDue();
     scene_->ForEachActive("OnLateFrame", &Component::OnLateFrame, kHookLateFrame);
     RunHooks(Hook::BeforeRender);
-    ForEachService("OnRender", [](EngineService& s) { s.OnRender(); });
+    ForEachService(ServiceHook::Render, "OnRender", [](EngineService& s) { s.OnRender(); });
     scheduler_.ResumeEndOfFrame();
     scene_->FlushDestroyed();
     scheduler_.DropDead();
   }
   if (pendingScene_ && busy_ == 0) PerformSceneLoad();
   RunHooks(Hook::FrameEnd);
-  ForEachService("OnFrameEnd", [](EngineService& s) { s.OnFrameEnd(); });
+  ForEachService(ServiceHook::FrameEnd, "OnFrameEnd", [](EngineService& s) { s.OnFrameEnd(); });
   RunHooks(Hook::FrameDone);
 }
 

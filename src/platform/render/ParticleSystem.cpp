@@ -25,13 +25,16 @@ float ParticleSystem::Next01() {
 }
 
 void ParticleSystem::Play(float share) {
-  // Where nothing is drawn particles never age, so those of an earlier Play
-  // would only pile up, play after play, past the reserved pool.
-  if (!engine().drawsFrames()) particles_.clear();
-  particles_.reserve(Capacity(settings));
   emitTime_ = settings.duration < 0 ? -1.0f : settings.duration;
   emitDebt_ = 0;
   share_ = std::clamp(share, 0.0f, 1.0f);
+  // Particles are only ever drawn: where nothing draws, none are made (and
+  // any left from frames that were drawn go).
+  if (!engine().drawsFrames()) {
+    particles_.clear();
+    return;
+  }
+  particles_.reserve(Capacity(settings));
   Emit(static_cast<int>(std::lround(static_cast<float>(settings.burst) * share_)));
 }
 

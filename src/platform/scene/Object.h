@@ -2,6 +2,8 @@
 // A scene object: name, tag, physics layer, active flag, parent, children,
 // transform and components. Objects are made and owned by the Scene.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,6 +115,8 @@ class Object final : public Tracked {
   bool persistent_ = false;
   bool destroyPending_ = false;
   bool activeInHierarchy_ = true;
+  // Its place in the scene's list of objects while it is there (not a template's).
+  size_t sceneIndex_ = SIZE_MAX;
   // The pooled copy this object was made as part of (Scene::Reuse), and its place in it.
   PooledCopy* pool_ = nullptr;
   uint32_t poolSlot_ = 0;

@@ -56,6 +56,7 @@ void Scene::TakeMoved(std::vector<Transform*>& out) {
 Object& Scene::CreateObject(std::string name, Object* parent) {
   objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
   Object& o = *objects_.back();
+  o.sceneIndex_ = objects_.size() - 1;
   Register(o);
   if (parent) {
     o.isTemplate_ = parent->isTemplate_;
@@ -194,6 +195,7 @@ Object& Scene::CopyTree(const Object& original, Object* parent, RefRemap& remap,
                         PooledCopy* pool) {
   objects_.push_back(std::make_unique<Object>(*this, original.name_));
   Object& copy = *objects_.back();
+  copy.sceneIndex_ = objects_.size() - 1;
   Register(copy);
   remap.Add(original, copy);
   made.push_back(&copy);
@@ -377,6 +379,7 @@ Object& Scene::ReviveTree(const Object& original, Object* parent, RefRemap& rema
   PooledCopy::ObjectSlot& slot = pool.objects[nextObject++];
   Object& copy = *slot.object;
   objects_.push_back(std::move(slot.parked));
+  copy.sceneIndex_ = objects_.size() - 1;
   --pool.parkedObjects;
   // Everything CopyTree gives a new object, in the same order (handles are taken as a new copy takes them).
   Register(copy);
@@ -540,6 +543,7 @@ void Scene::DestroyNow(Object& object) {
   while (!object.children_.empty()) DestroyNow(*object.children_.back());
   if (object.parent_) std::erase(object.parent_->children_, &object);
   object.parent_ = nullptr;
+  firstGone_ = std::min(firstGone_, object.sceneIndex_);
   object.Untrack();
 }
 
@@ -547,7 +551,7 @@ void Scene::RetireComponent(Component& c) {
   c.destroyed_ = true;
   if (c.sceneIndex_ < components_.size() && components_[c.sceneIndex_] == &c) {
     components_[c.sceneIndex_] = nullptr;
-    hasNullComponents_ = true;
+    firstEmptied_ = std::min(firstEmptied_, c.sceneIndex_);
   }
   registry_.Leave(c);
   c.Untrack();
@@ -594,28 +598,42 @@ void Scene::FlushDestroyed() {
   // Forget the destroyed components before the objects that own them are freed.
   std::erase_if(pendingSetUp_, [](Component* c) { return c->destroyed_; });
   std::erase_if(pendingCreate_, [](Component* c) { return c->destroyed_; });
-  if (hasNullComponents_) {
-    std::erase(components_, nullptr);
+  if (firstEmptied_ != kNoneEmptied) {
+    // Nothing before the first emptied place went, and the narrower lists keep
+    // creation order too (a component's place in components_ rises along each),
+    // so each list is worked through from there on only.
+    const size_t from = firstEmptied_;
+    components_.erase(std::remove(components_.begin() + static_cast<std::ptrdiff_t>(from), components_.end(), nullptr),
+                      components_.end());
     // The narrower lists keep destroyed components until here, where their objects are not yet freed.
-    auto destroyed = [](const Component* c) { return c->destroyed_; };
-    for (auto& hooked : hooked_) std::erase_if(hooked, destroyed);
-    for (TypeMatches& m : typeMatches_) std::erase_if(m.components, destroyed);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
-    hasNullComponents_ = false;
+    auto dropDestroyed = [from](std::vector<Component*>& list) {
+      const auto start = std::lower_bound(list.begin(), list.end(), from,
+                                          [](const Component* c, size_t place) { return c->sceneIndex_ < place; });
+      list.erase(std::remove_if(start, list.end(), [](const Component* c) { return c->destroyed_; }), list.end());
+    };
+    for (auto& hooked : hooked_) dropDestroyed(hooked);
+    for (TypeMatches& m : typeMatches_) dropDestroyed(m.components);
+    for (size_t i = from; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
+    firstEmptied_ = kNoneEmptied;
   }
   // The destroyed objects go, those of pooled copies to their copy; the rest keep their order.
-  size_t kept = 0;
-  for (std::unique_ptr<Object>& o : objects_) {
-    if (o->IsTracked()) {
-      if (&objects_[kept] != &o) objects_[kept] = std::move(o);
-      ++kept;
+  if (firstGone_ != kNoneEmptied) {
+    size_t kept = firstGone_;
+    for (size_t i = firstGone_; i < objects_.size(); ++i) {
+      std::unique_ptr<Object>& o = objects_[i];
+      if (o->IsTracked()) {
+        if (kept != i) objects_[kept] = std::move(o);
+        objects_[kept]->sceneIndex_ = kept;
+        ++kept;
+      } else if (o->pool_) {
+        Park(std::move(o));
+      } else {
+        o.reset();
+      }
     }
-    else if (o->pool_)
-      Park(std::move(o));
-    else
-      o.reset();
+    objects_.resize(kept);
+    firstGone_ = kNoneEmptied;
   }
-  objects_.resize(kept);
   std::erase_if(templates_, [](const std::unique_ptr<Object>& o) { return !o->IsTracked(); });
 }
 

@@ -208,7 +208,11 @@ class Scene {
   std::vector<Object*> flushObjects_;
   bool building_ = false;
   int deferDepth_ = 0;  // > 0 while Instantiate copies a tree: OnCreate waits for the whole copy
-  bool hasNullComponents_ = false;
+  // The first place in components_ emptied since the last flush; kNoneEmptied when none is.
+  static constexpr size_t kNoneEmptied = SIZE_MAX;
+  size_t firstEmptied_ = kNoneEmptied;
+  // The same for objects_: the first place of an object destroyed since the last flush.
+  size_t firstGone_ = kNoneEmptied;
   mutable std::vector<TypeMatches> typeMatches_;  // by scene_detail::TypeSlot
   struct Pose {
     Vec3 position;

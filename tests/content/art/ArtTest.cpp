@@ -27,6 +27,7 @@ using velmo::testing::Measure;
 
 TEST(ParticleSystemTest, BurstLivesAndDiesWithinItsLifetime) {
   Engine engine;
+  engine.drawsFrames(true);
   Object& o = engine.scene().CreateObject("gemFx");
   o.transform().position({0, 1, 5});
   auto& ps = o.AddComponent<ParticleSystem>(GemBurst());
@@ -42,6 +43,7 @@ TEST(ParticleSystemTest, BurstLivesAndDiesWithinItsLifetime) {
 
 TEST(ParticleSystemTest, StreamEmitsAtItsRateUntilStopped) {
   Engine engine;
+  engine.drawsFrames(true);
   auto& ps = engine.scene().CreateObject("speedLine").AddComponent<ParticleSystem>(SpeedLines());
   ps.Play();
   for (int i = 0; i < 6; ++i) ps.Simulate(0.05f);  // 0.3 s at 60 per second, none old enough to die
@@ -62,17 +64,20 @@ TEST(ParticleSystemTest, RunsInGameTimeAndLeavesTheGameRandomSourceAlone) {
   EXPECT_GT(ps.particles()[0].age, 0);
 }
 
-TEST(ParticleSystemTest, StandsStillWhereNothingIsDrawn) {
+TEST(ParticleSystemTest, MakesNothingWhereNothingIsDrawn) {
   Engine engine;
+  engine.drawsFrames(true);
   auto& ps = engine.scene().CreateObject("puff").AddComponent<ParticleSystem>(LandingPuff());
   ps.Play();
-  engine.RunFrame();
   ASSERT_FALSE(ps.particles().empty());
-  EXPECT_EQ(ps.particles()[0].age, 0);
-  // Played again and again (a pooled effect), it holds one burst, not one for every play.
-  const size_t oneBurst = ps.particles().size();
-  for (int i = 0; i < 10; ++i) ps.Play();
-  EXPECT_EQ(ps.particles().size(), oneBurst);
+  // The drawing stops (the window goes): what was left goes at the next play,
+  // and from then on, played again and again (a pooled effect), it makes none.
+  engine.drawsFrames(false);
+  for (int i = 0; i < 10; ++i) {
+    ps.Play();
+    engine.RunFrame();
+    EXPECT_TRUE(ps.particles().empty());
+  }
 }
 
 TEST(GemMeshTest, EveryTriangleFacesOutward) { velmo::testing::ExpectFacesOutward(*GemMesh(0.5f, 0.8f, 8), {0, 0, 0}); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/scene/EngineFixture.h"
 #include "platform/time/Routine.h"
@@ -198,6 +199,43 @@ TEST_F(FrameLoopTest, ServicesAreFoundByTheirType) {
   EXPECT_EQ(engine.service<Recorder>(), &r);
   EXPECT_EQ(engine.service<Faulty>(), nullptr);
   EXPECT_EQ(Engine::Current(), &engine);
+}
+
+// A frame calls a service only for the hooks its type overrides. Added as a
+// type above its own, it is still called for what its own type overrides; one
+// added during a pass of a hook gets that hook in the same pass.
+TEST_F(FrameLoopTest, ServicesHearTheHooksTheirOwnTypeOverrides) {
+  struct Base : EngineService {
+    Journal* journal;
+    explicit Base(Journal* j) : journal(j) {}
+    void OnInput() override { journal->push_back("base input"); }
+  };
+  struct Below final : Base {
+    using Base::Base;
+    void OnRender() override { journal->push_back("below render"); }
+  };
+  struct Late final : EngineService {
+    Journal* journal;
+    explicit Late(Journal* j) : journal(j) {}
+    void OnFrameEnd() override { journal->push_back("late frame end"); }
+  };
+  struct Adder final : EngineService {
+    Engine* engine;
+    Journal* journal;
+    bool added = false;
+    Adder(Engine* e, Journal* j) : engine(e), journal(j) {}
+    void OnFrameEnd() override {
+      journal->push_back("adder frame end");
+      if (!std::exchange(added, true)) engine->AddService(std::make_unique<Late>(journal));
+    }
+  };
+  engine.AddService<Base>(std::make_unique<Below>(&journal));
+  engine.AddService(std::make_unique<Adder>(&engine, &journal));
+  engine.RunFrame();
+  EXPECT_EQ(journal, (Journal{"base input", "below render", "adder frame end", "late frame end"}));
+  journal.clear();
+  engine.RunFrame();
+  EXPECT_EQ(journal, (Journal{"base input", "below render", "adder frame end", "late frame end"}));
 }
 
 }  // namespace

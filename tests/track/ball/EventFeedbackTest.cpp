@@ -72,7 +72,9 @@ class EventFeedbackTest : public BallContactFixture {
     SoundManager prepared;
     for (const Slot& slot : kSlots) prepared.*slot.clip = Tone(slot.hz);
     scene().CreateObject("SoundManager").AddComponent<SoundManager>(prepared);
-    // The crash burst as the game makes it: a particle effect that plays when switched on.
+    // The crash burst as the game makes it: a particle effect that plays when
+    // switched on, and makes particles when something draws them.
+    engine().drawsFrames(true);
     platform::Object* burst = ball->destroyFX.get();
     burst->AddComponent<platform::ParticleSystem>();
     burst->AddComponent<PlayOnEnable>();
