@@ -10,26 +10,19 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const { return World().position; }
-
 void Transform::position(Vec3 world) {
   Transform* p = parent();
   localPosition(p ? p->InverseTransformPoint(world) : world);
 }
-
-Quat Transform::rotation() const { return World().rotation; }
 
 void Transform::rotation(Quat q) {
   Transform* p = parent();
   localRotation(p ? p->rotation().Inverse() * q : q);
 }
 
-Vec3 Transform::lossyScale() const { return World().scale; }
-
-Transform::WorldPose Transform::World() const {
-  if (worldKept_) return world_;
+const Transform::WorldPose& Transform::WorkOutWorld() const {
   if (const Transform* p = parent()) {
-    const WorldPose up = p->World();
+    const WorldPose& up = p->Kept();
     world_ = {up.rotation * Scale(localPosition_, up.scale) + up.position, up.rotation * localRotation_,
               Scale(up.scale, localScale_)};
   } else {
@@ -46,12 +39,12 @@ void Transform::ForgetWorld() {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  const WorldPose w = World();
+  const WorldPose& w = Kept();
   return w.rotation * Scale(local, w.scale) + w.position;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  const WorldPose w = World();
+  const WorldPose& w = Kept();
   Vec3 s = w.scale;
   Vec3 v = w.rotation.Inverse() * (world - w.position);
   auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
