@@ -34,7 +34,7 @@ void AutoplayBot::PickLane(const BallState& ball) {
     const double now = engine_.clock().time();
     if (now >= nextRandomLane_) {
       nextRandomLane_ = now + kRandomLaneSeconds;
-      aim_ = engine_.random().Range(LanePlanner::kLaneMin, LanePlanner::kLaneMax);
+      aim_ = engine_.random().Range(kLaneMin, kLaneMax);
     }
     return;
   }

@@ -1,6 +1,7 @@
 #include "bot/LanePlanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace velmo::bot {
@@ -9,101 +10,212 @@ namespace {
 constexpr float kSampleStep = 0.75f;
 constexpr float kFlightAlong = 19;     // a launch pad carries the ball this far
 constexpr float kJumpSeconds = 0.25f;  // a gap crossed in this time is no fall
-constexpr float kHazardMargin = 0.3f;  // clearance beyond the ball's radius
+// Cuts at the longest horizon, and room for the spans of one cut.
+constexpr size_t kMostCuts = static_cast<size_t>(LanePlanner::kMaxHorizon / kSampleStep) + 1;
+constexpr size_t kSpansPerCut = 32;
 
 using Kind = TrackView::Kind;
-
-// How far beyond its box a part of each kind counts; a negative margin asks
-// for that much of the box under the ball.
-constexpr float MarginOf(Kind kind) {
-  switch (kind) {
-    case Kind::Ground: return -0.15f;
-    case Kind::Gem: return 0.4f;
-    default: return 0;
-  }
-}
+constexpr int kHazard = static_cast<int>(Kind::Hazard);
 
 float SpeedOf(const BallState& ball) { return std::max(ball.speedAlong, 3.0f); }
 
+// Where a part counts at a cut `seconds` ahead, ends included: a fatal box
+// where it will be when the ball gets there; any part with its kind's margin.
+struct Reach {
+  float alo, ahi, xlo, xhi;
+};
+Reach ReachOf(const TrackView::Part& p, float seconds) {
+  const float margin = TrackView::MarginOf(p.kind);
+  if (p.kind == Kind::Hazard) {
+    const float da = p.velocity.across * seconds, ds = p.velocity.along * seconds;
+    return {p.box.min.along + ds - margin, p.box.max.along + ds + margin, p.box.min.across + da - margin,
+            p.box.max.across + da + margin};
+  }
+  return {p.box.min.along - margin, p.box.max.along + margin, p.box.min.across - margin, p.box.max.across + margin};
+}
+
+// The first of `count` growing keys at or beyond `value` (`count` if none), stepping there from `i`.
+template <class Key>
+size_t StepTo(size_t count, Key key, float value, size_t i) {
+  while (i > 0 && key(i - 1) >= value) --i;
+  while (i < count && !(key(i) >= value)) ++i;
+  return i;
+}
+
+// The same, for keys about `step` apart.
+template <class Key>
+size_t FirstFrom(size_t count, Key key, float step, float value) {
+  if (count == 0) return 0;
+  // A guess from the spacing, then a step or two to the exact place.
+  const float guess = (value - key(0)) * (1 / step);
+  const int last = static_cast<int>(count);
+  return StepTo(count, key, value,
+                guess > 0 ? static_cast<size_t>(guess < static_cast<float>(last) ? static_cast<int>(guess) : last) : 0);
+}
+
 }  // namespace
+
+LanePlanner::LanePlanner() {
+  cuts_.reserve(kMostCuts);
+  slideSpans_.resize(kMostCuts);
+  for (auto& spans : slideSpans_) spans.reserve(kSpansPerCut);
+}
 
 float LanePlanner::Horizon(float speedAlong) {
   return std::clamp(std::max(speedAlong, 0.0f) * 1.5f, 10.0f, kMaxHorizon);
 }
 
+size_t LanePlanner::FirstCutFrom(float along) const {
+  return FirstFrom(cuts_.size(), [this](size_t i) { return cuts_[i].along; }, kSampleStep, along);
+}
+
 void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
   cuts_.clear();
-  spans_.clear();
   const float speed = SpeedOf(ball);
   const float horizon = Horizon(ball.speedAlong);
-  const float reach = kBallRadius + kHazardMargin;
   for (float d = kSampleStep; d <= horizon; d += kSampleStep) {
     const float along = ball.position.along + d;
-    const float seconds = d / speed;
-    Cut cut{d, {}};
-    const TrackView::Bin& near = view.Near(along);
-    for (int k = 0; k < TrackView::kKinds; ++k) {
-      const auto kind = static_cast<Kind>(k);
-      cut.first[static_cast<size_t>(k)] = static_cast<uint32_t>(spans_.size());
-      for (const TrackView::Part* p : near[static_cast<size_t>(k)]) {
-        if (kind == Kind::Hazard) {
-          // A fatal box where it will be when the ball gets there.
-          const float da = p->velocity.across * seconds, ds = p->velocity.along * seconds;
-          if (along >= p->box.min.along + ds - reach && along <= p->box.max.along + ds + reach)
-            spans_.push_back({p->box.min.across + da - reach, p->box.max.across + da + reach});
-        } else {
-          const float margin = MarginOf(kind);
-          if (along >= p->box.min.along - margin && along <= p->box.max.along + margin)
-            spans_.push_back({p->box.min.across - margin, p->box.max.across + margin});
-        }
-      }
-    }
-    cut.first[TrackView::kKinds] = static_cast<uint32_t>(spans_.size());
-    cuts_.push_back(cut);
+    cuts_.push_back({d, along, d / speed, view.BinOf(along), {}, 0});
   }
-}
+  // Bins grow with the cuts, so the cuts inside the view are one run of them.
+  firstSeen_ = 0;
+  while (firstSeen_ < cuts_.size() && cuts_[firstSeen_].bin < 0) ++firstSeen_;
+  endSeen_ = cuts_.size();
+  while (endSeen_ > firstSeen_ && cuts_[endSeen_ - 1].bin >= TrackView::kBins) --endSeen_;
+  fixedFrom_ = 0;
 
-bool LanePlanner::Holds(const Cut& cut, Kind kind, float across) const {
-  const auto k = static_cast<size_t>(kind);
-  for (uint32_t i = cut.first[k]; i < cut.first[k + 1]; ++i)
-    if (across >= spans_[i].lo && across <= spans_[i].hi) return true;
-  return false;
-}
-
-LanePlanner::Score LanePlanner::Try(const BallState& ball, float lane) const {
-  const float speed = SpeedOf(ball);
-  const float x0 = ball.position.across;
   // Sliding over takes longer the further it goes; the spring settles in about a fifth of a second.
-  const float reach = speed * (0.2f + 0.06f * std::fabs(lane - x0));
-  const float jumpable = speed * kJumpSeconds;
-  Score score;
-  float flightUntil = -1, gapStart = -1;
-  for (const Cut& cut : cuts_) {
-    const float d = cut.ahead;
-    const float along = ball.position.along + d;
-    const float across = d >= reach ? lane : x0 + (lane - x0) * (d / reach);
-    if (Holds(cut, Kind::Hazard, across)) return score;
-    if (Holds(cut, Kind::Launch, across)) flightUntil = along + kFlightAlong;
-    const bool ground = along < flightUntil || Holds(cut, Kind::Ground, across) || !Holds(cut, Kind::Void, across);
-    if (!ground) {
-      if (gapStart < 0) gapStart = along;
-      if (along - gapStart > jumpable) return score;
-    } else {
-      gapStart = -1;
-    }
-    if (Holds(cut, Kind::Gem, across)) ++score.gems;
-    if (Holds(cut, Kind::CashBox, across)) score.cashBox = true;
-    score.clear = d;
+  const float x0 = ball.position.across;
+  slideCuts_ = 0;
+  for (int l = 0; l < kLanes; ++l) {
+    const float reach = speed * (0.2f + 0.06f * std::fabs(LaneX(l) - x0));
+    slideReach_[static_cast<size_t>(l)] = reach;
+    const size_t end = FirstFrom(cuts_.size(), [this](size_t i) { return cuts_[i].ahead; }, kSampleStep, reach);
+    if (end < cuts_.size()) cuts_[end].slideEnds |= 1u << l;
+    slideCuts_ = std::max(slideCuts_, end);
   }
-  return score;
+  if (slideSpans_.size() < slideCuts_) slideSpans_.resize(slideCuts_);
+  for (size_t i = 0; i < slideCuts_; ++i) slideSpans_[i].clear();
+}
+
+void LanePlanner::FileAt(size_t cut, int kind, float lo, float hi) {
+  cuts_[cut].held[static_cast<size_t>(kind)] |= LanesIn(lo, hi);
+  if (cut < slideCuts_) slideSpans_[cut].push_back({lo, hi, kind});
+}
+
+void LanePlanner::File(const TrackView::Part& part) {
+  if (part.moves)
+    FileMoving(part);
+  else
+    FileFixed(part);
+}
+
+void LanePlanner::FileFixed(const TrackView::Part& part) {
+  if (!(part.fromAlong <= part.toAlong) || !(part.fromAcross <= part.toAcross)) return;
+  const auto kind = static_cast<size_t>(part.kind);
+  // The view hands parts over mostly in order along the track: the last part's first cut is a near guess.
+  fixedFrom_ = StepTo(
+      cuts_.size(), [this](size_t i) { return cuts_[i].along; }, part.fromAlong, std::min(fixedFrom_, cuts_.size()));
+  for (size_t i = std::max(firstSeen_, fixedFrom_); i < endSeen_ && cuts_[i].along <= part.toAlong; ++i) {
+    cuts_[i].held[kind] |= part.lanes;
+    if (i < slideCuts_) slideSpans_[i].push_back({part.fromAcross, part.toAcross, static_cast<int>(kind)});
+  }
+}
+
+void LanePlanner::FileMoving(const TrackView::Part& part) {
+  for (size_t i = firstSeen_; i < endSeen_; ++i) {
+    const Cut& cut = cuts_[i];
+    if (cut.bin < part.firstBin) continue;
+    if (cut.bin > part.lastBin) break;
+    const Reach r = ReachOf(part, cut.seconds);
+    if (cut.along >= r.alo && cut.along <= r.ahi) FileAt(i, static_cast<int>(part.kind), r.xlo, r.xhi);
+  }
+}
+
+void LanePlanner::Walk(const BallState& ball) {
+  constexpr auto at = [](Kind kind) { return static_cast<size_t>(kind); };
+  const float x0 = ball.position.across;
+  const float jumpable = SpeedOf(ball) * kJumpSeconds;
+  const size_t count = cuts_.size();
+  scores_.fill({});
+  const auto each = [](Lanes lanes, auto&& f) {
+    for (; lanes; lanes &= lanes - 1) f(static_cast<size_t>(std::countr_zero(lanes)));
+  };
+  // A lane in flight lands at the first cut at or beyond where its flight
+  // ends; every lane starts as if its last flight ended at -1.
+  std::array<Lanes, kMostCuts + 1> lands{};
+  std::array<size_t, kLanes> landsAt;
+  Lanes flying = 0;
+  const auto fly = [&](Lanes lanes, size_t cut, float until) {
+    each(lanes & flying, [&](size_t l) { lands[landsAt[l]] &= ~(1u << l); });
+    flying &= ~lanes;
+    if (!(cuts_[cut].along < until)) return;
+    const size_t at = FirstCutFrom(until);  // beyond `cut`
+    each(lanes, [&](size_t l) { landsAt[l] = at; });
+    lands[at] |= lanes;
+    flying |= lanes;
+  };
+  if (count > 0) fly(kEveryLane, 0, -1);
+  // gapped: the lanes whose gapStart is set.
+  std::array<float, kLanes> gapStart;
+  gapStart.fill(-1);
+  Lanes alive = kEveryLane, sliding = kEveryLane, gapped = 0;
+  // The lanes end at `cut`: clear up to the cut before it.
+  const auto end = [&](Lanes lanes, size_t cut) {
+    const float clear = cut > 0 ? cuts_[cut - 1].ahead : 0;
+    each(lanes, [&](size_t l) { scores_[l].clear = clear; });
+    alive &= ~lanes;
+  };
+  size_t i = 0;
+  for (; i < count && alive; ++i) {
+    const Cut& cut = cuts_[i];
+    std::array<Lanes, TrackView::kKinds> held = cut.held;
+    sliding &= ~cut.slideEnds;
+    flying &= ~lands[i];
+    // A lane still sliding over is where its slide has got to, not at its own x.
+    if (const Lanes slid = alive & sliding) {
+      const std::vector<Span>& spans = slideSpans_[i];
+      std::array<Lanes, TrackView::kKinds> slidHeld{};
+      each(slid, [&](size_t l) {
+        const float lane = LaneX(static_cast<int>(l));
+        const float across = x0 + (lane - x0) * (cut.ahead / slideReach_[l]);
+        for (const Span& span : spans)
+          if (across >= span.lo && across <= span.hi) slidHeld[static_cast<size_t>(span.kind)] |= 1u << l;
+      });
+      for (size_t k = 0; k < held.size(); ++k) held[k] = (held[k] & ~slid) | slidHeld[k];
+    }
+    end(alive & held[kHazard], i);
+    if (const Lanes launched = alive & held[at(Kind::Launch)]) fly(launched, i, cut.along + kFlightAlong);
+    const Lanes ground = alive & (flying | held[at(Kind::Ground)] | ~held[at(Kind::Void)]);
+    each(ground & gapped, [&](size_t l) { gapStart[l] = -1; });
+    gapped &= ~ground;
+    Lanes fell = 0;
+    each(alive & ~ground, [&](size_t l) {
+      if (gapStart[l] < 0) gapStart[l] = cut.along;
+      if (cut.along - gapStart[l] > jumpable) fell |= 1u << l;
+    });
+    gapped |= alive & ~ground;
+    end(fell, i);
+    each(alive & held[at(Kind::Gem)], [&](size_t l) { ++scores_[l].gems; });
+    each(alive & held[at(Kind::CashBox)], [&](size_t l) { scores_[l].cashBox = true; });
+  }
+  end(alive, i);
+}
+
+const LanePlanner::Scores& LanePlanner::ScoreLanes(const TrackView& view, const BallState& ball) {
+  CutTrack(view, ball);
+  for (const TrackView::Part* part : view.parts()) File(*part);
+  Walk(ball);
+  return scores_;
 }
 
 float LanePlanner::Choose(const TrackView& view, const BallState& ball, float currentAim) {
-  CutTrack(view, ball);
+  const Scores& scores = ScoreLanes(view, ball);
   float best = currentAim;
   float bestValue = -1e9f;
-  for (float lane = kLaneMin; lane <= kLaneMax + 1e-3f; lane += kLaneStep) {
-    const Score s = Try(ball, lane);
+  for (int i = 0; i < kLanes; ++i) {
+    const float lane = LaneX(i);
+    const LaneScore& s = scores[static_cast<size_t>(i)];
     // The box is worth more than any row of gems, never more than a few units of clear track.
     const float value = s.clear * 10 + (s.cashBox ? 30.0f : 0.0f) + static_cast<float>(std::min(s.gems, 6)) * 2 -
                         std::fabs(lane - currentAim) * 1.5f - std::fabs(lane) * 0.3f;

@@ -5,9 +5,12 @@
 // the run's cash box, then the one with more gems, then the one nearer the
 // current aim.
 //
-// Every lane samples the track at the same distances ahead, so each look
-// first cuts the track at those distances once: per kind, the stretches of x
-// that its boxes cover there. A lane then only asks which stretches hold its x.
+// Every lane samples the track at the same distances ahead (the cuts of a
+// look), and once over, a lane runs at one of a few fixed x. So a look files
+// each part once, as the run of cuts it covers and the lanes whose x it
+// holds: what a cut holds is then one set of lanes (a bit each) per kind, and
+// all lanes walk the cuts together. Only at the cuts a lane passes while
+// still sliding over is its own x compared with the parts there.
 
 #include <array>
 #include <cstdint>
@@ -25,40 +28,54 @@ struct BallState {
 
 class LanePlanner {
  public:
-  static constexpr float kLaneMin = -4;
-  static constexpr float kLaneMax = 4;
-  static constexpr float kLaneStep = 0.5f;
-  static constexpr float kBallRadius = 0.5f;
   // The view holds boxes from just behind the ball to this far ahead, with room to spare.
   static constexpr float kMaxHorizon = 30;
 
-  // How far ahead a look reaches at this speed.
-  static float Horizon(float speedAlong);
-  float Choose(const TrackView& view, const BallState& ball, float currentAim);
-
- private:
-  struct Score {
-    float clear = 0;
+  struct LaneScore {
+    float clear = 0;  // how far ahead the lane stays on ground and clear of fatal boxes
     int gems = 0;
     bool cashBox = false;
   };
-  // Stretches of x, both ends included.
+  using Scores = std::array<LaneScore, kLanes>;
+
+  LanePlanner();
+  // How far ahead a look reaches at this speed.
+  static float Horizon(float speedAlong);
+  // How every lane fares on the track ahead, lane i at LaneX(i).
+  const Scores& ScoreLanes(const TrackView& view, const BallState& ball);
+  float Choose(const TrackView& view, const BallState& ball, float currentAim);
+
+ private:
+  // A part's stretch of x at one cut, both ends included.
   struct Span {
     float lo, hi;
+    int kind;
   };
-  // The track at one distance ahead: per kind, its spans in spans_[first[k], first[k + 1]).
+  // The track at one distance ahead.
   struct Cut {
-    float ahead;
-    std::array<uint32_t, TrackView::kKinds + 1> first;
+    float ahead, along, seconds;
+    int bin;
+    std::array<Lanes, TrackView::kKinds> held;  // per kind, the lanes running straight there that it holds
+    Lanes slideEnds;                            // the lanes whose slide is over from here on
   };
 
   void CutTrack(const TrackView& view, const BallState& ball);
-  bool Holds(const Cut& cut, TrackView::Kind kind, float across) const;
-  Score Try(const BallState& ball, float lane) const;
+  void File(const TrackView::Part& part);
+  void FileFixed(const TrackView::Part& part);
+  void FileMoving(const TrackView::Part& part);
+  void FileAt(size_t cut, int kind, float lo, float hi);
+  // The first cut at or beyond `along`.
+  size_t FirstCutFrom(float along) const;
+  void Walk(const BallState& ball);
 
-  // Kept between looks, so a look allocates nothing once they have grown.
   std::vector<Cut> cuts_;
-  std::vector<Span> spans_;
+  size_t firstSeen_ = 0, endSeen_ = 0;  // the cuts inside the view
+  size_t fixedFrom_ = 0;                 // the first cut of the part last filed
+  // The spans of the cuts some lane is still sliding through, per cut.
+  std::vector<std::vector<Span>> slideSpans_;
+  size_t slideCuts_ = 0;
+  std::array<float, kLanes> slideReach_{};
+  Scores scores_{};
 };
 
 }  // namespace velmo::bot

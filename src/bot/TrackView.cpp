@@ -16,6 +16,7 @@ namespace {
 
 using platform::Vec3;
 
+// Room for every part of the live pieces, so a look allocates nothing.
 constexpr size_t kMostParts = 1024;
 // More than any piece has objects, so a slot's list, taken by one piece after
 // another, is sized once.
@@ -47,6 +48,17 @@ TrackBox Shifted(TrackBox b, TrackCoords d) {
   return b;
 }
 
+// A part that does not move: its box, where it counts and the lanes there.
+void Fix(TrackView::Part& part, const TrackBox& box) {
+  const float margin = TrackView::MarginOf(part.kind);
+  part.box = box;
+  part.fromAlong = box.min.along - margin;
+  part.toAlong = box.max.along + margin;
+  part.fromAcross = box.min.across - margin;
+  part.toAcross = box.max.across + margin;
+  part.lanes = LanesIn(part.fromAcross, part.toAcross);
+}
+
 bool KindOf(const platform::Object& o, TrackView::Kind& kind) {
   const std::string& tag = o.tag();
   if (tag == names::kPath) kind = TrackView::Kind::Ground;
@@ -64,14 +76,19 @@ bool KindOf(const platform::Object& o, TrackView::Kind& kind) {
 TrackView::TrackView() {
   parts_.reserve(kMostParts);
   pieces_.reserve(32);
-  for (Bin& bin : bins_)
-    for (auto& kind : bin) kind.reserve(16);
 }
 
-TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
-  const platform::Ref<platform::Object> ref(&root);
-  for (Piece& p : pieces_)
-    if (p.root == ref) return p;
+TrackView::Piece& TrackView::PieceFor(platform::Object& root, size_t& hint) {
+  const platform::Handle handle = root.handle();
+  const platform::TableId table = root.tableId();
+  const auto isRoot = [&](const Piece& p) { return p.root.handle() == handle && p.root.table() == table; };
+  // Pieces keep their order under the spawner, so the slot after the one last found is the likely one.
+  if (hint < pieces_.size() && isRoot(pieces_[hint])) return pieces_[hint++];
+  for (size_t i = 0; i < pieces_.size(); ++i)
+    if (isRoot(pieces_[i])) {
+      hint = i + 1;
+      return pieces_[i];
+    }
   // A removed piece's slot is taken again, its list kept, so a look makes nothing new.
   auto dead = std::find_if(pieces_.begin(), pieces_.end(), [](const Piece& p) { return !p.root; });
   Piece* slot = dead != pieces_.end() ? &*dead : nullptr;
@@ -79,15 +96,20 @@ TrackView::Piece& TrackView::PieceFor(platform::Object& root) {
     slot = &pieces_.emplace_back();
     slot->sources.reserve(kSourcesPerPiece);
   }
-  slot->root = ref;
+  hint = static_cast<size_t>(slot - pieces_.data()) + 1;
+  slot->root = &root;
   slot->sources.clear();
   for (platform::Object* child : root.children()) Read(*slot, *child, false, nullptr);
+  // Boxes that do not move first, by where they begin to count, so a look hands them over in order along the track.
+  std::sort(slot->sources.begin(), slot->sources.end(), [](const Source& a, const Source& b) {
+    return !a.moves && (b.moves || a.part.fromAlong < b.part.fromAlong);
+  });
   slot->fixedFrom = 1e9f;
   slot->fixedTo = -1e9f;
   for (const Source& s : slot->sources)
     if (!s.moves) {
-      slot->fixedFrom = std::min(slot->fixedFrom, s.box.min.along);
-      slot->fixedTo = std::max(slot->fixedTo, s.box.max.along);
+      slot->fixedFrom = std::min(slot->fixedFrom, s.part.box.min.along);
+      slot->fixedTo = std::max(slot->fixedTo, s.part.box.max.along);
     }
   return *slot;
 }
@@ -116,7 +138,8 @@ void TrackView::Read(Piece& piece, platform::Object& object, bool moving, const 
         s.parting = trap.boxLeft.get() == &object || trap.boxRight.get() == &object;
         s.openLocal = trap.boxLeft.get() == &object ? trap.localLeftPos : trap.localRightPos;
       }
-      if (!s.moves) s.box = BoxOf(object, s.center, s.size);
+      s.part = {{}, {}, kind, s.moves};
+      if (!s.moves) Fix(s.part, BoxOf(object, s.center, s.size));
       piece.sources.push_back(s);
     }
   }
@@ -125,57 +148,49 @@ void TrackView::Read(Piece& piece, platform::Object& object, bool moving, const 
 
 void TrackView::Look(float fromAlong, double now) {
   parts_.clear();
-  for (Bin& bin : bins_)
-    for (auto& kind : bin) kind.clear();
   fromAlong_ = fromAlong;
   HandleSpawnAndSpeed* spawner = HandleSpawnAndSpeed::Instance();
   if (!spawner) return;
+  size_t hint = 0;
   for (platform::Object* root : spawner->object().children()) {
     if (!root->activeInHierarchy()) continue;
-    Piece& piece = PieceFor(*root);
+    Piece& piece = PieceFor(*root, hint);
     const bool fixedInView = piece.fixedTo >= fromAlong_ && piece.fixedFrom <= ViewEnd();
-    for (Source& s : piece.sources)
-      if (s.moves || fixedInView) Add(s, now);
+    for (Source& s : piece.sources) {
+      // A box that does not move is tested against the view before its object is looked up.
+      if (!s.moves && (!fixedInView || s.part.box.max.along < fromAlong_ || s.part.box.min.along > ViewEnd())) continue;
+      platform::Object* object = s.object.get();
+      if (!object || !object->activeInHierarchy()) continue;
+      if (s.moves)
+        AddMoving(s, *object, now);
+      else
+        parts_.push_back(&s.part);
+    }
   }
 }
 
-void TrackView::Add(Source& s, double now) {
-  platform::Object* object = s.object.get();
-  if (!object || !object->activeInHierarchy() || parts_.size() == parts_.capacity()) return;
-  Part part{s.box, {}};
-  if (s.moves) {
-    part.box = BoxOf(*object, s.center, s.size);
-    const TrackCoords center = Center(part.box);
-    if (s.lastSeen >= 0 && now > s.lastSeen) {
-      const float dt = static_cast<float>(now - s.lastSeen);
-      part.velocity = {(center.across - s.lastCenter.across) / dt, (center.along - s.lastCenter.along) / dt,
-                       (center.height - s.lastCenter.height) / dt};
-    }
-    s.lastCenter = center;
-    s.lastSeen = now;
-    if (const platform::Transform* gate = object->transform().parent(); s.parting && gate) {
-      part.box = Shifted(part.box, ToTrack(gate->TransformPoint(s.openLocal) - object->transform().position()));
-      part.velocity = {};
-    }
+void TrackView::AddMoving(Source& s, platform::Object& object, double now) {
+  Part& part = s.part;
+  part.box = BoxOf(object, s.center, s.size);
+  part.velocity = {};
+  const TrackCoords center = Center(part.box);
+  if (s.lastSeen >= 0 && now > s.lastSeen) {
+    const float dt = static_cast<float>(now - s.lastSeen);
+    part.velocity = {(center.across - s.lastCenter.across) / dt, (center.along - s.lastCenter.along) / dt,
+                     (center.height - s.lastCenter.height) / dt};
+  }
+  s.lastCenter = center;
+  s.lastSeen = now;
+  if (const platform::Transform* gate = object.transform().parent(); s.parting && gate) {
+    part.box = Shifted(part.box, ToTrack(gate->TransformPoint(s.openLocal) - object.transform().position()));
+    part.velocity = {};
   }
   if (part.box.max.along < fromAlong_ || part.box.min.along > ViewEnd()) return;
-  parts_.push_back(part);
-  File(parts_.back(), s.kind);
-}
-
-void TrackView::File(const Part& part, Kind kind) {
-  // Moving boxes are filed a little wider: the planner looks for them a moment ahead.
+  // A box seen moving may be a little further along by the time it matters.
   const float spread = part.velocity.along != 0 || part.velocity.across != 0 ? 1.5f : 1.0f;
-  const int first = std::max(0, static_cast<int>(std::floor((part.box.min.along - spread - fromAlong_) / kBinLength)));
-  const int last =
-      std::min(kBins - 1, static_cast<int>(std::floor((part.box.max.along + spread - fromAlong_) / kBinLength)));
-  for (int b = first; b <= last; ++b) bins_[static_cast<size_t>(b)][static_cast<size_t>(kind)].push_back(&part);
-}
-
-const TrackView::Bin& TrackView::Near(float along) const {
-  const int b = static_cast<int>(std::floor((along - fromAlong_) / kBinLength));
-  if (b < 0 || b >= kBins) return none_;
-  return bins_[static_cast<size_t>(b)];
+  part.firstBin = std::max(0, Floor((part.box.min.along - spread - fromAlong_) / kBinLength));
+  part.lastBin = std::min(kBins - 1, Floor((part.box.max.along + spread - fromAlong_) / kBinLength));
+  parts_.push_back(&part);
 }
 
 }  // namespace velmo::bot
