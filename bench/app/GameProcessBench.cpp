@@ -6,6 +6,9 @@
 // the pacing of bot play: frames a second and how far frames stray from 60.
 // Pin it to a free core to measure the game rather than the machine's load:
 //   taskset -c N xvfb-run -a ./velmo bench FramePacingWindowed
+// VELMO_BENCH_GAME=PATH times another build of the game instead (one from
+// before a change, kept beside this one so that it finds the game's files), so
+// that the two can be measured alternately on the same machine.
 //
 //   game_process_bench --clear-only FRAMES   is that clear-only program
 
@@ -39,6 +42,11 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;  // the game's default window
 const char* const kMinute = Bounded("60", "1");
+
+std::string Game() {
+  const char* other = std::getenv("VELMO_BENCH_GAME");
+  return other && *other ? other : VELMO_BINARY;
+}
 
 struct Finished {
   bool ok = false;
@@ -87,7 +95,7 @@ void Report(benchmark::State& state, const Finished& done, const std::string& wh
 void BM_GameResident(benchmark::State& state, const char* mode) {
   test::TempDir store;
   for (auto _ : state) {
-    std::vector<std::string> args = {VELMO_BINARY, mode, "--autoplay", "--seconds", kMinute, "--seed", "5",
+    std::vector<std::string> args = {Game(), mode, "--autoplay", "--seconds", kMinute, "--seed", "5",
                                      "--prefs", store.File("prefs.db")};
     if (std::strcmp(mode, "--offscreen") == 0) args.push_back("--fixed-dt");
     Report(state, Run(args), std::string("velmo ") + mode);
@@ -116,7 +124,7 @@ void BM_GameStartupWindowed(benchmark::State& state, bool firstEver) {
       std::vector<std::string> env;
       if (firstEver) env.push_back("MESA_SHADER_CACHE_DIR=" + store.File("shader-cache-" + std::to_string(i)));
       const Finished done =
-          Run({VELMO_BINARY, "--frames", "1", "--seed", "5", "--prefs", store.File("prefs.db")}, env);
+          Run({Game(), "--frames", "1", "--seed", "5", "--prefs", store.File("prefs.db")}, env);
       if (!done.ok) {
         state.SkipWithError("velmo --frames 1 did not end normally");
         return;
@@ -141,7 +149,7 @@ void BM_FramePacingWindowed(benchmark::State& state) {
   const DisplayHold server;
   for (auto _ : state) {
     const std::string recording = store.File("pacing.rec");
-    const Finished done = Run({VELMO_BINARY, "--autoplay", "--seconds", Bounded("20", "3"), "--seed", "5", "--prefs",
+    const Finished done = Run({Game(), "--autoplay", "--seconds", Bounded("20", "3"), "--seed", "5", "--prefs",
                                store.File("prefs.db"), "--record", recording});
     if (!done.ok) {
       state.SkipWithError("velmo --autoplay in a window did not end normally");
@@ -179,8 +187,8 @@ void BM_FrameCapacityWindowed(benchmark::State& state) {
   const DisplayHold server;
   for (auto _ : state) {
     const std::string prefs = store.File("prefs.db");
-    const Finished startup = Run({VELMO_BINARY, "--frames", "1", "--seed", "5", "--prefs", prefs});
-    const Finished done = Run({VELMO_BINARY, "--autoplay", "--fixed-dt", "--frames", std::to_string(kFrames), "--seed",
+    const Finished startup = Run({Game(), "--frames", "1", "--seed", "5", "--prefs", prefs});
+    const Finished done = Run({Game(), "--autoplay", "--fixed-dt", "--frames", std::to_string(kFrames), "--seed",
                                "5", "--prefs", prefs});
     if (!startup.ok || !done.ok || done.seconds <= startup.seconds) {
       state.SkipWithError("velmo --fixed-dt in a window did not end normally");

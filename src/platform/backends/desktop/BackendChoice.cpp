@@ -19,7 +19,7 @@ std::unique_ptr<Backend> MakeBackend(const RunOptions& options) {
   WindowSize size = options.size.value_or(kDefaultSize);
   try {
     if (options.offscreen) return std::make_unique<OffscreenBackend>(size.width, size.height);
-    auto window = std::make_unique<WindowBackend>(size.width, size.height);
+    auto window = std::make_unique<WindowBackend>(size.width, size.height, "Velmo", true);
     window->TakeInput(options.replayPath.empty());
     return window;
   } catch (const std::runtime_error& e) {

@@ -1,8 +1,5 @@
 #include "platform/backends/desktop/OffscreenBackend.h"
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
-
 #include <stdexcept>
 #include <string>
 
@@ -10,48 +7,27 @@
 #include "platform/backends/gl/GlHeaders.h"
 #include "platform/backends/gl/MultisampleTarget.h"
 #include "platform/backends/gl/Renderer.h"
+#include "platform/backends/desktop/SurfacelessEgl.h"
 
 namespace velmo::platform {
-namespace {
-
-[[noreturn]] void Fail(const std::string& step) {
-  char code[16];
-  std::snprintf(code, sizeof code, "0x%04x", eglGetError());
-  throw std::runtime_error("offscreen rendering: " + step + " failed (EGL error " + code + ")");
-}
-
-EGLDisplay SurfacelessDisplay() {
-  auto getPlatformDisplay =
-      reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-  if (!getPlatformDisplay) Fail("finding eglGetPlatformDisplayEXT");
-  EGLDisplay d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-  if (d == EGL_NO_DISPLAY) Fail("opening the surfaceless display");
-  EGLint major = 0, minor = 0;
-  if (!eglInitialize(d, &major, &minor)) Fail("initialising EGL");
-  return d;
-}
-
-}  // namespace
 
 OffscreenBackend::OffscreenBackend(int width, int height, Api api) : width_(width), height_(height) {
   if (width <= 0 || height <= 0)
     throw std::runtime_error("offscreen size must be positive, got " + std::to_string(width) + "x" +
                              std::to_string(height));
-  EGLDisplay display = SurfacelessDisplay();
+  EGLDisplay display = OpenSurfacelessDisplay();
   display_ = display;
   const bool es = api == Api::GlEs3;
-  if (!eglBindAPI(es ? EGL_OPENGL_ES_API : EGL_OPENGL_API)) Fail(es ? "choosing OpenGL ES" : "choosing desktop OpenGL");
+  if (!eglBindAPI(es ? EGL_OPENGL_ES_API : EGL_OPENGL_API)) FailEgl(es ? "choosing OpenGL ES" : "choosing desktop OpenGL");
   const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, es ? EGL_OPENGL_ES3_BIT : EGL_OPENGL_BIT, EGL_NONE};
   EGLConfig config = nullptr;
   EGLint count = 0;
   if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count < 1) config = nullptr;
-  const EGLint desktopAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                   EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
   const EGLint esAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-  EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, es ? esAttribs : desktopAttribs);
-  if (context == EGL_NO_CONTEXT) Fail(es ? "creating an OpenGL ES 3.0 context" : "creating an OpenGL 3.3 core context");
+  EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, es ? esAttribs : kCoreContext33);
+  if (context == EGL_NO_CONTEXT) FailEgl(es ? "creating an OpenGL ES 3.0 context" : "creating an OpenGL 3.3 core context");
   context_ = context;
-  if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) Fail("making the context current");
+  if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) FailEgl("making the context current");
 
   target_ = std::make_unique<MultisampleTarget>(MultisampleTarget::kFrameSamples);
   const bool drawOk = target_->Resize(width, height);

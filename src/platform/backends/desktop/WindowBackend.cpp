@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "platform/backends/gl/GlHeaders.h"
 #define GLFW_INCLUDE_GLCOREARB
@@ -13,6 +12,7 @@
 #include "platform/render/Letterbox.h"
 #include "platform/backends/gl/MultisampleTarget.h"
 #include "platform/backends/gl/Renderer.h"
+#include "platform/backends/desktop/ShaderCachePrimer.h"
 
 namespace velmo::platform {
 namespace {
@@ -26,17 +26,6 @@ void ContextHints() {
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
   glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
   glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
-}
-
-// Multisampling costs a software rasterizer about as much as the rest of the
-// frame (it halves the frame rate under llvmpipe), so a window one draws goes without.
-bool DrawnInSoftware() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (!name) return false;
-  const std::string_view renderer(name);
-  for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
-    if (renderer.find(software) != std::string_view::npos) return true;
-  return false;
 }
 
 WindowBackend& Owner(GLFWwindow* w) { return *static_cast<WindowBackend*>(glfwGetWindowUserPointer(w)); }
@@ -78,7 +67,8 @@ bool CanOpenWindow() {
   return ok;
 }
 
-WindowBackend::WindowBackend(int width, int height, const char* title) {
+WindowBackend::WindowBackend(int width, int height, const char* title, bool primeShaders) {
+  if (primeShaders) primer_ = std::make_unique<ShaderCachePrimer>();
   glfwSetErrorCallback(OnGlfwError);
   if (!glfwInit()) throw std::runtime_error("cannot open a window: " + g_lastGlfwError);
   glfwDefaultWindowHints();
@@ -134,6 +124,7 @@ Vec2 WindowBackend::ToCanvas(Vec2 p) const {
 }
 
 bool WindowBackend::PumpEvents(Engine& engine) {
+  primer_.reset();  // the first frame is drawn with what it built
   glfwPollEvents();
   Input* input = engine.service<Input>();
   std::vector<Event> events;

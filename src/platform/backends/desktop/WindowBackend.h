@@ -14,14 +14,18 @@ struct GLFWwindow;
 namespace velmo::platform {
 
 class MultisampleTarget;
+class ShaderCachePrimer;
 
 // Whether a window with a GL 3.3 core context can be opened here.
 bool CanOpenWindow();
 
 class WindowBackend : public DrawingBackend {
  public:
-  // Throws std::runtime_error saying why when no window opens (no display, no GL 3.3).
-  explicit WindowBackend(int width = 540, int height = 960, const char* title = "Velmo");
+  // Throws std::runtime_error saying why when no window opens (no display, no
+  // GL 3.3). With `primeShaders` the pipelines of a first frame are built on
+  // other threads while the window opens and the game loads (ShaderCachePrimer),
+  // and the first PumpEvents waits for them.
+  explicit WindowBackend(int width = 540, int height = 960, const char* title = "Velmo", bool primeShaders = false);
   ~WindowBackend() override;
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
@@ -52,6 +56,7 @@ class WindowBackend : public DrawingBackend {
   // The renderer's target at the framebuffer's current size.
   void FollowFramebufferSize();
 
+  std::unique_ptr<ShaderCachePrimer> primer_;
   GLFWwindow* window_ = nullptr;
   std::unique_ptr<MultisampleTarget> target_;
   Renderer* renderer_ = nullptr;

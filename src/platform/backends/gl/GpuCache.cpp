@@ -1,9 +1,9 @@
 #include "platform/backends/gl/GpuCache.h"
 
-#include <cstddef>
 #include <vector>
 
 #include "platform/backends/gl/GlHeaders.h"
+#include "platform/backends/gl/PassState.h"
 #include "platform/render/MipLevels.h"
 
 namespace velmo::platform {
@@ -26,18 +26,31 @@ void UploadPixels(int width, int height, const std::vector<uint8_t>& rgba) {
   }
 }
 void UploadPixels(const platform::Texture& t) { UploadPixels(t.width(), t.height(), t.pixels()); }
-}  // namespace
 
-unsigned MakeMipmappedTexture(int width, int height, const std::vector<uint8_t>& rgba, bool smooth) {
+// A new texture, left bound, with its wrapping and filters.
+GLuint NewTexture(GLint wrap, GLint minFilter, GLint magFilter) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+  return id;
+}
+}  // namespace
+
+unsigned MakeMipmappedTexture(int width, int height, const std::vector<uint8_t>& rgba, bool smooth) {
   // Bilinear from the nearest mipmap level: no shimmer, at half a trilinear lookup's cost.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+  const GLuint id = NewTexture(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST, smooth ? GL_LINEAR : GL_NEAREST);
   UploadPixels(width, height, rgba);
+  return id;
+}
+
+unsigned MakeCoverageTexture(int width, int height, const uint8_t* coverage) {
+  const GLuint id = NewTexture(GL_CLAMP_TO_EDGE, GL_LINEAR, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
   return id;
 }
 
@@ -61,17 +74,7 @@ const GpuCache::GpuMesh& GpuCache::Mesh(const platform::Mesh& mesh) {
   glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
                mesh.vertices().data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  for (GLuint i = 0; i < 4; ++i) {
-    glEnableVertexAttribArray(3 + i);
-    glVertexAttribDivisor(3 + i, 1);
-  }
+  MeshVertexLayout(instanceBuffer_);
   glGenBuffers(1, &g.indexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),

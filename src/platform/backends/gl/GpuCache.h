@@ -15,6 +15,9 @@ namespace velmo::platform {
 // A texture made as every texture of the cache is: repeating, mipmapped, its
 // close-up lookups smooth or crisp. Returns its name, left bound.
 unsigned MakeMipmappedTexture(int width, int height, const std::vector<uint8_t>& rgba, bool smooth);
+// A texture made as the interface's are (the glyph atlases, plain white): one
+// channel of coverage, smooth, clamped, a single level. Returns its name, left bound.
+unsigned MakeCoverageTexture(int width, int height, const uint8_t* coverage);
 
 class GpuCache {
  public:

@@ -1,8 +1,19 @@
 #include "platform/backends/gl/MultisampleTarget.h"
 
+#include <string_view>
+
 #include "platform/backends/gl/GlHeaders.h"
 
 namespace velmo::platform {
+
+bool DrawnInSoftware() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string_view renderer(name);
+  for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+    if (renderer.find(software) != std::string_view::npos) return true;
+  return false;
+}
 
 MultisampleTarget::MultisampleTarget(int samples) : samples_(samples) {
   glGenRenderbuffers(1, &color_);

@@ -5,6 +5,11 @@
 
 namespace velmo::platform {
 
+// Whether a software rasterizer draws the current context. Multisampling
+// costs one about as much as the rest of the frame (it halves the frame rate
+// under llvmpipe), so what one draws goes without.
+bool DrawnInSoftware();
+
 class MultisampleTarget {
  public:
   // The samples per pixel of a frame drawn multisampled (window and offscreen alike).

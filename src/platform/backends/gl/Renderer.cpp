@@ -10,27 +10,14 @@
 #include "platform/render/Environment.h"
 #include "platform/backends/gl/GlHeaders.h"
 #include "platform/backends/gl/GpuCache.h"
+#include "platform/backends/gl/PassState.h"
 #include "platform/render/PngWriter.h"
 #include "platform/backends/gl/ShaderProgram.h"
-#include "platform/render/ShaderSources.h"
 #include "platform/math/Quat.h"
 #include "platform/scene/Camera.h"
 
 namespace velmo::platform {
 namespace {
-
-unsigned MakeTexture(GLenum internal, GLenum format, int w, int h, const void* pixels, bool smooth) {
-  GLuint t = 0;
-  glGenTextures(1, &t);
-  glBindTexture(GL_TEXTURE_2D, t);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
-  return t;
-}
 
 void SetColor3(const ShaderProgram& p, const char* name, Color c) { glUniform3f(p.Uniform(name), c.r, c.g, c.b); }
 
@@ -51,22 +38,17 @@ void SetSkyUniforms(const ShaderProgram& p, const EnvironmentSettings& s) {
 
 void SetVec3(const ShaderProgram& p, const char* name, Vec3 v) { glUniform3f(p.Uniform(name), v.x, v.y, v.z); }
 
-void FloatAttribute(GLuint index, int size, GLsizei stride, size_t offset) {
-  glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-}
-
 }  // namespace
 
 Renderer::Renderer(Engine& engine)
     : engine_(engine), fontsAhead_([] { return Fonts{std::make_unique<FontAtlas>(FontFiles::Regular()),
                                                      std::make_unique<FontAtlas>(FontFiles::Bold())}; }) {
   engine_.drawsFrames(true);
-  skyShader_ = std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
-  worldShader_ = std::make_unique<ShaderProgram>("world", shaders::kWorldVertex, shaders::kWorldFragment);
-  spriteShader_ = std::make_unique<ShaderProgram>("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
-  uiShader_ = std::make_unique<ShaderProgram>("interface", shaders::kUiVertex, shaders::kUiFragment);
-  uiMeshShader_ = std::make_unique<ShaderProgram>("interface mesh", shaders::kUiMeshVertex, shaders::kUiMeshFragment);
+  skyShader_ = BuildPassProgram(Pass::Sky);
+  worldShader_ = BuildPassProgram(Pass::World);
+  spriteShader_ = BuildPassProgram(Pass::Sprites);
+  uiShader_ = BuildPassProgram(Pass::Interface);
+  uiMeshShader_ = BuildPassProgram(Pass::InterfaceMesh);
 
   glGenBuffers(1, &instanceBuffer_);
   cache_ = std::make_unique<GpuCache>(instanceBuffer_);
@@ -76,17 +58,13 @@ Renderer::Renderer(Engine& engine)
   glBindVertexArray(spriteVao_);
   glGenBuffers(1, &spriteBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_);
-  FloatAttribute(0, 3, sizeof(SpriteVertex), offsetof(SpriteVertex, x));
-  FloatAttribute(1, 2, sizeof(SpriteVertex), offsetof(SpriteVertex, cornerX));
-  FloatAttribute(2, 4, sizeof(SpriteVertex), offsetof(SpriteVertex, r));
+  SpriteVertexLayout();
 
   glGenVertexArrays(1, &uiVao_);
   glBindVertexArray(uiVao_);
   glGenBuffers(1, &uiBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
-  FloatAttribute(0, 2, sizeof(UiVertex), offsetof(UiVertex, x));
-  FloatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, u));
-  FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, r));
+  InterfaceVertexLayout();
   glBindVertexArray(0);
 
   // Plain white, sampled exactly as the textures drawn beside it are (a smooth
@@ -94,7 +72,7 @@ Renderer::Renderer(Engine& engine)
   // pipeline for each kind of lookup (a software rasterizer) needs none of its own.
   whiteTexture_ = MakeMipmappedTexture(2, 2, std::vector<uint8_t>(2 * 2 * 4, 255), true);
   const uint8_t white[1] = {255};
-  plainUiTexture_ = MakeTexture(GL_R8, GL_RED, 1, 1, white, true);
+  plainUiTexture_ = MakeCoverageTexture(1, 1, white);
 }
 
 Renderer::~Renderer() {
@@ -128,8 +106,8 @@ void Renderer::LoadFonts() {
     engine_.log().Error(std::string("labels will not be drawn: ") + e.what());
     return;
   }
-  regularAtlas_ = MakeTexture(GL_R8, GL_RED, regular_->width(), regular_->height(), regular_->pixels().data(), true);
-  boldAtlas_ = MakeTexture(GL_R8, GL_RED, bold_->width(), bold_->height(), bold_->pixels().data(), true);
+  regularAtlas_ = MakeCoverageTexture(regular_->width(), regular_->height(), regular_->pixels().data());
+  boldAtlas_ = MakeCoverageTexture(bold_->width(), bold_->height(), bold_->pixels().data());
 }
 
 void Renderer::OnRender() {
@@ -198,8 +176,7 @@ void Renderer::DrawSky(const EnvironmentSettings& s, const float* view, const fl
     up = Vec3{v(1, 0), v(1, 1), v(1, 2)} / projection[5];
     forward = {v(2, 0), v(2, 1), v(2, 2)};
   }
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
+  ApplyPassState(Pass::Sky);
   skyShader_->Use();
   SetSkyUniforms(*skyShader_, s);
   SetVec3(*skyShader_, "uRayRight", right);
@@ -218,14 +195,7 @@ void Renderer::DrawWorld(const EnvironmentSettings& s, Vec3 cameraPosition, cons
   stats_.instances = instances.size();
   if (instances.empty()) return;
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);  // clockwise front faces: the left-handed world's winding
-  glDisable(GL_BLEND);
-
+  ApplyPassState(Pass::World);
   const ShaderProgram& p = *worldShader_;
   p.Use();
   SetCameraUniforms(p, view, projection, bendX, bendY);
@@ -252,14 +222,11 @@ void Renderer::DrawWorld(const EnvironmentSettings& s, Vec3 cameraPosition, cons
     const GpuCache::GpuMesh& g = cache_->Mesh(*b.mesh);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    for (GLuint i = 0; i < 4; ++i)
-      glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                            reinterpret_cast<void*>(b.firstInstance * sizeof(Mat4) + i * 4 * sizeof(float)));
+    InstanceMatrices(b.firstInstance);
     glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.instanceCount));
     ++stats_.drawCalls;
   }
-  glDisable(GL_CULL_FACE);
 }
 
 void Renderer::DrawSprites(const float* view, const float* projection, float bendX, float bendY) {
@@ -267,10 +234,7 @@ void Renderer::DrawSprites(const float* view, const float* projection, float ben
   stats_.particles = sprites_.particleCount();
   const auto& v = sprites_.vertices();
   if (v.empty()) return;
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  ApplyPassState(Pass::Sprites);
   spriteShader_->Use();
   SetCameraUniforms(*spriteShader_, view, projection, bendX, bendY);
   glBindVertexArray(spriteVao_);
@@ -278,16 +242,12 @@ void Renderer::DrawSprites(const float* view, const float* projection, float ben
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(SpriteVertex)), v.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
   ++stats_.drawCalls;
-  glDepthMask(GL_TRUE);
 }
 
 void Renderer::DrawInterface() {
   LoadFonts();
   painter_.Paint(engine_.scene(), {regular_.get(), bold_.get()}, uiList_);
   if (uiList_.runs().empty()) return;
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   const auto& v = uiList_.vertices();
   glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(UiVertex)), v.data(), GL_STREAM_DRAW);
@@ -307,13 +267,10 @@ void Renderer::DrawInterface() {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
     ++stats_.drawCalls;
   }
-  glDisable(GL_BLEND);
 }
 
 void Renderer::BindInterface() {
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
+  ApplyPassState(Pass::Interface);
   uiShader_->Use();
   const Vec2 canvasSize = engine_.canvasSize();
   glUniform2f(uiShader_->Uniform("uCanvas"), canvasSize.x, canvasSize.y);
@@ -323,7 +280,6 @@ void Renderer::BindInterface() {
 }
 
 void Renderer::DrawInterfaceMesh(const UiDrawList::MeshDraw& draw) {
-  // Its own depth, cleared where it is drawn: the world's depth is still in the buffer.
   const PixelRect canvas = canvasViewport();
   const float scale = static_cast<float>(canvas.width) / kCanvasWidth;
   const int left = std::max(canvas.x, canvas.x + static_cast<int>(std::floor(draw.box.x * scale)));
@@ -332,15 +288,9 @@ void Renderer::DrawInterfaceMesh(const UiDrawList::MeshDraw& draw) {
   const int bottom =
       std::min(canvas.y + canvas.height, canvas.y + static_cast<int>(std::ceil((draw.box.y + draw.box.height) * scale)));
   if (right <= left || bottom <= top) return;
-  glEnable(GL_SCISSOR_TEST);
+  ApplyPassState(Pass::InterfaceMesh);
   glScissor(left, height_ - bottom, right - left, bottom - top);
-  glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);
 
   const ShaderProgram& p = *uiMeshShader_;
   p.Use();
@@ -362,13 +312,11 @@ void Renderer::DrawInterfaceMesh(const UiDrawList::MeshDraw& draw) {
   glBufferData(GL_ARRAY_BUFFER, sizeof(Mat4), placement.m.data(), GL_STREAM_DRAW);
   const GpuCache::GpuMesh& g = cache_->Mesh(*draw.mesh);
   glBindVertexArray(g.vao);
-  for (GLuint i = 0; i < 4; ++i)
-    glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), reinterpret_cast<void*>(i * 4 * sizeof(float)));
+  InstanceMatrices(0);
   glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, 1);
   ++stats_.drawCalls;
+  // A frame's resolve into the window is clipped by the scissor too.
   glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
 }
 
 std::vector<uint8_t> Renderer::ReadPixels() const {
