@@ -1,5 +1,7 @@
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
+
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
@@ -63,7 +65,7 @@ void Transform::LookAt(Vec3 target, Vec3 up) { rotation(Quat::LookRotation(targe
 
 uint64_t Transform::version() const {
   uint64_t v = ownVersion_;
-  for (Transform* p = parent(); p; p = p->parent()) v += p->ownVersion_;
+  for (Transform* p = parent(); p; p = p->parent()) v = std::max(v, p->ownVersion_);
   return v;
 }
 

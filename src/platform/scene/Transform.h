@@ -56,8 +56,10 @@ class Transform {
   void RotateAround(Vec3 point, Vec3 axis, float degrees);
   void LookAt(Vec3 target, Vec3 up = Vec3::Up());
 
-  // Raised on every change of this transform or any parent's; the physics
-  // adaptor compares it to tell a teleport from its own writes.
+  // Raised on every change of this transform or any parent's, and by a move to
+  // another parent; the physics adaptor compares it to tell a teleport from its
+  // own writes. It is the latest stamp along the parents, and every change
+  // takes a stamp later than all before it, so no change can leave it as it was.
   uint64_t version() const;
 
   // Watched transforms (the physics watches those of its colliders and every
@@ -73,7 +75,7 @@ class Transform {
   friend class Object;
   friend class Scene;
   void Touch() {
-    ++ownVersion_;
+    ownVersion_ = ++lastStamp_;
     ForgetWorld();
     if (watched_) NoteChanged();
   }
@@ -93,7 +95,8 @@ class Transform {
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_ = Vec3::One();
-  uint64_t ownVersion_ = 0;
+  uint64_t ownVersion_ = 0;  // the stamp of this transform's last change
+  static inline uint64_t lastStamp_ = 0;
   mutable WorldPose world_{};
   mutable bool worldKept_ = false;
   bool watched_ = false;
