@@ -168,8 +168,7 @@ void Engine::RunFrame(double realDelta) {
     RunHooks(Hook::BeforeRender);
     ForEachService(ServiceHook::Render, "OnRender", [](EngineService& s) { s.OnRender(); });
     scheduler_.ResumeEndOfFrame();
-    scene_->FlushDestroyed();
-    scheduler_.DropDead();
+    scheduler_.DropDead(scene_->FlushDestroyed());
   }
   if (pendingScene_ && busy_ == 0) PerformSceneLoad();
   RunHooks(Hook::FrameEnd);

@@ -564,7 +564,7 @@ void Scene::ForgetInLists(Component& c) {
     if (m.isA && m.isA(c)) std::erase(m.components, &c);
 }
 
-void Scene::FlushDestroyed() {
+bool Scene::FlushDestroyed() {
   bool any = false;
   // OnDestroy may destroy more; keep going until nothing is pending.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
@@ -594,7 +594,7 @@ void Scene::FlushDestroyed() {
     for (Object* o : objs)
       if (o->IsTracked()) DestroyNow(*o);
   }
-  if (!any) return;
+  if (!any) return false;
   // Forget the destroyed components before the objects that own them are freed.
   std::erase_if(pendingSetUp_, [](Component* c) { return c->destroyed_; });
   std::erase_if(pendingCreate_, [](Component* c) { return c->destroyed_; });
@@ -635,6 +635,7 @@ void Scene::FlushDestroyed() {
     firstGone_ = kNoneEmptied;
   }
   std::erase_if(templates_, [](const std::unique_ptr<Object>& o) { return !o->IsTracked(); });
+  return true;
 }
 
 void Scene::UnloadAllButKept() {

@@ -116,7 +116,8 @@ class Scene {
   void ForEachActive(const char* hook, const std::function<void(Component&)>& fn);
   // The per-frame hooks: only components whose type overrides `which` are called.
   void ForEachActive(const char* hook, void (Component::*fn)(), FrameHook which);
-  void FlushDestroyed();
+  // Whether anything was destroyed.
+  bool FlushDestroyed();
   void UnloadAllButKept();
   // Destroys every object but the templates, running OnDestroy; for shutting down.
   void DestroyAll();

@@ -1,5 +1,7 @@
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
+
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
@@ -10,26 +12,19 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const { return World().position; }
-
 void Transform::position(Vec3 world) {
   Transform* p = parent();
   localPosition(p ? p->InverseTransformPoint(world) : world);
 }
-
-Quat Transform::rotation() const { return World().rotation; }
 
 void Transform::rotation(Quat q) {
   Transform* p = parent();
   localRotation(p ? p->rotation().Inverse() * q : q);
 }
 
-Vec3 Transform::lossyScale() const { return World().scale; }
-
-Transform::WorldPose Transform::World() const {
-  if (worldKept_) return world_;
+const Transform::WorldPose& Transform::WorkOutWorld() const {
   if (const Transform* p = parent()) {
-    const WorldPose up = p->World();
+    const WorldPose& up = p->Kept();
     world_ = {up.rotation * Scale(localPosition_, up.scale) + up.position, up.rotation * localRotation_,
               Scale(up.scale, localScale_)};
   } else {
@@ -46,12 +41,12 @@ void Transform::ForgetWorld() {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  const WorldPose w = World();
+  const WorldPose& w = Kept();
   return w.rotation * Scale(local, w.scale) + w.position;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  const WorldPose w = World();
+  const WorldPose& w = Kept();
   Vec3 s = w.scale;
   Vec3 v = w.rotation.Inverse() * (world - w.position);
   auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
@@ -70,7 +65,7 @@ void Transform::LookAt(Vec3 target, Vec3 up) { rotation(Quat::LookRotation(targe
 
 uint64_t Transform::version() const {
   uint64_t v = ownVersion_;
-  for (Transform* p = parent(); p; p = p->parent()) v += p->ownVersion_;
+  for (Transform* p = parent(); p; p = p->parent()) v = std::max(v, p->ownVersion_);
   return v;
 }
 

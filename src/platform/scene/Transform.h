@@ -25,13 +25,13 @@ class Transform {
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
   void localEulerAngles(Vec3 e) { localRotation(Quat::Euler(e)); }
 
-  Vec3 position() const;
+  Vec3 position() const { return Kept().position; }
   void position(Vec3 p);
-  Quat rotation() const;
+  Quat rotation() const { return Kept().rotation; }
   void rotation(Quat q);
   Vec3 eulerAngles() const { return rotation().EulerAngles(); }
   void eulerAngles(Vec3 e) { rotation(Quat::Euler(e)); }
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return Kept().scale; }
   void SetPositionAndRotation(Vec3 p, Quat q) { position(p); rotation(q); }
   // position(), rotation() and lossyScale() at once. Worked out from the
   // parent's and kept until this transform or a parent changes, so reading a
@@ -41,7 +41,7 @@ class Transform {
     Quat rotation;
     Vec3 scale;
   };
-  WorldPose World() const;
+  WorldPose World() const { return Kept(); }
 
   Vec3 forward() const { return rotation() * Vec3::Forward(); }
   Vec3 right() const { return rotation() * Vec3::Right(); }
@@ -56,8 +56,10 @@ class Transform {
   void RotateAround(Vec3 point, Vec3 axis, float degrees);
   void LookAt(Vec3 target, Vec3 up = Vec3::Up());
 
-  // Raised on every change of this transform or any parent's; the physics
-  // adaptor compares it to tell a teleport from its own writes.
+  // Raised on every change of this transform or any parent's, and by a move to
+  // another parent; the physics adaptor compares it to tell a teleport from its
+  // own writes. It is the latest stamp along the parents, and every change
+  // takes a stamp later than all before it, so no change can leave it as it was.
   uint64_t version() const;
 
   // Watched transforms (the physics watches those of its colliders and every
@@ -73,10 +75,13 @@ class Transform {
   friend class Object;
   friend class Scene;
   void Touch() {
-    ++ownVersion_;
+    ownVersion_ = ++lastStamp_;
     ForgetWorld();
     if (watched_) NoteChanged();
   }
+  const WorldPose& Kept() const { return worldKept_ ? world_ : WorkOutWorld(); }
+  // Works out the world pose from the parent's (kept in turn) and keeps it.
+  const WorldPose& WorkOutWorld() const;
   // Drops the kept world pose of this transform and of everything below it.
   // A kept pose below implies one kept here, so a walk stops where none is.
   // (The scene links the objects of a copy to their parents directly: none of
@@ -90,7 +95,8 @@ class Transform {
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_ = Vec3::One();
-  uint64_t ownVersion_ = 0;
+  uint64_t ownVersion_ = 0;  // the stamp of this transform's last change
+  static inline uint64_t lastStamp_ = 0;
   mutable WorldPose world_{};
   mutable bool worldKept_ = false;
   bool watched_ = false;

@@ -161,10 +161,12 @@ void Scheduler::ResumeEndOfFrame() {
   if (sweepNeeded_) Sweep();
 }
 
-void Scheduler::DropDead() {
-  for (auto& e : routines_)
-    if (!e->owner) e->stopped = true;
-  std::erase_if(calls_, [](const Call& c) { return !c.owner; });
+void Scheduler::DropDead(bool componentsWent) {
+  if (componentsWent) {
+    for (auto& e : routines_)
+      if (!e->owner) e->stopped = true;
+    std::erase_if(calls_, [](const Call& c) { return !c.owner; });
+  }
   Sweep();
 }
 

@@ -29,7 +29,10 @@ class Scheduler {
   // Frame loop phases.
   void ResumeDue();        // routines whose wait has ended, then due delayed calls
   void ResumeEndOfFrame();
-  void DropDead();         // forgets routines and calls of destroyed components
+  // Forgets routines and calls of destroyed components and the entries of
+  // ended routines; only the latter when no component has gone since the last
+  // time (`componentsWent` false), since an owner goes only with its component.
+  void DropDead(bool componentsWent = true);
 
   size_t routineCount() const { return routines_.size(); }
   size_t pendingCallCount() const { return calls_.size(); }

@@ -104,6 +104,29 @@ TEST_F(RayCastTest, SeesCollidersMovedWithTheirParents) {
   EXPECT_TRUE(world.RayHits({0, -40, 12}, {0, 0, 1}, 10));
 }
 
+// Moved under another parent, a collider is where that parent puts it, however
+// often either parent or the collider was moved before.
+TEST_F(RayCastTest, SeesACollidersNewParentWhateverEitherMovedBefore) {
+  for (int movesOfOld = 1; movesOfOld <= 4; ++movesOfOld)
+    for (int movesOfNew = 1; movesOfNew <= 4; ++movesOfNew) {
+      SCOPED_TRACE("old parent moved " + std::to_string(movesOfOld) + " times, new " + std::to_string(movesOfNew));
+      Object& from = scene().CreateObject("From");
+      Object& to = scene().CreateObject("To");
+      for (int i = 0; i < movesOfOld; ++i) from.transform().localPosition({0, 100, 0});
+      for (int i = 0; i < movesOfNew; ++i) to.transform().localPosition({0, 200, 0});
+      Object& wall = Box("Wall", {0, 0, 0}, {2, 2, 1});
+      wall.SetParent(&from, false);
+      Frames(1);
+      ASSERT_TRUE(world.RayHits({0, 100, -5}, {0, 0, 1}, 10));
+      wall.SetParent(&to, false);
+      EXPECT_TRUE(world.RayHits({0, 200, -5}, {0, 0, 1}, 10));
+      EXPECT_FALSE(world.RayHits({0, 100, -5}, {0, 0, 1}, 10));
+      scene().Destroy(from);
+      scene().Destroy(to);
+      Frames(1);
+    }
+}
+
 // RayHits settles clear cases itself and leaves the rest to Bullet: on every
 // ray, near surfaces and edges as well, it must say what RayCast says.
 TEST_F(RayCastTest, RayHitsAnswersAsRayCastDoes) {
