@@ -40,7 +40,8 @@ void AutoplayBot::PickLane(const BallState& ball) {
   }
   if (framesToLook_-- > 0) return;
   framesToLook_ = kFramesPerLook - 1;
-  view_.Look(ball.position.along - 2, engine_.clock().time());
+  view_.Look(ball.position.along - LanePlanner::kLookBehind, engine_.clock().time(),
+             LanePlanner::FixedReach(ball.speedAlong));
   aim_ = planner_.Choose(view_, ball, aim_);
 }
 

@@ -39,8 +39,15 @@ class LanePlanner {
   using Scores = std::array<LaneScore, kLanes>;
 
   LanePlanner();
+  // A look starts this far behind the ball.
+  static constexpr float kLookBehind = 2;
   // How far ahead a look reaches at this speed.
   static float Horizon(float speedAlong);
+  // How far beyond its start a look needs the boxes that do not move: to the
+  // horizon, with the widest margin and room to spare.
+  static float FixedReach(float speedAlong) {
+    return kLookBehind + Horizon(speedAlong) + TrackView::MarginOf(TrackView::Kind::Hazard) + 1;
+  }
   // How every lane fares on the track ahead, lane i at LaneX(i).
   const Scores& ScoreLanes(const TrackView& view, const BallState& ball);
   float Choose(const TrackView& view, const BallState& ball, float currentAim);

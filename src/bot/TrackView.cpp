@@ -106,10 +106,12 @@ TrackView::Piece& TrackView::PieceFor(platform::Object& root, size_t& hint) {
   });
   slot->fixedFrom = 1e9f;
   slot->fixedTo = -1e9f;
+  slot->fixedCount = 0;
   for (const Source& s : slot->sources)
     if (!s.moves) {
       slot->fixedFrom = std::min(slot->fixedFrom, s.part.box.min.along);
       slot->fixedTo = std::max(slot->fixedTo, s.part.box.max.along);
+      ++slot->fixedCount;
     }
   return *slot;
 }
@@ -146,26 +148,31 @@ void TrackView::Read(Piece& piece, platform::Object& object, bool moving, const 
   for (platform::Object* child : object.children()) Read(piece, *child, moving, gate);
 }
 
-void TrackView::Look(float fromAlong, double now) {
+void TrackView::Look(float fromAlong, double now, float fixedReach) {
   parts_.clear();
   fromAlong_ = fromAlong;
+  fixedEnd_ = fromAlong + std::min(fixedReach, kBins * kBinLength);
+  // No margin is below this, so a fixed box that begins to count beyond it begins beyond the reach.
+  constexpr float kLeastMargin = -0.15f;
+  static_assert(MarginOf(Kind::Ground) >= kLeastMargin && MarginOf(Kind::Hazard) >= kLeastMargin);
   HandleSpawnAndSpeed* spawner = HandleSpawnAndSpeed::Instance();
   if (!spawner) return;
   size_t hint = 0;
   for (platform::Object* root : spawner->object().children()) {
     if (!root->activeInHierarchy()) continue;
     Piece& piece = PieceFor(*root, hint);
-    const bool fixedInView = piece.fixedTo >= fromAlong_ && piece.fixedFrom <= ViewEnd();
-    for (Source& s : piece.sources) {
-      // A box that does not move is tested against the view before its object is looked up.
-      if (!s.moves && (!fixedInView || s.part.box.max.along < fromAlong_ || s.part.box.min.along > ViewEnd())) continue;
-      platform::Object* object = s.object.get();
-      if (!object || !object->activeInHierarchy()) continue;
-      if (s.moves)
-        AddMoving(s, *object, now);
-      else
-        parts_.push_back(&s.part);
-    }
+    // Boxes that do not move are tested against the reach before their objects are looked up.
+    if (piece.fixedTo >= fromAlong_ && piece.fixedFrom <= fixedEnd_)
+      for (size_t i = 0; i < piece.fixedCount; ++i) {
+        Source& s = piece.sources[i];
+        if (s.part.fromAlong + kLeastMargin > fixedEnd_) break;  // and so do the rest, in order
+        if (s.part.box.max.along < fromAlong_ || s.part.box.min.along > fixedEnd_) continue;
+        const platform::Object* object = s.object.get();
+        if (object && object->activeInHierarchy()) parts_.push_back(&s.part);
+      }
+    for (size_t i = piece.fixedCount; i < piece.sources.size(); ++i)
+      if (platform::Object* object = piece.sources[i].object.get(); object && object->activeInHierarchy())
+        AddMoving(piece.sources[i], *object, now);
   }
 }
 

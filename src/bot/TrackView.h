@@ -59,8 +59,9 @@ class TrackView {
   }
 
   TrackView();
-  // Reads every piece under the spawner between `fromAlong` and `fromAlong` + kBins.
-  void Look(float fromAlong, double now);
+  // Reads every piece under the spawner between `fromAlong` and `fromAlong` +
+  // kBins, the boxes that do not move only up to `fixedReach` beyond `fromAlong`.
+  void Look(float fromAlong, double now, float fixedReach = kBins * kBinLength);
   // The parts of the last look; they stay put until the next.
   const std::vector<const Part*>& parts() const { return parts_; }
   // The bin of the last look that holds `along`; one outside [0, kBins) holds nothing.
@@ -85,6 +86,7 @@ class TrackView {
     // Where its boxes that do not move lie along the track: a look that reaches
     // none of that stretch files none of them.
     float fixedFrom = 0, fixedTo = 0;
+    size_t fixedCount = 0;  // those boxes, first in `sources`
   };
 
   // The piece read from `root`, read now if it is new; `hint` is where to look first.
@@ -96,6 +98,7 @@ class TrackView {
   std::vector<Piece> pieces_;
   std::vector<const Part*> parts_;
   float fromAlong_ = 0;
+  float fixedEnd_ = 0;  // the last look's reach for boxes that do not move
 };
 
 }  // namespace velmo::bot

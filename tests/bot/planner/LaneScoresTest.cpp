@@ -95,12 +95,19 @@ class LaneScoresTest : public TrackFixture {
     Frames(1);
   }
 
+  // The planner's view as the bot looks from `ball`, and the whole view, which the reference reads.
+  void Look(const bot::BallState& ball) {
+    const float from = ball.position.along - LanePlanner::kLookBehind;
+    view_.Look(from, engine().clock().time(), LanePlanner::FixedReach(ball.speedAlong));
+    whole_.Look(from, engine().clock().time());
+  }
+
   // Scores the lanes from `ball` and checks them, and the lane chosen, against the reference.
   LanePlanner::Scores Check(const bot::BallState& ball, float aim = 0) {
-    view_.Look(ball.position.along - 2, engine().clock().time());
+    Look(ball);
     LanePlanner planner;
     const LanePlanner::Scores scores = planner.ScoreLanes(view_, ball);
-    const LanePlanner::Scores expected = Reference(view_, ball);
+    const LanePlanner::Scores expected = Reference(whole_, ball);
     for (int l = 0; l < bot::kLanes; ++l) {
       SCOPED_TRACE("lane " + std::to_string(bot::LaneX(l)));
       const auto& got = scores[static_cast<size_t>(l)];
@@ -115,7 +122,7 @@ class LaneScoresTest : public TrackFixture {
   }
 
   platform::Object* spawner_ = nullptr;
-  TrackView view_;
+  TrackView view_, whole_;
 };
 
 const LanePlanner::LaneScore& At(const LanePlanner::Scores& scores, float lane) {
@@ -188,7 +195,7 @@ TEST_F(LaneScoresTest, HandMadeStretchesScoreAsTheRulesRead) {
     Place(p.Finish(), 0);
     // A first look, so the second sees how fast what moves is moving.
     Frames(1);
-    view_.Look(-2, engine().clock().time());
+    Look(c.ball);
     Frames(2);
     c.expect(Check(c.ball));
     Clear();
@@ -233,7 +240,7 @@ TEST_F(LaneScoresTest, RandomTracksScoreAsTheRulesRead) {
       Place(p.Finish(), kPieceLength * static_cast<float>(piece));
     }
     Frames(1);
-    view_.Look(-2, engine().clock().time());
+    Look({{0, 0, 0}, 30, 0});
     Frames(2);
     for (int ball = 0; ball < 4; ++ball) {
       Check({{uniform(-4.5f, 4.5f), uniform(-1, 8), 0}, uniform(0, 30), 0}, bot::LaneX(static_cast<int>(random() % 17)));

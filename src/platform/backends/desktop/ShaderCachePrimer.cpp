@@ -1,5 +1,7 @@
 #include "platform/backends/desktop/ShaderCachePrimer.h"
 
+#include <sched.h>
+
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -13,6 +15,7 @@ namespace velmo::platform {
 namespace {
 
 constexpr EGLint kSide = 16;
+constexpr int kCoresToPay = 4;
 
 // The window's formats (GLFW's defaults): 8-bit RGBA, 24-bit depth, 8-bit stencil.
 EGLConfig WindowLikeConfig(EGLDisplay display) {
@@ -75,6 +78,11 @@ void PrimeAll() {
 }
 
 }  // namespace
+
+bool ShaderCachePrimer::Pays() {
+  cpu_set_t cores;
+  return sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) >= kCoresToPay;
+}
 
 ShaderCachePrimer::ShaderCachePrimer() : worker_(PrimeAll) {}
 

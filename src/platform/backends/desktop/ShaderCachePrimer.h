@@ -15,6 +15,12 @@ namespace velmo::platform {
 
 class ShaderCachePrimer {
  public:
+  // Whether priming pays here: the process may run on cores enough for the
+  // pipelines to compile beside the window's opening. On fewer, its threads
+  // would take the cores the window opens on, and a start with the cache warm
+  // (every start but the first) would pay for them.
+  static bool Pays();
+
   // Starts at once on a thread of its own and returns.
   ShaderCachePrimer();
   ~ShaderCachePrimer() { Finish(); }

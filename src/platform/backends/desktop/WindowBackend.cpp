@@ -68,7 +68,7 @@ bool CanOpenWindow() {
 }
 
 WindowBackend::WindowBackend(int width, int height, const char* title, bool primeShaders) {
-  if (primeShaders) primer_ = std::make_unique<ShaderCachePrimer>();
+  if (primeShaders && ShaderCachePrimer::Pays()) primer_ = std::make_unique<ShaderCachePrimer>();
   glfwSetErrorCallback(OnGlfwError);
   if (!glfwInit()) throw std::runtime_error("cannot open a window: " + g_lastGlfwError);
   glfwDefaultWindowHints();

@@ -22,9 +22,10 @@ bool CanOpenWindow();
 class WindowBackend : public DrawingBackend {
  public:
   // Throws std::runtime_error saying why when no window opens (no display, no
-  // GL 3.3). With `primeShaders` the pipelines of a first frame are built on
-  // other threads while the window opens and the game loads (ShaderCachePrimer),
-  // and the first PumpEvents waits for them.
+  // GL 3.3). With `primeShaders`, where it pays (ShaderCachePrimer::Pays), the
+  // pipelines of a first frame are built on other threads while the window
+  // opens and the game loads (ShaderCachePrimer), and the first PumpEvents
+  // waits for them.
   explicit WindowBackend(int width = 540, int height = 960, const char* title = "Velmo", bool primeShaders = false);
   ~WindowBackend() override;
   WindowBackend(const WindowBackend&) = delete;

@@ -35,14 +35,22 @@ void Upload(GLenum target, const std::vector<T>& items) {
 const std::vector<PassDraw>& FirstFramePipelines() {
   // The longest to build first, so that they get their contexts first.
   static const std::vector<PassDraw> draws = {
-      {Pass::InterfaceMesh, TextureKind::Smooth}, {Pass::World, TextureKind::Smooth},
-      {Pass::World, TextureKind::Crisp},          {Pass::Sky, TextureKind::None},
-      {Pass::Sprites, TextureKind::None},         {Pass::Interface, TextureKind::Coverage},
+      {Pass::InterfaceMesh, TextureKind::Smooth},     {Pass::World, TextureKind::Smooth},
+      {Pass::World, TextureKind::Crisp},              {Pass::Sky, TextureKind::None},
+      {Pass::Sprites, TextureKind::None},             {Pass::Interface, TextureKind::Coverage},
+      {Pass::InterfaceMesh, TextureKind::None, true},
   };
   return draws;
 }
 
 void DrawOnce(const PassDraw& draw) {
+  if (draw.scissoredDepthClear) {
+    ApplyPassState(draw.pass);
+    glScissor(0, 0, 1, 1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glFinish();
+    return;
+  }
   const auto program = BuildPassProgram(draw.pass);
   GLuint vao = 0, buffers[3] = {};
   glGenVertexArrays(1, &vao);
@@ -57,12 +65,8 @@ void DrawOnce(const PassDraw& draw) {
   program->Use();
   switch (draw.pass) {
     case Pass::Sky: glDrawArrays(GL_TRIANGLES, 0, 3); break;
-    case Pass::InterfaceMesh:
-      // Its depth is cleared inside a scissor first, which a driver may do by drawing.
-      glScissor(0, 0, 1, 1);
-      glClear(GL_DEPTH_BUFFER_BIT);
-      [[fallthrough]];
-    case Pass::World: {
+    case Pass::World:
+    case Pass::InterfaceMesh: {
       Upload(GL_ARRAY_BUFFER, std::vector<Vertex>{{{0, 0, 0}, {0, 1, 0}, {0, 0}},
                                                   {{0, 1, 0}, {0, 1, 0}, {0, 1}},
                                                   {{1, 0, 0}, {0, 1, 0}, {1, 0}}});

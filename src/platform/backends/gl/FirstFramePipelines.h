@@ -20,12 +20,17 @@ enum class TextureKind { None, Smooth, Crisp, Coverage };
 struct PassDraw {
   Pass pass;
   TextureKind texture;
+  // Only the depth clear inside a scissor that the pass's draws start with
+  // (the interface mesh's), which a driver may do by drawing, with a pipeline
+  // of its own: built beside the draw's rather than before it.
+  bool scissoredDepthClear = false;
 };
 
 const std::vector<PassDraw>& FirstFramePipelines();
 
 // Builds the pass's program and draws a triangle with its state and a
-// texture of that kind, as a frame does, and waits until it is drawn. Needs a
+// texture of that kind, as a frame does (or clears its depth inside a scissor),
+// and waits until it is drawn. Needs a
 // current context; deletes everything it made. Throws std::runtime_error when
 // the program does not build.
 void DrawOnce(const PassDraw& draw);
