@@ -87,13 +87,20 @@ void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
   // Sliding over takes longer the further it goes; the spring settles in about a fifth of a second.
   const float x0 = ball.position.across;
   slideCuts_ = 0;
-  for (int l = 0; l < kLanes; ++l) {
+  // Lanes further from the ball slide longer: going out from it on either
+  // side, each lane's slide ends a step or two after the last one's.
+  size_t end = 0;
+  const auto slide = [&](int l) {
     const float reach = speed * (0.2f + 0.06f * std::fabs(LaneX(l) - x0));
     slideReach_[static_cast<size_t>(l)] = reach;
-    const size_t end = FirstFrom(cuts_.size(), [this](size_t i) { return cuts_[i].ahead; }, kSampleStep, reach);
+    end = StepTo(cuts_.size(), [this](size_t i) { return cuts_[i].ahead; }, reach, end);
     if (end < cuts_.size()) cuts_[end].slideEnds |= 1u << l;
     slideCuts_ = std::max(slideCuts_, end);
-  }
+  };
+  const int right = static_cast<int>(std::countr_zero(LanesIn(x0, kLaneMax) | (1u << kLanes)));
+  for (int l = right; l < kLanes; ++l) slide(l);
+  end = 0;
+  for (int l = right - 1; l >= 0; --l) slide(l);
   if (slideSpans_.size() < slideCuts_) slideSpans_.resize(slideCuts_);
   for (size_t i = 0; i < slideCuts_; ++i) slideSpans_[i].clear();
 }

@@ -78,14 +78,13 @@ TrackView::TrackView() {
   pieces_.reserve(32);
 }
 
+bool TrackView::Piece::ReadFrom(const platform::Object& object) const {
+  return root.handle() == object.handle() && root.table() == object.tableId();
+}
+
 TrackView::Piece& TrackView::PieceFor(platform::Object& root, size_t& hint) {
-  const platform::Handle handle = root.handle();
-  const platform::TableId table = root.tableId();
-  const auto isRoot = [&](const Piece& p) { return p.root.handle() == handle && p.root.table() == table; };
-  // Pieces keep their order under the spawner, so the slot after the one last found is the likely one.
-  if (hint < pieces_.size() && isRoot(pieces_[hint])) return pieces_[hint++];
   for (size_t i = 0; i < pieces_.size(); ++i)
-    if (isRoot(pieces_[i])) {
+    if (pieces_[i].ReadFrom(root)) {
       hint = i + 1;
       return pieces_[i];
     }
@@ -160,7 +159,8 @@ void TrackView::Look(float fromAlong, double now, float fixedReach) {
   size_t hint = 0;
   for (platform::Object* root : spawner->object().children()) {
     if (!root->activeInHierarchy()) continue;
-    Piece& piece = PieceFor(*root, hint);
+    // Pieces keep their order under the spawner, so the slot after the one last found is the likely one.
+    Piece& piece = hint < pieces_.size() && pieces_[hint].ReadFrom(*root) ? pieces_[hint++] : PieceFor(*root, hint);
     // Boxes that do not move are tested against the reach before their objects are looked up.
     if (piece.fixedTo >= fromAlong_ && piece.fixedFrom <= fixedEnd_)
       for (size_t i = 0; i < piece.fixedCount; ++i) {

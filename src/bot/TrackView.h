@@ -87,9 +87,10 @@ class TrackView {
     // none of that stretch files none of them.
     float fixedFrom = 0, fixedTo = 0;
     size_t fixedCount = 0;  // those boxes, first in `sources`
+    bool ReadFrom(const platform::Object& object) const;
   };
 
-  // The piece read from `root`, read now if it is new; `hint` is where to look first.
+  // The piece read from `root`, read now if it is new; `hint` becomes the slot after it.
   Piece& PieceFor(platform::Object& root, size_t& hint);
   void Read(Piece& piece, platform::Object& object, bool moving, const platform::Object* gate);
   void AddMoving(Source& source, platform::Object& object, double now);
