@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ball/BallController.h"
 #include "core/GameManager.h"
 #include "core/PlayerData.h"
 #include "platform/physics/Rigidbody.h"
@@ -25,7 +26,9 @@ void AutoplayBot::OnFrameStart() {
   PickLane(state);
   // A critically damped approach to the aim, as the pull that gives that acceleration.
   const float acceleration = kStiffness * (aim_ - p.x) - kDamping * v.x;
-  const float spring = std::max(PlayerData::sensitivity(), 0.1f) * 100;
+  // The spring the ball pulls with, as it read the setting when it was set up.
+  const BallController* controller = ball->GetComponent<BallController>();
+  const float spring = std::max(controller ? controller->sensitivity : PlayerData::sensitivity(), 0.1f) * 100;
   steer_.Pull(acceleration * body->mass() / spring, p.x);
 }
 

@@ -10,6 +10,8 @@ namespace {
 constexpr float kSampleStep = 0.75f;
 constexpr float kFlightAlong = 19;     // a launch pad carries the ball this far
 constexpr float kJumpSeconds = 0.25f;  // a gap crossed in this time is no fall
+// Far more than rounding moves a sliding lane's x past the ball's or its own.
+constexpr float kSlidRoom = 1e-3f;
 // Cuts at the longest horizon, and room for the spans of one cut.
 constexpr size_t kMostCuts = static_cast<size_t>(LanePlanner::kMaxHorizon / kSampleStep) + 1;
 constexpr size_t kSpansPerCut = 32;
@@ -181,14 +183,28 @@ void LanePlanner::Walk(const BallState& ball) {
     flying &= ~lands[i];
     // A lane still sliding over is where its slide has got to, not at its own x.
     if (const Lanes slid = alive & sliding) {
-      const std::vector<Span>& spans = slideSpans_[i];
+      // Those lanes are between the ball's x and their own, so a span over
+      // all of that holds them all and one clear of it holds none; only a
+      // span that ends in between is tested lane by lane.
+      const float lo = std::min(x0, LaneX(std::countr_zero(slid))) - kSlidRoom;
+      const float hi = std::max(x0, LaneX(31 - std::countl_zero(slid))) + kSlidRoom;
+      std::array<float, kLanes> across;
+      bool placed = false;
       std::array<Lanes, TrackView::kKinds> slidHeld{};
-      each(slid, [&](size_t l) {
-        const float lane = LaneX(static_cast<int>(l));
-        const float across = x0 + (lane - x0) * (cut.ahead / slideReach_[l]);
-        for (const Span& span : spans)
-          if (across >= span.lo && across <= span.hi) slidHeld[static_cast<size_t>(span.kind)] |= 1u << l;
-      });
+      for (const Span& span : slideSpans_[i]) {
+        Lanes& in = slidHeld[static_cast<size_t>(span.kind)];
+        if (span.lo <= lo && span.hi >= hi) {
+          in |= slid;
+        } else if (span.lo <= hi && span.hi >= lo) {
+          if (!placed) {
+            each(slid, [&](size_t l) { across[l] = x0 + (LaneX(static_cast<int>(l)) - x0) * (cut.ahead / slideReach_[l]); });
+            placed = true;
+          }
+          each(slid, [&](size_t l) {
+            if (across[l] >= span.lo && across[l] <= span.hi) in |= 1u << l;
+          });
+        }
+      }
       for (size_t k = 0; k < held.size(); ++k) held[k] = (held[k] & ~slid) | slidHeld[k];
     }
     end(alive & held[kHazard], i);
