@@ -165,12 +165,21 @@ void LanePlanner::Walk(const BallState& ball) {
     flying |= lanes;
   };
   if (count > 0) fly(kEveryLane, 0, -1);
-  // gapped: the lanes whose gapStart is set.
-  std::array<float, kLanes> gapStart;
-  gapStart.fill(-1);
-  Lanes alive = kEveryLane, sliding = kEveryLane, gapped = 0;
+  // A gap counts from its first cut at or beyond along 0; a lane still in it
+  // falls at the first cut more than a jump beyond that one. `timed`: the
+  // lanes whose fall is set, at fallsAt.
+  std::array<Lanes, kMostCuts + 1> falls{};
+  std::array<size_t, kLanes> fallsAt;
+  Lanes timed = 0;
+  const auto fallCut = [&](size_t from) {
+    size_t k = from + 1;
+    while (k < count && !(cuts_[k].along - cuts_[from].along > jumpable)) ++k;
+    return k;
+  };
+  Lanes alive = kEveryLane, sliding = kEveryLane;
   // The lanes end at `cut`: clear up to the cut before it.
   const auto end = [&](Lanes lanes, size_t cut) {
+    if (!lanes) return;
     const float clear = cut > 0 ? cuts_[cut - 1].ahead : 0;
     each(lanes, [&](size_t l) { scores_[l].clear = clear; });
     alive &= ~lanes;
@@ -210,15 +219,16 @@ void LanePlanner::Walk(const BallState& ball) {
     end(alive & held[kHazard], i);
     if (const Lanes launched = alive & held[at(Kind::Launch)]) fly(launched, i, cut.along + kFlightAlong);
     const Lanes ground = alive & (flying | held[at(Kind::Ground)] | ~held[at(Kind::Void)]);
-    each(ground & gapped, [&](size_t l) { gapStart[l] = -1; });
-    gapped &= ~ground;
-    Lanes fell = 0;
-    each(alive & ~ground, [&](size_t l) {
-      if (gapStart[l] < 0) gapStart[l] = cut.along;
-      if (cut.along - gapStart[l] > jumpable) fell |= 1u << l;
-    });
-    gapped |= alive & ~ground;
-    end(fell, i);
+    each(ground & timed, [&](size_t l) { falls[fallsAt[l]] &= ~(1u << l); });
+    timed &= ~ground;
+    const Lanes off = alive & ~ground;
+    if (const Lanes fresh = off & ~timed; fresh && !(cut.along < 0)) {
+      const size_t k = fallCut(i);
+      each(fresh, [&](size_t l) { fallsAt[l] = k; });
+      falls[k] |= fresh;
+      timed |= fresh;
+    }
+    end(off & falls[i], i);
     each(alive & held[at(Kind::Gem)], [&](size_t l) { ++scores_[l].gems; });
     each(alive & held[at(Kind::CashBox)], [&](size_t l) { scores_[l].cashBox = true; });
   }
