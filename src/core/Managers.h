@@ -15,16 +15,21 @@
 
 namespace velmo {
 
+// The miss, out of the way of the lookup that every frame makes many times.
+template <class T>
+[[gnu::noinline, gnu::cold]] T* ManagerMissing(platform::Engine& engine) {
+  if (engine.scene().registry().FirstMiss<T>())
+    engine.log().Error(platform::TypeName(typeid(T)) + ".Instance: there is no " + platform::TypeName(typeid(T)) +
+                       " in the scene");
+  return nullptr;
+}
+
 template <class T>
 T* FindManager() {
   platform::Engine* engine = platform::Engine::Current();
   if (!engine) return nullptr;
-  platform::Registry& registry = engine->scene().registry();
-  if (T* found = registry.Find<T>()) return found;
-  if (registry.FirstMiss<T>())
-    engine->log().Error(platform::TypeName(typeid(T)) + ".Instance: there is no " + platform::TypeName(typeid(T)) +
-                        " in the scene");
-  return nullptr;
+  if (T* found = engine->scene().registry().Find<T>()) return found;
+  return ManagerMissing<T>(*engine);
 }
 
 // The manager enters the registry of its own scene.

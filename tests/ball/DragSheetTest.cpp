@@ -47,5 +47,47 @@ TEST(DragSheetTest, MeetsARayOnlyOnItsFaceWithinReach) {
   }
 }
 
+// The sheet is met where it is now: moving it, its parent or its center after
+// a ray has met it moves where the next ray meets it.
+TEST(DragSheetTest, MeetsARayWhereTheSheetIsAfterItMoves) {
+  struct Case {
+    const char* what;
+    void (*change)(platform::Object& parent, platform::Object& plane, DragSheet& sheet);
+    float wantZ;
+  } cases[] = {
+      {"nothing changed", [](platform::Object&, platform::Object&, DragSheet&) {}, 15},
+      {"the sheet moved", [](platform::Object&, platform::Object& plane,
+                             DragSheet&) { plane.transform().localPosition({0, 0, 20}); }, 25},
+      {"its parent moved", [](platform::Object& parent, platform::Object&,
+                              DragSheet&) { parent.transform().position({0, 0, 3}); }, 18},
+      {"its parent grew", [](platform::Object& parent, platform::Object&,
+                             DragSheet&) { parent.transform().localScale({1, 2, 1}); }, 20},
+      {"its center moved", [](platform::Object&, platform::Object&, DragSheet& sheet) { sheet.center = {0, 1, 0}; },
+       11},
+      {"it turned away", [](platform::Object&, platform::Object& plane,
+                            DragSheet&) { plane.transform().localRotation(Quat::Euler({0, 0, 0})); }, 0},
+  };
+  const Ray straight{{0, 0, 0}, {0, 0, 1}};
+  for (const Case& c : cases) {
+    platform::Engine engine;
+    platform::Object& parent = engine.scene().CreateObject("Rig");
+    platform::Object& plane = engine.scene().CreateObject("ColliderFollow");
+    plane.SetParent(&parent);
+    plane.transform().SetPositionAndRotation({0, 0, 10}, Quat::Euler({90, 0, 0}));
+    auto& sheet = plane.AddComponent<DragSheet>();
+    sheet.size = {40, 40};
+    sheet.center = {0, 5, 0};
+    ASSERT_TRUE(sheet.Hit(straight, 100).has_value()) << c.what;
+    c.change(parent, plane, sheet);
+    const auto hit = sheet.Hit(straight, 100);
+    if (c.wantZ == 0) {
+      EXPECT_FALSE(hit.has_value()) << c.what << ": the ray runs along it";
+      continue;
+    }
+    ASSERT_TRUE(hit.has_value()) << c.what;
+    EXPECT_NEAR(hit->z, c.wantZ, 1e-4f) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace velmo::test

@@ -42,7 +42,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // The engine of this process; null when none is alive.
-  static Engine* Current();
+  static Engine* Current() { return current_; }
   // Game-wide state that lives as long as one engine (the game's process)
   // registers its reset here, once, before the first engine is made. Each
   // engine runs them all when it is made and again when its scene is gone
@@ -115,6 +115,7 @@ class Engine {
   void AddHook(Hook hook, std::function<void()> fn) { hooks_[hook].push_back(std::move(fn)); }
 
  private:
+  static inline Engine* current_ = nullptr;
   template <class S>
   static size_t ServiceId() {
     static const size_t id = NextServiceId();

@@ -33,8 +33,6 @@
 
 namespace velmo::platform {
 namespace {
-Engine* g_current = nullptr;
-
 std::vector<void (*)()>& ProcessResets() {
   static std::vector<void (*)()> resets;
   return resets;
@@ -59,7 +57,7 @@ Engine::Engine(EngineOptions options)
       random_(options.seed),
       scheduler_(clock_),
       scene_(std::make_unique<Scene>(*this)) {
-  g_current = this;
+  current_ = this;
   for (auto reset : ProcessResets()) reset();
 }
 
@@ -70,10 +68,8 @@ Engine::~Engine() {
   for (auto reset : ProcessResets()) reset();
   for (auto& hooked : hookedServices_) hooked.clear();
   services_.clear();
-  if (g_current == this) g_current = nullptr;
+  if (current_ == this) current_ = nullptr;
 }
-
-Engine* Engine::Current() { return g_current; }
 
 void Engine::ResetWithEachEngine(void (*reset)()) { ProcessResets().push_back(reset); }
 

@@ -2,14 +2,15 @@
 // The scene's managers: at most one component per type that the rest of the
 // scene finds by its type. A component enters when it is created; it leaves
 // when it is destroyed, which an unloaded scene does to all but the objects it
-// keeps, and the whole registry goes with its scene. Entries are Refs, so a
-// manager is never reached after it is gone.
+// keeps, and the whole registry goes with its scene. Entries are plain
+// pointers, read many times a frame: a component leaves its entry when the
+// scene retires it, the one way a component stops being tracked, so a manager
+// is never reached after it is gone.
 
 #include <cstddef>
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 
 namespace velmo::platform {
 
@@ -28,14 +29,14 @@ class Registry {
   // `manager` becomes the T of the scene, replacing an earlier one.
   template <class T>
   void Enter(T& manager) {
-    Slot(scene_detail::TypeSlot<T>()).manager = Ref<Component>(static_cast<Component*>(&manager));
+    Slot(scene_detail::TypeSlot<T>()).manager = static_cast<Component*>(&manager);
   }
   // The T of the scene; null when there is none.
   template <class T>
   T* Find() const {
     const size_t slot = scene_detail::TypeSlot<T>();
     if (slot >= entries_.size()) return nullptr;
-    return static_cast<T*>(entries_[slot].manager.get());
+    return static_cast<T*>(entries_[slot].manager);
   }
   // True the first time a missing T is asked for, so the miss is reported once.
   template <class T>
@@ -49,12 +50,12 @@ class Registry {
   // A component being destroyed leaves whatever entry it holds.
   void Leave(const Component& component) {
     for (Entry& e : entries_)
-      if (e.manager.handle() == component.handle() && e.manager.get() == &component) e.manager.reset();
+      if (e.manager == &component) e.manager = nullptr;
   }
 
  private:
   struct Entry {
-    Ref<Component> manager;
+    Component* manager = nullptr;
     bool missReported = false;
   };
   Entry& Slot(size_t slot) {

@@ -58,6 +58,35 @@ TEST_F(CameraTest, RaysThroughTheCanvasFollowTheFieldOfView) {
   }
 }
 
+// A camera that has cast rays and then changes its field of view or viewport
+// casts the rays of a camera made with the new ones from the start.
+TEST_F(CameraTest, RaysFollowAFieldOfViewOrViewportChangedAfterEarlierRays) {
+  struct Case {
+    const char* what;
+    float fieldOfView;
+    Vec2 viewport;
+  } cases[] = {
+      {"wider field of view", 90, {1080, 1920}},
+      {"taller viewport", 60, {1080, 2400}},
+      {"wider viewport", 60, {1920, 1080}},
+  };
+  const Vec2 pixel{200, 300};
+  for (const Case& c : cases) {
+    Camera& used = MakeCamera({1, 2, 3}, Quat::Euler({10, 20, 0}));
+    (void)used.ScreenPointToRay(pixel);
+    (void)used.WorldToScreenPoint({0, 0, 50});
+    used.fieldOfView = c.fieldOfView;
+    used.viewportSize(c.viewport);
+    Camera& fresh = MakeCamera({1, 2, 3}, Quat::Euler({10, 20, 0}));
+    fresh.fieldOfView = c.fieldOfView;
+    fresh.viewportSize(c.viewport);
+    const Ray a = used.ScreenPointToRay(pixel), b = fresh.ScreenPointToRay(pixel);
+    EXPECT_EQ(a.direction, b.direction) << c.what;
+    EXPECT_EQ(a.origin, b.origin) << c.what;
+    EXPECT_EQ(used.WorldToScreenPoint({0, 0, 50}), fresh.WorldToScreenPoint({0, 0, 50})) << c.what;
+  }
+}
+
 // A view taller than 9:16 keeps the 9:16 view's width and sees further up and
 // down: the canvas's edges stay where they were, its top and bottom move out.
 TEST_F(CameraTest, ATallerViewKeepsTheWidthAndSeesFurtherUpAndDown) {
