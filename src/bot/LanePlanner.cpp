@@ -12,8 +12,7 @@ constexpr float kFlightAlong = 19;     // a launch pad carries the ball this far
 constexpr float kJumpSeconds = 0.25f;  // a gap crossed in this time is no fall
 // Far more than rounding moves a sliding lane's x past the ball's or its own.
 constexpr float kSlidRoom = 1e-3f;
-// Cuts at the longest horizon, and room for the spans of one cut.
-constexpr size_t kMostCuts = static_cast<size_t>(LanePlanner::kMaxHorizon / kSampleStep) + 1;
+// Room for the spans of one cut.
 constexpr size_t kSpansPerCut = 32;
 
 using Kind = TrackView::Kind;
@@ -77,8 +76,10 @@ void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
   const float horizon = Horizon(ball.speedAlong);
   for (float d = kSampleStep; d <= horizon; d += kSampleStep) {
     const float along = ball.position.along + d;
-    cuts_.push_back({d, along, d / speed, view.BinOf(along), {}, 0});
+    cuts_.push_back({d, along, d / speed, view.BinOf(along)});
   }
+  for (auto& held : held_) std::fill_n(held.begin(), cuts_.size(), 0);
+  std::fill_n(slideEnds_.begin(), cuts_.size(), 0);
   // Bins grow with the cuts, so the cuts inside the view are one run of them.
   firstSeen_ = 0;
   while (firstSeen_ < cuts_.size() && cuts_[firstSeen_].bin < 0) ++firstSeen_;
@@ -96,7 +97,7 @@ void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
     const float reach = speed * (0.2f + 0.06f * std::fabs(LaneX(l) - x0));
     slideReach_[static_cast<size_t>(l)] = reach;
     end = StepTo(cuts_.size(), [this](size_t i) { return cuts_[i].ahead; }, reach, end);
-    if (end < cuts_.size()) cuts_[end].slideEnds |= 1u << l;
+    if (end < cuts_.size()) slideEnds_[end] |= 1u << l;
     slideCuts_ = std::max(slideCuts_, end);
   };
   const int right = static_cast<int>(std::countr_zero(LanesIn(x0, kLaneMax) | (1u << kLanes)));
@@ -108,7 +109,7 @@ void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
 }
 
 void LanePlanner::FileAt(size_t cut, int kind, float lo, float hi) {
-  cuts_[cut].held[static_cast<size_t>(kind)] |= LanesIn(lo, hi);
+  held_[static_cast<size_t>(kind)][cut] |= LanesIn(lo, hi);
   if (cut < slideCuts_) slideSpans_[cut].push_back({lo, hi, kind});
 }
 
@@ -125,10 +126,13 @@ void LanePlanner::FileFixed(const TrackView::Part& part) {
   // The view hands parts over mostly in order along the track: the last part's first cut is a near guess.
   fixedFrom_ = StepTo(
       cuts_.size(), [this](size_t i) { return cuts_[i].along; }, part.fromAlong, std::min(fixedFrom_, cuts_.size()));
-  for (size_t i = std::max(firstSeen_, fixedFrom_); i < endSeen_ && cuts_[i].along <= part.toAlong; ++i) {
-    cuts_[i].held[kind] |= part.lanes;
-    if (i < slideCuts_) slideSpans_[i].push_back({part.fromAcross, part.toAcross, static_cast<int>(kind)});
+  std::array<Lanes, kMostCuts>& held = held_[kind];
+  size_t i = std::max(firstSeen_, fixedFrom_);
+  for (; i < std::min(endSeen_, slideCuts_) && cuts_[i].along <= part.toAlong; ++i) {
+    held[i] |= part.lanes;
+    slideSpans_[i].push_back({part.fromAcross, part.toAcross, static_cast<int>(kind)});
   }
+  for (; i < endSeen_ && cuts_[i].along <= part.toAlong; ++i) held[i] |= part.lanes;
 }
 
 void LanePlanner::FileMoving(const TrackView::Part& part) {
@@ -165,12 +169,21 @@ void LanePlanner::Walk(const BallState& ball) {
     flying |= lanes;
   };
   if (count > 0) fly(kEveryLane, 0, -1);
-  // gapped: the lanes whose gapStart is set.
-  std::array<float, kLanes> gapStart;
-  gapStart.fill(-1);
-  Lanes alive = kEveryLane, sliding = kEveryLane, gapped = 0;
+  // A gap counts from its first cut at or beyond along 0; a lane still in it
+  // falls at the first cut more than a jump beyond that one. `timed`: the
+  // lanes whose fall is set, at fallsAt.
+  std::array<Lanes, kMostCuts + 1> falls{};
+  std::array<size_t, kLanes> fallsAt;
+  Lanes timed = 0;
+  const auto fallCut = [&](size_t from) {
+    size_t k = from + 1;
+    while (k < count && !(cuts_[k].along - cuts_[from].along > jumpable)) ++k;
+    return k;
+  };
+  Lanes alive = kEveryLane, sliding = kEveryLane;
   // The lanes end at `cut`: clear up to the cut before it.
   const auto end = [&](Lanes lanes, size_t cut) {
+    if (!lanes) return;
     const float clear = cut > 0 ? cuts_[cut - 1].ahead : 0;
     each(lanes, [&](size_t l) { scores_[l].clear = clear; });
     alive &= ~lanes;
@@ -178,8 +191,9 @@ void LanePlanner::Walk(const BallState& ball) {
   size_t i = 0;
   for (; i < count && alive; ++i) {
     const Cut& cut = cuts_[i];
-    std::array<Lanes, TrackView::kKinds> held = cut.held;
-    sliding &= ~cut.slideEnds;
+    std::array<Lanes, TrackView::kKinds> held;
+    for (size_t k = 0; k < held.size(); ++k) held[k] = held_[k][i];
+    sliding &= ~slideEnds_[i];
     flying &= ~lands[i];
     // A lane still sliding over is where its slide has got to, not at its own x.
     if (const Lanes slid = alive & sliding) {
@@ -210,15 +224,16 @@ void LanePlanner::Walk(const BallState& ball) {
     end(alive & held[kHazard], i);
     if (const Lanes launched = alive & held[at(Kind::Launch)]) fly(launched, i, cut.along + kFlightAlong);
     const Lanes ground = alive & (flying | held[at(Kind::Ground)] | ~held[at(Kind::Void)]);
-    each(ground & gapped, [&](size_t l) { gapStart[l] = -1; });
-    gapped &= ~ground;
-    Lanes fell = 0;
-    each(alive & ~ground, [&](size_t l) {
-      if (gapStart[l] < 0) gapStart[l] = cut.along;
-      if (cut.along - gapStart[l] > jumpable) fell |= 1u << l;
-    });
-    gapped |= alive & ~ground;
-    end(fell, i);
+    each(ground & timed, [&](size_t l) { falls[fallsAt[l]] &= ~(1u << l); });
+    timed &= ~ground;
+    const Lanes off = alive & ~ground;
+    if (const Lanes fresh = off & ~timed; fresh && !(cut.along < 0)) {
+      const size_t k = fallCut(i);
+      each(fresh, [&](size_t l) { fallsAt[l] = k; });
+      falls[k] |= fresh;
+      timed |= fresh;
+    }
+    end(off & falls[i], i);
     each(alive & held[at(Kind::Gem)], [&](size_t l) { ++scores_[l].gems; });
     each(alive & held[at(Kind::CashBox)], [&](size_t l) { scores_[l].cashBox = true; });
   }

@@ -62,9 +62,8 @@ class LanePlanner {
   struct Cut {
     float ahead, along, seconds;
     int bin;
-    std::array<Lanes, TrackView::kKinds> held;  // per kind, the lanes running straight there that it holds
-    Lanes slideEnds;                            // the lanes whose slide is over from here on
   };
+  static constexpr size_t kMostCuts = static_cast<size_t>(kMaxHorizon / 0.75f) + 1;
 
   void CutTrack(const TrackView& view, const BallState& ball);
   void File(const TrackView::Part& part);
@@ -76,6 +75,10 @@ class LanePlanner {
   void Walk(const BallState& ball);
 
   std::vector<Cut> cuts_;
+  // Per kind and cut, the lanes running straight there that its parts hold,
+  // and per cut, the lanes whose slide is over from there on.
+  std::array<std::array<Lanes, kMostCuts>, TrackView::kKinds> held_{};
+  std::array<Lanes, kMostCuts> slideEnds_{};
   size_t firstSeen_ = 0, endSeen_ = 0;  // the cuts inside the view
   size_t fixedFrom_ = 0;                 // the first cut of the part last filed
   // The spans of the cuts some lane is still sliding through, per cut.

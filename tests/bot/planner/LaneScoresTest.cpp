@@ -135,6 +135,7 @@ TEST_F(LaneScoresTest, HandMadeStretchesScoreAsTheRulesRead) {
     void (*build)(PieceBuilder&);
     bot::BallState ball;
     void (*expect)(const LanePlanner::Scores&);
+    float placedAt = 0;  // where the piece starts along the track
   };
   const Case cases[] = {
       {"a hole shorter than a jump", [](PieceBuilder& p) { p.Floor(0, 6); p.FallZone(-4.5f, 4.5f, 6, 7); p.Floor(7, kPieceLength); },
@@ -187,12 +188,17 @@ TEST_F(LaneScoresTest, HandMadeStretchesScoreAsTheRulesRead) {
       {"the look reaching past the last piece", [](PieceBuilder& p) { p.Floor(0, kPieceLength); },
        {{0, 4, 0}, 20, 0},
        [](const LanePlanner::Scores& s) { EXPECT_EQ(At(s, 0).clear, 30.0f) << "nothing placed is no hole"; }},
+      // From along -2 to 3, five units: too long a jump from its start, not from along 0.
+      {"a hole from behind along 0", [](PieceBuilder& p) { p.Floor(0, 4); p.FallZone(-4.5f, 4.5f, 4, 9); p.Floor(9, kPieceLength); },
+       {{0, -3, 0}, 12, 0},
+       [](const LanePlanner::Scores& s) { EXPECT_EQ(At(s, 0).clear, 18.0f) << "the gap counts from along 0"; },
+       -6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PieceBuilder p(scene(), c.name, kPieceLength);
     c.build(p);
-    Place(p.Finish(), 0);
+    Place(p.Finish(), c.placedAt);
     // A first look, so the second sees how fast what moves is moving.
     Frames(1);
     Look(c.ball);
