@@ -11,6 +11,7 @@
 #include "host/CrossAndroidMgr.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PrefsStore.h"
 #include "ui/Bind.h"
 #include "ui/GamingMenu.h"
 #include "ui/Hint.h"
@@ -204,8 +205,16 @@ void MenuManager::ShowCount(const platform::Ref<platform::Label>& label, const s
 }
 
 void MenuManager::OnFrame() {
-  ShowCount(cashCountTxt, cashText_.Get(PlayerData::CashCount(), Extentions::ToCashString));
-  const std::string& diamonds = diamondText_.Get(PlayerData::StoreDiamond(), [](int32_t n) { return std::to_string(n); });
+  const platform::PrefsStore* store = engine().service<platform::PrefsStore>();
+  if (!store || store != countsStore_ || store->revision() != countsRevision_) {
+    cash_ = PlayerData::CashCount();
+    diamonds_ = PlayerData::StoreDiamond();
+    // After the reads: the first of them may set the player's data up, which writes.
+    countsStore_ = store;
+    countsRevision_ = store ? store->revision() : 0;
+  }
+  ShowCount(cashCountTxt, cashText_.Get(cash_, Extentions::ToCashString));
+  const std::string& diamonds = diamondText_.Get(diamonds_, [](int32_t n) { return std::to_string(n); });
   ShowCount(diamondCountTxt, diamonds);
   ShowCount(diamondCountTxt1, diamonds);
   CheckHide();

@@ -123,11 +123,21 @@ std::vector<std::pair<std::string, PrefsValue>> PrefsStore::Entries() const {
   return entries;
 }
 
-void PrefsStore::SetInt(std::string_view key, int32_t value) { impl_->Set(key, value); }
-void PrefsStore::SetFloat(std::string_view key, float value) { impl_->Set(key, value); }
-void PrefsStore::SetString(std::string_view key, std::string_view value) { impl_->Set(key, std::string(value)); }
+void PrefsStore::SetInt(std::string_view key, int32_t value) {
+  NextRevision();
+  impl_->Set(key, value);
+}
+void PrefsStore::SetFloat(std::string_view key, float value) {
+  NextRevision();
+  impl_->Set(key, value);
+}
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+  NextRevision();
+  impl_->Set(key, std::string(value));
+}
 
 void PrefsStore::DeleteKey(std::string_view key) {
+  NextRevision();
   const auto it = impl_->values.find(key);
   if (it == impl_->values.end()) return;
   impl_->values.erase(it);

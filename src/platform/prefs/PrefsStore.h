@@ -72,6 +72,11 @@ class PrefsStore : public EngineService {
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
 
+  // Moves on at every Set and DeleteKey, to a number no store of this process
+  // has had: a reader that kept a value read at one revision knows it still
+  // holds while the revision (of the same store) is the same.
+  uint64_t revision() const { return revision_; }
+
   // Called for every Set, in order (the trace's "prefs" records), before the
   // value is stored. DeleteKey is not reported: a "prefs" record has no form
   // for a removal.
@@ -106,8 +111,11 @@ class PrefsStore : public EngineService {
   void OnQuit() override { Sync(); }
 
  private:
+  void NextRevision() { revision_ = ++lastRevision_; }
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  uint64_t revision_ = ++lastRevision_;
+  static inline uint64_t lastRevision_ = 0;
 };
 
 }  // namespace velmo::platform

@@ -125,6 +125,35 @@ TEST_F(PrefsStoreTest, NegativeZeroReplacesZero) {
   EXPECT_TRUE(std::signbit(Open()->GetFloat("f", 1)));
 }
 
+// A reader keeps what it read while the revision stays: every kind of write
+// moves it, and a store opened later never starts at one an earlier had.
+TEST_F(PrefsStoreTest, EveryWriteMovesTheRevisionToOneNoStoreHadBefore) {
+  struct Case {
+    const char* what;
+    void (*write)(PrefsStore&);
+  } cases[] = {
+      {"a new int", [](PrefsStore& s) { s.SetInt("Fresh", 1); }},
+      {"the same int again", [](PrefsStore& s) { s.SetInt("Diamond", 100); }},
+      {"a float", [](PrefsStore& s) { s.SetFloat("Volume", 0.5f); }},
+      {"a string", [](PrefsStore& s) { s.SetString("Name", "x"); }},
+      {"a deletion", [](PrefsStore& s) { s.DeleteKey("Diamond"); }},
+  };
+  std::vector<uint64_t> seen;
+  for (const Case& c : cases) {
+    auto store = Open();
+    store->SetInt("Diamond", 100);
+    const uint64_t before = store->revision();
+    (void)store->GetInt("Diamond");
+    store->EndFrame();
+    EXPECT_EQ(store->revision(), before) << c.what << ": reads and the end of a frame leave it";
+    c.write(*store);
+    EXPECT_NE(store->revision(), before) << c.what;
+    for (uint64_t r : seen) EXPECT_NE(before, r) << c.what << ": a later store starts at an unused revision";
+    seen.push_back(before);
+    seen.push_back(store->revision());
+  }
+}
+
 TEST_F(PrefsStoreTest, ReadsOfAnotherTypeOrAnAbsentKeyGiveTheDefault) {
   auto store = Open();
   store->SetInt("i", 7);
