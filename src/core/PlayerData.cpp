@@ -43,6 +43,7 @@ platform::LocalDateTime Now() { return CurrentEngine().clock().Now(); }
 
 int32_t PlayerData::RatedCount() { return ReadInt("RatedCount", 0); }
 void PlayerData::RatedCount(int32_t value) { WriteInt("RatedCount", value); }
+uint64_t PlayerData::StoreRevision() { return Store().revision(); }
 int32_t PlayerData::StoreDiamond() { return ReadInt("Diamond", 100); }
 void PlayerData::StoreDiamond(int32_t value) { WriteInt("Diamond", value); }
 int32_t PlayerData::BestDistance() { return ReadInt("BestDistance", 0); }

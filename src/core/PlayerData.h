@@ -20,6 +20,9 @@ class PlayerData {
  public:
   static int32_t RatedCount();
   static void RatedCount(int32_t value);
+  // The settings store's revision (PrefsStore::revision): while it is the same,
+  // every value below reads as it did.
+  static uint64_t StoreRevision();
   static int32_t StoreDiamond();
   static void StoreDiamond(int32_t value);
   static int32_t BestDistance();

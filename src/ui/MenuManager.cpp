@@ -11,7 +11,6 @@
 #include "host/CrossAndroidMgr.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/prefs/PrefsStore.h"
 #include "ui/Bind.h"
 #include "ui/GamingMenu.h"
 #include "ui/Hint.h"
@@ -205,13 +204,11 @@ void MenuManager::ShowCount(const platform::Ref<platform::Label>& label, const s
 }
 
 void MenuManager::OnFrame() {
-  const platform::PrefsStore* store = engine().service<platform::PrefsStore>();
-  if (!store || store != countsStore_ || store->revision() != countsRevision_) {
+  // Revisions are never reused, not even by another store: the same one is the same values.
+  if (const uint64_t revision = PlayerData::StoreRevision(); revision != countsRevision_) {
     cash_ = PlayerData::CashCount();
     diamonds_ = PlayerData::StoreDiamond();
-    // After the reads: the first of them may set the player's data up, which writes.
-    countsStore_ = store;
-    countsRevision_ = store ? store->revision() : 0;
+    countsRevision_ = revision;
   }
   ShowCount(cashCountTxt, cashText_.Get(cash_, Extentions::ToCashString));
   const std::string& diamonds = diamondText_.Get(diamonds_, [](int32_t n) { return std::to_string(n); });

@@ -20,10 +20,6 @@
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Graphics.h"
 
-namespace velmo::platform {
-class PrefsStore;
-}
-
 namespace velmo {
 
 class Hint;
@@ -110,8 +106,8 @@ class MenuManager : public platform::ComponentOf<MenuManager>, public IListener,
   bool subscribed_ = false;
   // The balances' texts for the values they were last made from.
   platform::LastResult<int32_t, std::string> cashText_, diamondText_;
-  // The balance and gems as last read, and the store and revision they were read at.
-  const platform::PrefsStore* countsStore_ = nullptr;
+  // The balance and gems as last read, and the store's revision they were read
+  // at (0: none; a store's revisions start at 1).
   uint64_t countsRevision_ = 0;
   int32_t cash_ = 0;
   int32_t diamonds_ = 0;
