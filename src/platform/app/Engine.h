@@ -126,9 +126,13 @@ class Engine {
   void PerformSceneLoad();
   // Calls fn on every service; a throw is logged as a failure of that service's `hook`.
   void ForEachService(const char* hook, const std::function<void(EngineService&)>& fn);
-  // The same on the services that override one of the hooks of every frame.
-  void ForEachService(ServiceHook which, const char* hook, const std::function<void(EngineService&)>& fn);
+  // The same on the services that override one of the hooks of every frame,
+  // called straight through the member: these run many times a frame.
+  template <class... Args>
+  void ForEachService(ServiceHook which, const char* hook, void (EngineService::*fn)(Args...), Args... args);
   void CallService(EngineService& s, const char* hook, const std::function<void(EngineService&)>& fn);
+  // Logs the exception being handled as a failure of the service's `hook`; called from a catch.
+  void ServiceFailed(const EngineService& s, const char* hook);
 
   Clock clock_;
   Random random_;

@@ -117,13 +117,21 @@ void Engine::RunHooks(Hook hook) {
   for (size_t i = 0; i < it->second.size(); ++i) it->second[i]();
 }
 
-void Engine::CallService(EngineService& s, const char* hook, const std::function<void(EngineService&)>& fn) {
+void Engine::ServiceFailed(const EngineService& s, const char* hook) {
   try {
-    fn(s);
+    throw;
   } catch (const std::exception& e) {
     log_.Error(TypeName(typeid(s)) + "." + hook + " failed: " + e.what());
   } catch (...) {
     log_.Error(TypeName(typeid(s)) + "." + hook + " failed");
+  }
+}
+
+void Engine::CallService(EngineService& s, const char* hook, const std::function<void(EngineService&)>& fn) {
+  try {
+    fn(s);
+  } catch (...) {
+    ServiceFailed(s, hook);
   }
 }
 
@@ -132,9 +140,17 @@ void Engine::ForEachService(const char* hook, const std::function<void(EngineSer
   for (size_t i = 0; i < services_.size(); ++i) CallService(*services_[i], hook, fn);
 }
 
-void Engine::ForEachService(ServiceHook which, const char* hook, const std::function<void(EngineService&)>& fn) {
+template <class... Args>
+void Engine::ForEachService(ServiceHook which, const char* hook, void (EngineService::*fn)(Args...), Args... args) {
   const std::vector<EngineService*>& hooked = hookedServices_[static_cast<size_t>(which)];
-  for (size_t i = 0; i < hooked.size(); ++i) CallService(*hooked[i], hook, fn);
+  for (size_t i = 0; i < hooked.size(); ++i) {
+    EngineService& s = *hooked[i];
+    try {
+      (s.*fn)(args...);
+    } catch (...) {
+      ServiceFailed(s, hook);
+    }
+  }
 }
 
 void Engine::RunFrame(double realDelta) {
@@ -143,8 +159,8 @@ void Engine::RunFrame(double realDelta) {
     clock_.BeginFrame(realDelta);
     RunHooks(Hook::FrameStart);
     scene_->RunSetUps();
-    ForEachService(ServiceHook::HostMessages, "OnHostMessages", [](EngineService& s) { s.OnHostMessages(); });
-    ForEachService(ServiceHook::Input, "OnInput", [](EngineService& s) { s.OnInput(); });
+    ForEachService(ServiceHook::HostMessages, "OnHostMessages", &EngineService::OnHostMessages);
+    ForEachService(ServiceHook::Input, "OnInput", &EngineService::OnInput);
     scene_->RunSetUps();
 
     physicsDebt_ += clock_.deltaTimeExact();
@@ -154,7 +170,7 @@ void Engine::RunFrame(double realDelta) {
     while (physicsDebt_ + kStepEpsilon >= step && budget-- > 0) {
       physicsDebt_ -= step;
       scene_->ForEachActive("OnPhysicsStep", &Component::OnPhysicsStep, kHookPhysicsStep);
-      ForEachService(ServiceHook::PhysicsStep, "OnPhysicsStep", [step](EngineService& s) { s.OnPhysicsStep(step); });
+      ForEachService(ServiceHook::PhysicsStep, "OnPhysicsStep", &EngineService::OnPhysicsStep, step);
     }
     if (budget < 0) physicsDebt_ = 0;
 
@@ -162,13 +178,13 @@ void Engine::RunFrame(double realDelta) {
     scheduler_.ResumeDue();
     scene_->ForEachActive("OnLateFrame", &Component::OnLateFrame, kHookLateFrame);
     RunHooks(Hook::BeforeRender);
-    ForEachService(ServiceHook::Render, "OnRender", [](EngineService& s) { s.OnRender(); });
+    ForEachService(ServiceHook::Render, "OnRender", &EngineService::OnRender);
     scheduler_.ResumeEndOfFrame();
     scheduler_.DropDead(scene_->FlushDestroyed());
   }
   if (pendingScene_ && busy_ == 0) PerformSceneLoad();
   RunHooks(Hook::FrameEnd);
-  ForEachService(ServiceHook::FrameEnd, "OnFrameEnd", [](EngineService& s) { s.OnFrameEnd(); });
+  ForEachService(ServiceHook::FrameEnd, "OnFrameEnd", &EngineService::OnFrameEnd);
   RunHooks(Hook::FrameDone);
 }
 

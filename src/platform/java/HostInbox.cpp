@@ -46,6 +46,7 @@ void HostInbox::Close() {
 void HostInbox::Push(HostMessage message) {
   std::lock_guard lock(mutex_);
   if (closed_) return;
+  waiting_.store(true, std::memory_order_release);
   if (pending_.size() >= kMaxPending) {
     ++overflowDropped_;
     return;
@@ -58,12 +59,18 @@ void HostInbox::Restore(HostMessage message) { Push(std::move(message)); }
 void HostInbox::CountDropped(size_t overflowDropped) {
   std::lock_guard lock(mutex_);
   overflowDropped_ += overflowDropped;
+  waiting_.store(true, std::memory_order_release);
 }
 
 size_t HostInbox::TakeAll(std::vector<HostMessage>& out) {
+  if (!waiting_.load(std::memory_order_acquire)) {
+    out.clear();
+    return 0;
+  }
   std::lock_guard lock(mutex_);
   out.swap(pending_);
   pending_.clear();
+  waiting_.store(false, std::memory_order_release);
   return std::exchange(overflowDropped_, 0);
 }
 

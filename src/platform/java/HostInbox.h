@@ -3,6 +3,7 @@
 // threads that post, so a late message after the engine has gone finds the
 // inbox closed instead of freed memory.
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -44,6 +45,9 @@ class HostInbox {
   void Push(HostMessage message);
 
   mutable std::mutex mutex_;
+  // Whether there is anything to take (messages or drops); set and cleared under
+  // the lock, read without it by TakeAll, so a frame with nothing waiting takes no lock.
+  std::atomic<bool> waiting_{false};
   std::vector<HostMessage> pending_;
   size_t overflowDropped_ = 0;
   bool closed_ = false;

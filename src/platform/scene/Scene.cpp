@@ -510,7 +510,7 @@ void Scene::ForEachActive(const char* hook, void (Component::*fn)(), FrameHook w
   const size_t n = hooked.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = hooked[i];
-    if (!c->setUp_ || !c->isActiveAndEnabled() || c->object_->destroyPending_) continue;
+    if (!TakesHooks(*c)) continue;
     try {
       (c->*fn)();
     } catch (const std::exception& e) {
@@ -525,7 +525,7 @@ void Scene::ForEachActive(const char* hook, const std::function<void(Component&)
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (!c || !c->setUp_ || !c->isActiveAndEnabled() || c->object_->destroyPending_) continue;
+    if (!c || !TakesHooks(*c)) continue;
     c->Guard(hook, [&] { fn(*c); });
   }
 }

@@ -65,13 +65,13 @@ class Scene {
   template <class T>
   T* FindObjectOfType() const {
     for (Component* c : ComponentsOfType<T>())
-      if (c->isActiveAndEnabled()) return As<T>(c);
+      if (ActiveAndEnabled(*c)) return As<T>(c);
     return nullptr;
   }
   template <class T>
   void FindObjectsOfType(std::vector<T*>& out) const {
     for (Component* c : ComponentsOfType<T>())
-      if (c->isActiveAndEnabled()) out.push_back(As<T>(c));
+      if (ActiveAndEnabled(*c)) out.push_back(As<T>(c));
   }
   // Every scene component that is a T, active or not (destroyed ones until the
   // end of the frame's destruction), in creation order. Once
@@ -133,6 +133,13 @@ class Scene {
   friend class Object;
   friend class Component;
   friend class Transform;
+  // Component::isActiveAndEnabled, read in place: the finds and hook walks of
+  // every frame ask it of every component they pass.
+  static bool ActiveAndEnabled(const Component& c) {
+    return c.enabled_ && !c.destroyed_ && c.object_ && c.object_->activeInHierarchy();
+  }
+  // Whether a component's hooks run now: set up, active and enabled, its object not on its way out.
+  static bool TakesHooks(const Component& c) { return c.setUp_ && ActiveAndEnabled(c) && !c.object_->destroyPending_; }
   void EnabledChanged(Component& c);
   // True while a scene is built or a tree copied: activation waits for the end of it.
   bool Deferring() const { return building_ || deferDepth_ > 0; }

@@ -90,16 +90,18 @@ void Scheduler::Arm(Entry& e) {
 }
 
 bool Scheduler::IsDue(const Entry& e, WaitKind phase) const {
-  if (e.stopped || !e.owner) return false;
+  // The owner is looked up last, once the wait itself is over: most routines
+  // are waiting for something else, and the lookup is the dearest part.
+  if (e.stopped) return false;
   const auto& p = e.handle.promise();
   if (phase == WaitKind::EndOfFrame)
     // A wait begun in this end-of-frame phase is for the end of the next frame.
-    return p.wait == WaitKind::EndOfFrame && !(e.armedAtEnd && e.frame == clock_.frameCount());
+    return p.wait == WaitKind::EndOfFrame && !(e.armedAtEnd && e.frame == clock_.frameCount()) && e.owner;
   if (clock_.frameCount() <= e.frame) return false;
   switch (p.wait) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return clock_.time() + kTimeEpsilon >= e.until;
-    case WaitKind::Until: return p.condition && p.condition();
+    case WaitKind::NextFrame: return static_cast<bool>(e.owner);
+    case WaitKind::Seconds: return clock_.time() + kTimeEpsilon >= e.until && e.owner;
+    case WaitKind::Until: return e.owner && p.condition && p.condition();
     default: return false;
   }
 }

@@ -55,6 +55,23 @@ TEST(HostMessages, DeliveredInArrivalOrderAtTheNextFrameOnly) {
   EXPECT_TRUE(f.warnings.empty());
 }
 
+// Frames with nothing waiting look at the inbox without its lock; what comes
+// after them, messages or drops alone, is still taken at the next frame.
+TEST(HostMessages, WhatArrivesAfterQuietFramesIsTakenAtTheNextFrame) {
+  Fixture f;
+  f.engine.RunFrame();
+  f.engine.RunFrame();
+  f.messages.Post("CrossAndroidMgr", "Known", "late");
+  f.engine.RunFrame();
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"late"}));
+  f.engine.RunFrame();
+  f.messages.inbox()->CountDropped(3);
+  f.engine.RunFrame();
+  EXPECT_EQ(f.calls.size(), 1u);
+  ASSERT_EQ(f.warnings.size(), 1u);
+  EXPECT_NE(f.warnings[0].find("3 arrived"), std::string::npos) << f.warnings[0];
+}
+
 TEST(HostMessages, BadMessagesAreDroppedWithALineNamingTheFault) {
   const std::string longest(HostInbox::kMaxTextBytes, 'a');
   struct Case {
