@@ -4,9 +4,7 @@
 
 #include "ball/BallController.h"
 #include "core/GameManager.h"
-#include "core/PlayerData.h"
 #include "platform/physics/Rigidbody.h"
-#include "track/BallLocator.h"
 
 namespace velmo::bot {
 
@@ -14,7 +12,8 @@ AutoplayBot::AutoplayBot(platform::Engine& engine, Mode mode) : engine_(engine),
 
 void AutoplayBot::OnFrameStart() {
   GameManager* gm = GameManager::Instance();
-  platform::Object* ball = BallObject();
+  const BallController* controller = gm ? gm->Ball.get() : nullptr;
+  platform::Object* ball = controller ? &controller->object() : nullptr;
   platform::Rigidbody* body = ball ? ball->GetComponent<platform::Rigidbody>() : nullptr;
   if (!enabled || mode_ == Mode::Idle || !gm || !body || !ball->activeInHierarchy() || gm->state() != GameManager::State::Playing) {
     steer_.Release();
@@ -27,8 +26,7 @@ void AutoplayBot::OnFrameStart() {
   // A critically damped approach to the aim, as the pull that gives that acceleration.
   const float acceleration = kStiffness * (aim_ - p.x) - kDamping * v.x;
   // The spring the ball pulls with, as it read the setting when it was set up.
-  const BallController* controller = ball->GetComponent<BallController>();
-  const float spring = std::max(controller ? controller->sensitivity : PlayerData::sensitivity(), 0.1f) * 100;
+  const float spring = std::max(controller->sensitivity, 0.1f) * 100;
   steer_.Pull(acceleration * body->mass() / spring, p.x);
 }
 
