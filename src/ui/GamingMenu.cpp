@@ -12,7 +12,7 @@
 namespace velmo {
 namespace {
 
-// "<n><suffix>" into out, reusing its buffer.
+// "<n><suffix>".
 std::string NumberWithSuffix(int32_t n, char suffix) {
   std::string out = std::to_string(n);
   out.push_back(suffix);

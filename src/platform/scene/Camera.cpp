@@ -1,7 +1,6 @@
 #include "platform/scene/Camera.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -26,14 +25,10 @@ void Camera::viewportSize(Vec2 pixels) {
 // The field of view is the 9:16 canvas's; a taller view keeps that width and
 // sees further up and down.
 float Camera::TanHalfFov() const {
-  const auto fovBits = std::bit_cast<uint32_t>(fieldOfView);
-  if (tanKept_ && fovBits == tanFovBits_ && viewport_ == tanViewport_) return tan_;
-  const float tallness = viewport_.y * kCanvasWidth / (viewport_.x * kCanvasHeight);
-  tan_ = std::tan(fieldOfView * 0.5f * 0.017453292519943295f) * std::max(1.0f, tallness);
-  tanKept_ = true;
-  tanFovBits_ = fovBits;
-  tanViewport_ = viewport_;
-  return tan_;
+  return tan_.Get({fieldOfView, viewport_}, [](const TanInputs& in) {
+    const float tallness = in.viewport.y * kCanvasWidth / (in.viewport.x * kCanvasHeight);
+    return std::tan(in.fieldOfView * 0.5f * 0.017453292519943295f) * std::max(1.0f, tallness);
+  });
 }
 
 Ray Camera::ScreenPointToRay(Vec2 canvasPixels) const {

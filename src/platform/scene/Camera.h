@@ -4,9 +4,8 @@
 // (1080x1920 unless the renderer sets the viewport to the engine's canvas
 // size) maps onto the whole view. Works headless: nothing here needs a GL context.
 
-#include <cstdint>
-
 #include "platform/math/Canvas.h"
+#include "platform/math/LastResult.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 
@@ -46,12 +45,13 @@ class Camera final : public ComponentOf<Camera> {
  private:
   float TanHalfFov() const;
   Vec2 viewport_{kCanvasWidth, kCanvasHeight};
-  // TanHalfFov kept with the field of view (its bits) and viewport it was
-  // worked out for: every ray needs it and the tangent is dear.
-  mutable bool tanKept_ = false;
-  mutable uint32_t tanFovBits_ = 0;
-  mutable Vec2 tanViewport_{};
-  mutable float tan_ = 0;
+  // TanHalfFov kept for the field of view and viewport it was worked out for:
+  // every ray needs it and the tangent is dear.
+  struct TanInputs {
+    float fieldOfView;
+    Vec2 viewport;
+  };
+  mutable LastResult<TanInputs, float> tan_;
 };
 
 }  // namespace velmo::platform
