@@ -2,12 +2,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "HeadlessGame.h"
+#include "support/Bounded.h"
 
 namespace velmo::test {
 namespace {
@@ -63,7 +63,7 @@ int32_t Median(std::vector<int32_t> v) {
 }
 
 TEST(BotRuns, LookingAheadGoesFarBeyondSteeringAtRandomAndNoRunRunsOut) {
-  const int runs = std::getenv("VELMO_BOUNDED") ? 5 : 20;
+  const int runs = test::Bounded() ? 5 : 20;
   const auto bot = Play(runs, 7, bot::AutoplayBot::Mode::LookAhead);
   const auto random = Play(runs, 7, bot::AutoplayBot::Mode::Random);
 

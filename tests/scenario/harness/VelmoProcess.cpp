@@ -8,7 +8,6 @@
 #include <signal.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -19,11 +18,6 @@ extern char** environ;
 
 namespace velmo::scenario {
 namespace fs = std::filesystem;
-
-bool Bounded() {
-  const char* b = std::getenv("VELMO_BOUNDED");
-  return b && std::strcmp(b, "1") == 0;
-}
 
 ScenarioFolder::ScenarioFolder(const std::string& name)
     : root_(fs::temp_directory_path() / ("velmo-scenario-" + name + "-" + std::to_string(::getpid()))) {

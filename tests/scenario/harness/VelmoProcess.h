@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "support/Bounded.h"
+
 namespace velmo::scenario {
 
-// VELMO_BOUNDED=1: a slow test runs its short form, as CI runs it.
-bool Bounded();
+using test::Bounded;
 
 struct VelmoResult {
   int status = -1;  // the exit status; -1 when it did not exit normally

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <random>
 
 #include "platform/prefs/harness/KillRun.h"
+#include "support/Bounded.h"
 #include "support/TempDir.h"
 
 namespace velmo::prefs_test {
@@ -14,8 +13,7 @@ using test::TempDir;
 
 // Many kills in a row on one file; VELMO_BOUNDED=1 keeps the run short for CI.
 TEST(PrefsKillSoakTest, ManyKillsOnOneFile) {
-  const char* bounded = std::getenv("VELMO_BOUNDED");
-  const int kills = bounded && std::strcmp(bounded, "1") == 0 ? 20 : 300;
+  const int kills = test::Bounded() ? 20 : 300;
   TempDir dir;
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
