@@ -14,7 +14,11 @@ Object::~Object() {
 }
 
 void Object::RefreshActive() {
+  const bool was = activeInHierarchy_;
   activeInHierarchy_ = !isTemplate_ && activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (was != activeInHierarchy_)
+    for (const auto& c : components_)
+      if (c->setUp_) scene_->HookListsChanged(*c);
   for (Object* child : children_) child->RefreshActive();
 }
 

@@ -88,8 +88,6 @@ void Scene::ComponentAttached(Component& c) {
   if (o.isTemplate_) return;  // dormant until copied
   c.sceneIndex_ = components_.size();
   components_.push_back(&c);
-  for (size_t h = 0; h < hooked_.size(); ++h)
-    if (c.frameHooks_ & HookBit(h)) hooked_[h].push_back(&c);
   for (TypeMatches& m : typeMatches_)
     if (m.isA && m.isA(c)) m.components.push_back(&c);
   if (Deferring())
@@ -125,6 +123,7 @@ void Scene::Deactivate(Component& c) {
 
 void Scene::EnabledChanged(Component& c) {
   if (!c.object().activeInHierarchy()) return;
+  HookListsChanged(c);
   if (!c.enabled_)
     Deactivate(c);
   else if (Deferring())
@@ -497,6 +496,7 @@ void Scene::RunSetUps() {
     // An object already marked for destruction gets no set-up, as it gets no frames.
     if (c->destroyed_ || c->setUp_ || !c->isActiveAndEnabled() || c->object_->destroyPending_) continue;
     c->setUp_ = true;
+    HookListsChanged(*c);
     c->Guard("OnSetUp", [c] { c->OnSetUp(); });
   }
   pendingSetUp_.clear();
@@ -505,19 +505,50 @@ void Scene::RunSetUps() {
 void Scene::ForEachActive(const char* hook, void (Component::*fn)(), FrameHook which) {
   static_assert(HookBit(HookSlot(kHookPhysicsStep)) == kHookPhysicsStep && HookBit(HookSlot(kHookFrame)) == kHookFrame &&
                 HookBit(HookSlot(kHookLateFrame)) == kHookLateFrame);
-  const std::vector<Component*>& hooked = hooked_[HookSlot(which)];
-  // Components made during the pass wait for the next one, as in creation order they come last.
-  const size_t n = hooked.size();
-  for (size_t i = 0; i < n; ++i) {
+  const size_t slot = HookSlot(which);
+  const std::vector<Component*>& hooked = hooked_[slot];
+  // Components made during the pass wait for the next one: they are not set up
+  // yet, so not in the list. One switched on or off by a hook is in or out of
+  // the list from then on, so the walk calls those after the current one that
+  // are on by the time it reaches them.
+  for (size_t i = 0; i < hooked.size();) {
     Component* c = hooked[i];
-    if (!TakesHooks(*c)) continue;
-    try {
-      (c->*fn)();
-    } catch (const std::exception& e) {
-      engine_->log().Error(c->Describe() + "." + hook + " failed: " + e.what());
-    } catch (...) {
-      engine_->log().Error(c->Describe() + "." + hook + " failed");
+    const uint64_t edits = hookedEdits_[slot];
+    if (TakesHooks(*c)) {
+      try {
+        (c->*fn)();
+      } catch (const std::exception& e) {
+        engine_->log().Error(c->Describe() + "." + hook + " failed: " + e.what());
+      } catch (...) {
+        engine_->log().Error(c->Describe() + "." + hook + " failed");
+      }
     }
+    if (edits == hookedEdits_[slot]) {
+      ++i;
+    } else {
+      const size_t place = c->sceneIndex_;
+      i = static_cast<size_t>(
+          std::upper_bound(hooked.begin(), hooked.end(), place,
+                           [](size_t at, const Component* other) { return at < other->sceneIndex_; }) -
+          hooked.begin());
+    }
+  }
+}
+
+void Scene::HookListsChanged(Component& c) {
+  const bool takes = c.setUp_ && ActiveAndEnabled(c);
+  for (size_t h = 0; h < hooked_.size(); ++h) {
+    if (!(c.frameHooks_ & HookBit(h))) continue;
+    std::vector<Component*>& list = hooked_[h];
+    const auto at = std::lower_bound(list.begin(), list.end(), c.sceneIndex_,
+                                     [](const Component* other, size_t place) { return other->sceneIndex_ < place; });
+    const bool listed = at != list.end() && *at == &c;
+    if (takes == listed) continue;
+    if (takes)
+      list.insert(at, &c);
+    else
+      list.erase(at);
+    ++hookedEdits_[h];
   }
 }
 

@@ -141,6 +141,10 @@ class Scene {
   // Whether a component's hooks run now: set up, active and enabled, its object not on its way out.
   static bool TakesHooks(const Component& c) { return c.setUp_ && ActiveAndEnabled(c) && !c.object_->destroyPending_; }
   void EnabledChanged(Component& c);
+  // Puts a component into the per-frame hook lists of its type, or takes it
+  // out, as it is now set up, enabled and on an active object or not; called
+  // on every change of those three.
+  void HookListsChanged(Component& c);
   // True while a scene is built or a tree copied: activation waits for the end of it.
   bool Deferring() const { return building_ || deferDepth_ > 0; }
   void Register(Object& object);
@@ -205,8 +209,13 @@ class Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Object>> templates_;
   std::vector<Component*> components_;
-  // components_ narrowed to the types that override each per-frame hook, in the same order.
+  // components_ narrowed, for each per-frame hook, to those of a type that
+  // overrides it and that are set up, enabled and on an active object, in the
+  // same order; those destroyed stay until the end-of-frame flush. A frame walks
+  // these rather than skipping every hidden screen and idle piece part.
   std::array<std::vector<Component*>, kFrameHookCount> hooked_;
+  // Changes to each of hooked_, so a walk knows when a hook has moved its list.
+  std::array<uint64_t, kFrameHookCount> hookedEdits_{};
   std::vector<Component*> pendingSetUp_;
   std::vector<Component*> pendingCreate_;
   std::vector<Object*> pendingDestroy_;

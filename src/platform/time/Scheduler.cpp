@@ -51,6 +51,7 @@ void Scheduler::StopAll(const Component& owner) {
 void Scheduler::Invoke(Component& owner, std::string_view name, float seconds) {
   calls_.push_back(Call{Ref<Component>(&owner), &owner, std::string(name), clock_.time() + seconds,
                         clock_.frameCount(), callOrder_++});
+  earliestDue_ = std::min(earliestDue_, calls_.back().due);
 }
 
 void Scheduler::CancelInvoke(const Component& owner) {
@@ -87,6 +88,7 @@ void Scheduler::Arm(Entry& e) {
   e.frame = clock_.frameCount();
   e.armedAtEnd = inEndPhase_;
   e.until = clock_.time() + (p.wait == WaitKind::Seconds ? p.seconds : 0.0);
+  if (p.wait == WaitKind::EndOfFrame) endOfFrameWaits_ = true;
 }
 
 bool Scheduler::IsDue(const Entry& e, WaitKind phase) const {
@@ -123,19 +125,25 @@ void Scheduler::ResumeDue() {
 
 void Scheduler::RunDueCalls() {
   const double now = clock_.time() + kTimeEpsilon;
+  if (earliestDue_ > now) return;
   const uint64_t frame = clock_.frameCount();
   // Moved out by hand rather than with a stable partition, which would take a
   // heap buffer every frame that has a due call.
   dueCalls_.clear();
   size_t kept = 0;
+  double earliest = std::numeric_limits<double>::infinity();
   for (size_t i = 0; i < calls_.size(); ++i) {
     Call& c = calls_[i];
-    if (c.due <= now && c.frame < frame)
+    if (c.due <= now && c.frame < frame) {
       dueCalls_.push_back(std::move(c));
-    else if (kept++ != i)
-      calls_[kept - 1] = std::move(c);
+      continue;
+    }
+    earliest = std::min(earliest, c.due);
+    if (kept++ != i) calls_[kept - 1] = std::move(c);
   }
   calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(kept), calls_.end());
+  // Calls the batch below makes lower it again.
+  earliestDue_ = earliest;
   // order is unique, so this sort is stable without a stable sort's buffer.
   std::sort(dueCalls_.begin(), dueCalls_.end(),
             [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
@@ -150,16 +158,24 @@ void Scheduler::RunDueCalls() {
 }
 
 void Scheduler::ResumeEndOfFrame() {
-  inEndPhase_ = true;
-  const size_t n = routines_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Entry& e = *routines_[i];
-    if (IsDue(e, WaitKind::EndOfFrame) && !Step(e)) {
-      e.stopped = true;
-      sweepNeeded_ = true;
+  if (endOfFrameWaits_) {
+    inEndPhase_ = true;
+    // Arm sets it again for every routine that waits anew, here or later.
+    endOfFrameWaits_ = false;
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Entry& e = *routines_[i];
+      if (IsDue(e, WaitKind::EndOfFrame)) {
+        if (!Step(e)) {
+          e.stopped = true;
+          sweepNeeded_ = true;
+        }
+      } else if (!e.stopped && e.handle.promise().wait == WaitKind::EndOfFrame) {
+        endOfFrameWaits_ = true;
+      }
     }
+    inEndPhase_ = false;
   }
-  inEndPhase_ = false;
   if (sweepNeeded_) Sweep();
 }
 
@@ -168,6 +184,9 @@ void Scheduler::DropDead(bool componentsWent) {
     for (auto& e : routines_)
       if (!e->owner) e->stopped = true;
     std::erase_if(calls_, [](const Call& c) { return !c.owner; });
+  } else if (!sweepNeeded_) {
+    // A routine is stopped only with sweepNeeded_ set: there is nothing to drop.
+    return;
   }
   Sweep();
 }

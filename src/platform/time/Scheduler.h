@@ -2,6 +2,7 @@
 // Runs routines and delayed calls for the frame loop. Both belong to a
 // component: when it is destroyed they go with it, never running again.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,8 +70,14 @@ class Scheduler {
   std::vector<Call> calls_;
   std::vector<Call> dueCalls_;
   uint64_t callOrder_ = 0;
+  // No call in calls_ is due before this (it may be earlier than the
+  // earliest, after a cancel): frames before it skip the look at every call.
+  double earliestDue_ = std::numeric_limits<double>::infinity();
   bool sweepNeeded_ = false;
   bool inEndPhase_ = false;
+  // Whether a routine may be waiting for the end of the frame: set as one
+  // starts such a wait, worked out again by each end-of-frame pass.
+  bool endOfFrameWaits_ = false;
 };
 
 }  // namespace velmo::platform

@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -101,6 +103,77 @@ TEST_F(FrameHookTest, ListsKeepTheRestInCreationOrderAcrossWavesOfDestruction) {
     EXPECT_EQ(probes, alive);
     EXPECT_EQ(framed, alive);
     EXPECT_EQ(scene.components().size(), alive.size());
+  }
+}
+
+
+// Notes its label each frame and, once, runs what it is given from its OnFrame.
+class Switcher : public ComponentOf<Switcher> {
+ public:
+  Journal* journal = nullptr;
+  std::string label;
+  std::function<void()> once;
+  void OnFrame() override {
+    journal->push_back(label);
+    if (once) std::exchange(once, nullptr)();
+  }
+};
+
+// A hook that switches a component on or off, or shows or hides its object,
+// changes the walk it is part of from there on: one after it that is on by the
+// time the walk gets there runs, one before it waits for the next frame, and
+// the others run once each, wherever the change moved them in the list.
+TEST(FrameHookWalkTest, SwitchingComponentsFromAHookTakesEffectFromThereOn) {
+  enum class Change { Disable, Enable, Hide, Show };
+  struct Case {
+    const char* what;
+    int actor;
+    Change change;
+    int target;
+    Journal thatFrame, nextFrame;
+  };
+  const Case cases[] = {
+      {"a disables c", 0, Change::Disable, 2, {"a", "b"}, {"a", "b"}},
+      {"a enables c", 0, Change::Enable, 2, {"a", "b", "c"}, {"a", "b", "c"}},
+      {"a hides c", 0, Change::Hide, 2, {"a", "b"}, {"a", "b"}},
+      {"a shows c", 0, Change::Show, 2, {"a", "b", "c"}, {"a", "b", "c"}},
+      {"b disables a", 1, Change::Disable, 0, {"a", "b", "c"}, {"b", "c"}},
+      {"c enables a", 2, Change::Enable, 0, {"b", "c"}, {"a", "b", "c"}},
+      {"c shows a", 2, Change::Show, 0, {"b", "c"}, {"a", "b", "c"}},
+      {"b disables itself", 1, Change::Disable, 1, {"a", "b", "c"}, {"a", "c"}},
+      {"b hides a and c", 1, Change::Hide, -1, {"a", "b"}, {"b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Journal journal;
+    Engine engine;
+    std::vector<Switcher*> s;
+    for (const char* label : {"a", "b", "c"}) {
+      Switcher& made = engine.scene().CreateObject(label).AddComponent<Switcher>();
+      made.journal = &journal;
+      made.label = label;
+      s.push_back(&made);
+    }
+    engine.RunFrame();  // every one set up
+    const std::vector<Switcher*> targets =
+        c.target < 0 ? std::vector<Switcher*>{s[0], s[2]} : std::vector<Switcher*>{s[static_cast<size_t>(c.target)]};
+    // What is switched on starts off.
+    for (Switcher* t : targets) {
+      if (c.change == Change::Enable) t->enabled(false);
+      if (c.change == Change::Show) t->object().SetActive(false);
+    }
+    s[static_cast<size_t>(c.actor)]->once = [&] {
+      for (Switcher* t : targets) {
+        if (c.change == Change::Disable || c.change == Change::Enable) t->enabled(c.change == Change::Enable);
+        if (c.change == Change::Hide || c.change == Change::Show) t->object().SetActive(c.change == Change::Show);
+      }
+    };
+    journal.clear();
+    engine.RunFrame();
+    EXPECT_EQ(journal, c.thatFrame);
+    journal.clear();
+    engine.RunFrame();
+    EXPECT_EQ(journal, c.nextFrame);
   }
 }
 

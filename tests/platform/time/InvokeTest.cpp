@@ -44,6 +44,14 @@ TEST_F(InvokeTest, RunsByDueTimeThenByOrderOfAsking) {
   EXPECT_FALSE(a->IsInvoking("Slow"));
 }
 
+TEST_F(InvokeTest, AShortCallAskedForLaterIsNotHeldBackByALongOneWaiting) {
+  a->Invoke("Slow", 1);
+  Frames(5);
+  b->Invoke("Quick", 0.1f);
+  Frames(70);
+  EXPECT_EQ(journal, (Journal{"b.Quick@12", "a.Slow@61"}));
+}
+
 TEST_F(InvokeTest, CancelInvokeDropsPendingCallsEvenOnesDueInTheSameFrame) {
   a->Invoke("Cancel", 0.1f);
   a->victim = b;
