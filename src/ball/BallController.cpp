@@ -35,7 +35,9 @@ void Show(const platform::Ref<platform::Object>& o, bool on) {
 }  // namespace
 
 platform::Rigidbody* BallController::Body() {
-  if (!rig) rig = object().GetComponent<platform::Rigidbody>();
+  // One look-up of the kept body, the usual case: a Ref's look-up is its dearest part.
+  if (platform::Rigidbody* body = rig.get()) return body;
+  rig = object().GetComponent<platform::Rigidbody>();
   return rig.get();
 }
 

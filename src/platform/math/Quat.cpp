@@ -16,16 +16,21 @@ float WrapDegrees(float d) {
 }
 }  // namespace
 
-Quat Quat::AngleAxis(float degrees, Vec3 axis) {
-  Vec3 n = axis.Normalized();
-  float h = degrees * kDegToRad * 0.5f;
-  float s = std::sin(h);
-  return {std::cos(h), n.x * s, n.y * s, n.z * s};
+Quat Quat::AngleAxis(float degrees, Vec3 axis) { return AboutUnitAxis(degrees, axis.Normalized()); }
+
+Quat Quat::AboutUnitAxis(float degrees, Vec3 n) {
+  const float h = degrees * kDegToRad * 0.5f;
+  // sin(+-0) is +-0 and cos(+-0) is 1 exactly, so a turn of nothing (the
+  // usual two of an Euler turn's three) skips the library's calls alone.
+  const float s = h == 0 ? h : std::sin(h);
+  const float c = h == 0 ? 1.0f : std::cos(h);
+  return {c, n.x * s, n.y * s, n.z * s};
 }
 
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
-  // z first, then x, then y about fixed axes: q = qy * qx * qz.
-  return AngleAxis(yDeg, Vec3::Up()) * AngleAxis(xDeg, Vec3::Right()) * AngleAxis(zDeg, Vec3::Forward());
+  // z first, then x, then y about fixed axes: q = qy * qx * qz. The axes are
+  // unit already, as normalizing them would leave them.
+  return AboutUnitAxis(yDeg, Vec3::Up()) * AboutUnitAxis(xDeg, Vec3::Right()) * AboutUnitAxis(zDeg, Vec3::Forward());
 }
 
 Quat Quat::operator*(Quat o) const {

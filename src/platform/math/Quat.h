@@ -24,6 +24,10 @@ struct Quat {
   Quat Normalized() const;
   // Euler angles in degrees, each in [0, 360), in the convention above.
   Vec3 EulerAngles() const;
+
+ private:
+  // AngleAxis for an axis of length 1.
+  static Quat AboutUnitAxis(float degrees, Vec3 unitAxis);
 };
 
 // Angle between two rotations in degrees.

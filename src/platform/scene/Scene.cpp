@@ -634,9 +634,18 @@ bool Scene::FlushDestroyed() {
     // creation order too (a component's place in components_ rises along each),
     // so each list is worked through from there on only.
     const size_t from = firstEmptied_;
-    components_.erase(std::remove(components_.begin() + static_cast<std::ptrdiff_t>(from), components_.end(), nullptr),
-                      components_.end());
-    // The narrower lists keep destroyed components until here, where their objects are not yet freed.
+    // One pass closes the gaps and gives each component after them its new place.
+    size_t kept = from;
+    for (size_t i = from; i < components_.size(); ++i)
+      if (Component* c = components_[i]) {
+        c->sceneIndex_ = kept;
+        components_[kept++] = c;
+      }
+    components_.resize(kept);
+    // The narrower lists keep destroyed components until here, where their
+    // objects are not yet freed. Those before `from` kept their places, and
+    // every one from there on has a place of `from` or more, new or old, so
+    // the lists still divide there.
     auto dropDestroyed = [from](std::vector<Component*>& list) {
       const auto start = std::lower_bound(list.begin(), list.end(), from,
                                           [](const Component* c, size_t place) { return c->sceneIndex_ < place; });
@@ -644,7 +653,6 @@ bool Scene::FlushDestroyed() {
     };
     for (auto& hooked : hooked_) dropDestroyed(hooked);
     for (TypeMatches& m : typeMatches_) dropDestroyed(m.components);
-    for (size_t i = from; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
     firstEmptied_ = kNoneEmptied;
   }
   // The destroyed objects go, those of pooled copies to their copy; the rest keep their order.
@@ -653,8 +661,9 @@ bool Scene::FlushDestroyed() {
     for (size_t i = firstGone_; i < objects_.size(); ++i) {
       std::unique_ptr<Object>& o = objects_[i];
       if (o->IsTracked()) {
-        if (kept != i) objects_[kept] = std::move(o);
-        objects_[kept]->sceneIndex_ = kept;
+        o->sceneIndex_ = kept;
+        // The place it moves to was emptied on the way here.
+        if (kept != i) objects_[kept].swap(o);
         ++kept;
       } else if (o->pool_) {
         Park(std::move(o));

@@ -4,6 +4,7 @@
 // playing and stopped states it would with sound.
 
 #include <array>
+#include <cstdint>
 
 #include "platform/sound/AudioOutput.h"
 #include "platform/sound/VoiceSlots.h"
@@ -27,10 +28,13 @@ class SilentOutput final : public AudioOutput {
     double length = 0;    // of the clip, seconds
     double position = 0;  // into the clip, seconds
     bool loop = false;
-    bool playing = false;
   };
   VoiceSlots slots_;
   std::array<Voice, VoiceSlots::kCount> voices_{};
+  static constexpr uint32_t Bit(size_t slot) { return uint32_t{1} << slot; }
+  // Bit i: voice i is playing. A frame then looks at the few that play only.
+  uint32_t playing_ = 0;
+  static_assert(VoiceSlots::kCount <= 32);
   bool paused_ = false;
 };
 
