@@ -29,6 +29,19 @@ void AddContacts(TouchingPair& pair, const btPersistentManifold& m, bool swapped
   }
 }
 
+TouchingPair Pair(ColliderEntry& e0, ColliderEntry& e1, bool trigger, const btPersistentManifold& m) {
+  const bool swapped = e1.id < e0.id;
+  TouchingPair pair;
+  pair.a = swapped ? &e1 : &e0;
+  pair.b = swapped ? &e0 : &e1;
+  pair.key = (static_cast<uint64_t>(pair.a->id) << 32) | pair.b->id;
+  pair.trigger = trigger;
+  pair.velocityA = pair.a->velocityBeforeStep;
+  pair.velocityB = pair.b->velocityBeforeStep;
+  AddContacts(pair, m, swapped);
+  return pair;
+}
+
 }  // namespace
 
 PairTracker::PairTracker() {
@@ -38,22 +51,18 @@ PairTracker::PairTracker() {
 void PairTracker::Gather(btCollisionDispatcher& dispatcher) {
   current.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
     ColliderEntry* e0 = ColliderEntry::Of(m.getBody0());
     ColliderEntry* e1 = ColliderEntry::Of(m.getBody1());
     if (!e0 || !e1 || !e0->collider || !e1->collider) continue;
     const bool trigger = e0->isTrigger() || e1->isTrigger();
-    if (!Touches(m, trigger)) continue;
-    const bool swapped = e1->id < e0->id;
-    TouchingPair pair;
-    pair.a = swapped ? e1 : e0;
-    pair.b = swapped ? e0 : e1;
-    pair.key = (static_cast<uint64_t>(pair.a->id) << 32) | pair.b->id;
-    pair.trigger = trigger;
-    pair.velocityA = pair.a->velocityBeforeStep;
-    pair.velocityB = pair.b->velocityBeforeStep;
-    AddContacts(pair, m, swapped);
-    current.push_back(pair);
+    if (Touches(m, trigger)) current.push_back(Pair(*e0, *e1, trigger, m));
+    // A trigger pair is judged on this step's contacts alone. Bullet keeps a
+    // contact point from step to step, moving it with the shapes but keeping
+    // its normal, so of two shapes passing through each other along it the
+    // point reads ever deeper inside after they have parted; and nothing needs
+    // a trigger's past contacts, as it pushes nothing.
+    if (trigger) m.clearManifold();
   }
   auto byKey = [](const TouchingPair& x, const TouchingPair& y) { return x.key < y.key; };
   std::sort(current.begin(), current.end(), byKey);

@@ -33,8 +33,9 @@ struct PairTracker {
   PairTracker();
 
   // Reads the dispatcher's manifolds after a step. A trigger pair touches only
-  // with a contact at distance <= 0 (bounding boxes overlap far outside rotated
-  // shapes); a solid pair touches while Bullet keeps any contact point.
+  // with a contact at distance <= 0 that this step found (bounding boxes overlap
+  // far outside rotated shapes), and its manifold is emptied once read; a solid
+  // pair touches while Bullet keeps any contact point.
   void Gather(btCollisionDispatcher& dispatcher);
   // Forgets every pair of a removed collider, so nothing is delivered for it.
   void Forget(const ColliderEntry& entry);

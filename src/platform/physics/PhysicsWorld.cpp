@@ -15,6 +15,7 @@
 #include "platform/physics/BulletAllocator.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletWorld.h"
+#include "platform/physics/MoverBounds.h"
 #include "platform/physics/PairTracker.h"
 #include "platform/physics/RayUntilHit.h"
 #include "platform/physics/Rigidbody.h"
@@ -477,10 +478,12 @@ void PhysicsWorld::Push(ColliderEntry& e) {
   if (auto* body = btRigidBody::upcast(e.object.get())) {
     body->setCenterOfMassTransform(pose);
     body->activate(true);
+    bullet_->world.updateSingleAabb(body);
   } else {
+    const btVector3 move = pose.getOrigin() - e.object->getWorldTransform().getOrigin();
     e.object->setWorldTransform(pose);
+    physics_detail::FileMoved(bullet_->world, *e.object, move);
   }
-  bullet_->world.updateSingleAabb(e.object.get());
 }
 
 void PhysicsWorld::PushKinematicMoves() {

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <set>
 #include <stdexcept>
 
 #include "PhysicsFixture.h"
@@ -60,6 +62,92 @@ TEST_F(TriggerTest, ChildTriggerOfABodyMeetsAStaticTriggerButNotItsOwnBody) {
   EXPECT_EQ(Log(gem).events, Events{"enter:Magnet"});
   EXPECT_TRUE(Log(ball).events.empty()) << "the body's own trigger is not a contact of the body";
 }
+
+// A trigger that game code moves, one point of its path a frame, past a fixed
+// box at x = 0 and a gem at x = 5.04 (both on its line): at every frame it is
+// in touch with exactly the shapes its own box overlaps, however it moves.
+struct MovedTriggerCase {
+  const char* name;
+  bool hangsUnderBody;  // carried by a kinematic body above it, else a kinematic body of its own
+  std::vector<float> path;
+};
+
+void PrintTo(const MovedTriggerCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<float> Steps(float from, float to, float step) {
+  std::vector<float> xs;
+  for (float x = from; step > 0 ? x <= to : x >= to; x += step) xs.push_back(x);
+  return xs;
+}
+
+std::vector<float> Joined(std::vector<float> a, const std::vector<float>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class MovedTriggerTest : public PhysicsFixture, public ::testing::WithParamInterface<MovedTriggerCase> {};
+
+TEST_P(MovedTriggerTest, TouchesExactlyWhatItsShapeOverlapsAtEveryFrame) {
+  constexpr float kGemX = 5.04f;
+  Box("Wall", {0, 0, 0}, {1, 1, 1});
+  Object& gem = scene().CreateObject("Gem");
+  gem.transform().position({kGemX, 0, 0});
+  auto& gemShape = gem.AddComponent<SphereCollider>();
+  gemShape.radius(0.45f);
+  gemShape.isTrigger(true);
+
+  const MovedTriggerCase& c = GetParam();
+  Object& mover = Trigger("Mover", {c.path.front(), 0, 0}, {1, 1, 1});
+  Object* moved = &mover;
+  if (c.hangsUnderBody) {
+    Object& carrier = scene().CreateObject("Carrier");
+    carrier.transform().position({c.path.front(), 3, 0});
+    carrier.AddComponent<SphereCollider>().radius(0.1f);
+    carrier.AddComponent<Rigidbody>().isKinematic(true);
+    mover.SetParent(&carrier, false);
+    mover.transform().localPosition({0, -3, 0});
+    moved = &carrier;
+  } else {
+    mover.AddComponent<Rigidbody>().isKinematic(true);
+  }
+
+  std::set<std::string> touching;
+  size_t seen = 0;
+  for (size_t frame = 0; frame < c.path.size(); ++frame) {
+    const float x = c.path[frame];
+    const bool onWall = std::fabs(x) < 1, onGem = std::fabs(x - kGemX) < 0.95f;
+    ASSERT_GT(std::min({std::fabs(std::fabs(x) - 1), std::fabs(std::fabs(x - kGemX) - 0.95f)}), 0.002f)
+        << "x = " << x << " is too close to a shape's edge to tell";
+    moved->transform().position({x, c.hangsUnderBody ? 3.0f : 0.0f, 0});
+    Frames(1);
+    const Events& events = Log(mover).events;
+    for (; seen < events.size(); ++seen) {
+      const std::string& event = events[seen];
+      const std::string other = event.substr(event.find(':') + 1);
+      if (event.starts_with("enter:"))
+        EXPECT_TRUE(touching.insert(other).second) << "a second enter of " << other << " at x = " << x;
+      else
+        EXPECT_EQ(touching.erase(other), 1u) << "an exit of " << other << " it had not entered, at x = " << x;
+    }
+    std::set<std::string> expected;
+    if (onWall) expected.insert("Wall");
+    if (onGem) expected.insert("Gem");
+    ASSERT_EQ(touching, expected) << "at frame " << frame << ", x = " << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, MovedTriggerTest,
+    ::testing::Values(
+        MovedTriggerCase{"CreepsForward", false, Steps(-5.03f, 10, 0.1f)},
+        MovedTriggerCase{"CreepsBack", false, Steps(10.03f, -5, -0.1f)},
+        MovedTriggerCase{"CrawlsBackOntoTheWall", false, Steps(1.5975f, 0.5f, -0.005f)},
+        MovedTriggerCase{"StridesForward", false, Steps(-5.03f, 10, 0.45f)},
+        MovedTriggerCase{"CreepsUnderItsBody", true, Steps(-5.03f, 10, 0.1f)},
+        // Far in one frame: from the wall onto the gem and back, off to nowhere and in again.
+        MovedTriggerCase{"Jumps", false, {-5, 0, 5, 0.5f, 40, 5, -40, 0, 0.03f, -0.07f, 20}},
+        MovedTriggerCase{"CreepsThenJumps", true, Joined(Steps(-1.53f, 0.5f, 0.1f), {30, 4.5f, 0, -30})}),
+    [](const ::testing::TestParamInfo<MovedTriggerCase>& info) { return std::string(info.param.name); });
 
 class Throwing : public ComponentOf<Throwing> {
  public:

@@ -1,0 +1,25 @@
+#pragma once
+// How a collider the game moves by hand (not a body: a trigger or a fixed shape
+// that its object's transform carries) is filed in the broadphase (physics
+// internals only).
+//
+// Bullet files an object under its bounds grown by a margin of 0.05, and an
+// object whose bounds leave that is taken out of the broadphase's tree, put
+// back in, and checked against both trees for new pairs: about 1,500
+// instructions, at every frame for anything that moves faster than 3 units a
+// second. Here a moved collider is filed with room ahead of its last move, so
+// a steady mover is filed again only every few moves, and a move that stays
+// inside what was filed leaves the broadphase as it is. Contacts do not depend
+// on it: what was filed always holds the collider's true bounds, so every pair
+// whose shapes can touch is still in the pair cache, and the narrowphase, which
+// sees the shapes themselves, decides which do.
+
+#include <btBulletCollisionCommon.h>
+
+namespace velmo::platform::physics_detail {
+
+// The object was moved by `move` to its present pose: keeps its broadphase
+// entry holding its bounds, and gives it room ahead when it must file them again.
+void FileMoved(btCollisionWorld& world, btCollisionObject& object, const btVector3& move);
+
+}  // namespace velmo::platform::physics_detail
