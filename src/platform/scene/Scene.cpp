@@ -37,6 +37,7 @@ Scene::Scene(Engine& engine) : engine_(&engine) {
   flushObjects_.reserve(64);
   pendingComponentDestroy_.reserve(64);
   flushComponents_.reserve(64);
+  goneObjects_.reserve(64);
   moved_.reserve(256);
 }
 
@@ -474,13 +475,13 @@ void Scene::KeepAcrossLoads(Object& object) { object.root()->persistent_ = true;
 
 Object* Scene::Find(std::string_view name) const {
   for (auto& o : objects_)
-    if (o->name_ == name && !o->destroyPending_ && o->activeInHierarchy()) return o.get();
+    if (o && o->name_ == name && !o->destroyPending_ && o->activeInHierarchy()) return o.get();
   return nullptr;
 }
 
 void Scene::FindWithTag(std::string_view tag, std::vector<Object*>& out) const {
   for (auto& o : objects_)
-    if (o->tag_ == tag && !o->destroyPending_ && o->activeInHierarchy()) out.push_back(o.get());
+    if (o && o->tag_ == tag && !o->destroyPending_ && o->activeInHierarchy()) out.push_back(o.get());
 }
 
 bool Scene::Guard(Component& c, const char* hook, const std::function<void()>& fn) const {
@@ -553,12 +554,14 @@ void Scene::HookListsChanged(Component& c) {
 }
 
 void Scene::ForEachActive(const char* hook, const std::function<void(Component&)>& fn) {
+  ++gapsHeld_;  // the places this walks by stay put
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (!c || !TakesHooks(*c)) continue;
     c->Guard(hook, [&] { fn(*c); });
   }
+  --gapsHeld_;
 }
 
 void Scene::DestroyNow(Object& object) {
@@ -574,7 +577,8 @@ void Scene::DestroyNow(Object& object) {
   while (!object.children_.empty()) DestroyNow(*object.children_.back());
   if (object.parent_) std::erase(object.parent_->children_, &object);
   object.parent_ = nullptr;
-  firstGone_ = std::min(firstGone_, object.sceneIndex_);
+  if (object.sceneIndex_ < objects_.size() && objects_[object.sceneIndex_].get() == &object)
+    goneObjects_.push_back(object.sceneIndex_);
   object.Untrack();
 }
 
@@ -582,7 +586,9 @@ void Scene::RetireComponent(Component& c) {
   c.destroyed_ = true;
   if (c.sceneIndex_ < components_.size() && components_[c.sceneIndex_] == &c) {
     components_[c.sceneIndex_] = nullptr;
+    ++componentGaps_;
     firstEmptied_ = std::min(firstEmptied_, c.sceneIndex_);
+    firstRetired_ = std::min(firstRetired_, c.sceneIndex_);
   }
   registry_.Leave(c);
   c.Untrack();
@@ -597,6 +603,7 @@ void Scene::ForgetInLists(Component& c) {
 
 bool Scene::FlushDestroyed() {
   bool any = false;
+  ++gapsHeld_;  // OnDestroy may read the lists: their places stay put until the end
   // OnDestroy may destroy more; keep going until nothing is pending.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
     any = true;
@@ -625,27 +632,16 @@ bool Scene::FlushDestroyed() {
     for (Object* o : objs)
       if (o->IsTracked()) DestroyNow(*o);
   }
+  --gapsHeld_;
   if (!any) return false;
   // Forget the destroyed components before the objects that own them are freed.
   std::erase_if(pendingSetUp_, [](Component* c) { return c->destroyed_; });
   std::erase_if(pendingCreate_, [](Component* c) { return c->destroyed_; });
-  if (firstEmptied_ != kNoneEmptied) {
-    // Nothing before the first emptied place went, and the narrower lists keep
-    // creation order too (a component's place in components_ rises along each),
-    // so each list is worked through from there on only.
-    const size_t from = firstEmptied_;
-    // One pass closes the gaps and gives each component after them its new place.
-    size_t kept = from;
-    for (size_t i = from; i < components_.size(); ++i)
-      if (Component* c = components_[i]) {
-        c->sceneIndex_ = kept;
-        components_[kept++] = c;
-      }
-    components_.resize(kept);
-    // The narrower lists keep destroyed components until here, where their
-    // objects are not yet freed. Those before `from` kept their places, and
-    // every one from there on has a place of `from` or more, new or old, so
-    // the lists still divide there.
+  if (firstRetired_ != kNoneEmptied) {
+    // Nothing before the first place emptied in this flush went, and the
+    // narrower lists keep creation order too (a component's place in
+    // components_ rises along each), so each is worked through from there on only.
+    const size_t from = firstRetired_;
     auto dropDestroyed = [from](std::vector<Component*>& list) {
       const auto start = std::lower_bound(list.begin(), list.end(), from,
                                           [](const Component* c, size_t place) { return c->sceneIndex_ < place; });
@@ -653,29 +649,52 @@ bool Scene::FlushDestroyed() {
     };
     for (auto& hooked : hooked_) dropDestroyed(hooked);
     for (TypeMatches& m : typeMatches_) dropDestroyed(m.components);
+    firstRetired_ = kNoneEmptied;
+  }
+  // The destroyed objects go, those of pooled copies to their copy, in the
+  // order they were made (a copy's spares are taken the last parked first).
+  std::sort(goneObjects_.begin(), goneObjects_.end());
+  for (const size_t at : goneObjects_) {
+    std::unique_ptr<Object>& o = objects_[at];
+    if (o->pool_)
+      Park(std::move(o));
+    else
+      o.reset();
+    ++objectGaps_;
+    firstGone_ = std::min(firstGone_, at);
+  }
+  goneObjects_.clear();
+  std::erase_if(templates_, [](const std::unique_ptr<Object>& o) { return !o->IsTracked(); });
+  if (ManyGaps()) CloseGaps();
+  return true;
+}
+
+void Scene::CloseGaps() const {
+  if (gapsHeld_ > 0) return;
+  if (componentGaps_ > 0) {
+    size_t kept = firstEmptied_;
+    for (size_t i = firstEmptied_; i < components_.size(); ++i)
+      if (Component* c = components_[i]) {
+        c->sceneIndex_ = kept;
+        components_[kept++] = c;
+      }
+    components_.resize(kept);
+    componentGaps_ = 0;
     firstEmptied_ = kNoneEmptied;
   }
-  // The destroyed objects go, those of pooled copies to their copy; the rest keep their order.
-  if (firstGone_ != kNoneEmptied) {
+  if (objectGaps_ > 0) {
     size_t kept = firstGone_;
-    for (size_t i = firstGone_; i < objects_.size(); ++i) {
-      std::unique_ptr<Object>& o = objects_[i];
-      if (o->IsTracked()) {
+    for (size_t i = firstGone_; i < objects_.size(); ++i)
+      if (std::unique_ptr<Object>& o = objects_[i]) {
         o->sceneIndex_ = kept;
-        // The place it moves to was emptied on the way here.
+        // The place it moves to is empty.
         if (kept != i) objects_[kept].swap(o);
         ++kept;
-      } else if (o->pool_) {
-        Park(std::move(o));
-      } else {
-        o.reset();
       }
-    }
     objects_.resize(kept);
+    objectGaps_ = 0;
     firstGone_ = kNoneEmptied;
   }
-  std::erase_if(templates_, [](const std::unique_ptr<Object>& o) { return !o->IsTracked(); });
-  return true;
 }
 
 void Scene::UnloadAllButKept() {
@@ -683,11 +702,14 @@ void Scene::UnloadAllButKept() {
   for (int pass = 0; pass < kUnloadPasses; ++pass) {
     bool any = false;
     for (auto& o : objects_)
-      if (!o->parent_ && !o->persistent_) {
+      if (o && !o->parent_ && !o->persistent_) {
         Destroy(*o);
         any = true;
       }
-    if (!any) return;
+    if (!any) {
+      CloseGaps();
+      return;
+    }
     FlushDestroyed();
   }
   engine_->log().Error("scene unload: objects were still being made in OnDestroy after " +
@@ -696,7 +718,7 @@ void Scene::UnloadAllButKept() {
 
 void Scene::DestroyAll() {
   for (auto& o : objects_)
-    if (!o->parent_) Destroy(*o);
+    if (o && !o->parent_) Destroy(*o);
   FlushDestroyed();
 }
 

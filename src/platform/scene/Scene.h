@@ -99,10 +99,19 @@ class Scene {
   Object* Find(std::string_view name) const;
   void FindWithTag(std::string_view tag, std::vector<Object*>& out) const;
 
-  size_t objectCount() const { return objects_.size(); }
-  // Every object, templates included, in the order they were made.
-  const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
-  const std::vector<Component*>& components() const { return components_; }
+  size_t objectCount() const { return objects_.size() - objectGaps_; }
+  // Every object, templates included, in the order they were made. Read from
+  // an OnDestroy, OnDisable or OnAppPause, the list may hold nulls where
+  // objects went, as their places wait to be closed until that is over.
+  const std::vector<std::unique_ptr<Object>>& objects() const {
+    CloseGaps();
+    return objects_;
+  }
+  // Every scene component in the order they were made; the same holds.
+  const std::vector<Component*>& components() const {
+    CloseGaps();
+    return components_;
+  }
 
   // --- used by the frame loop ---
   // While building, OnCreate waits until the builder has made every object.
@@ -182,6 +191,12 @@ class Scene {
   void RetireComponent(Component& c);
   // Drops a component freed before the end-of-flush clean-up from the hook and type lists.
   void ForgetInLists(Component& c);
+  // Closes the places emptied in the lists of objects and components, giving
+  // each after them its new place; not while a walk of them or a flush is
+  // under way (gapsHeld_), when they wait.
+  void CloseGaps() const;
+  // Whether enough places are empty that closing them now pays.
+  bool ManyGaps() const { return componentGaps_ * 4 > components_.size() || objectGaps_ * 4 > objects_.size(); }
   // A component known to be a T: a component type is reached without a cast
   // search, an interface (a second base) needs the cross-cast.
   template <class T>
@@ -206,9 +221,13 @@ class Scene {
   Registry registry_;
   // Declared before the objects, which leave it as they go.
   std::vector<Transform*> moved_;
-  std::vector<std::unique_ptr<Object>> objects_;
+  // objects_ and components_ keep the places of what was destroyed, null,
+  // until enough of them are empty (or the lists are read from outside): the
+  // destruction of a gem or a piece then costs nothing for everything made
+  // after it. A place stays what it was until then.
+  mutable std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Object>> templates_;
-  std::vector<Component*> components_;
+  mutable std::vector<Component*> components_;
   // components_ narrowed, for each per-frame hook, to those of a type that
   // overrides it and that are set up, enabled and on an active object, in the
   // same order; those destroyed stay until the end-of-frame flush. A frame walks
@@ -225,11 +244,19 @@ class Scene {
   std::vector<Object*> flushObjects_;
   bool building_ = false;
   int deferDepth_ = 0;  // > 0 while Instantiate copies a tree: OnCreate waits for the whole copy
-  // The first place in components_ emptied since the last flush; kNoneEmptied when none is.
+  // The first empty place in components_ and how many there are; kNoneEmptied when none is.
   static constexpr size_t kNoneEmptied = SIZE_MAX;
-  size_t firstEmptied_ = kNoneEmptied;
-  // The same for objects_: the first place of an object destroyed since the last flush.
-  size_t firstGone_ = kNoneEmptied;
+  mutable size_t firstEmptied_ = kNoneEmptied;
+  mutable size_t componentGaps_ = 0;
+  // The same for objects_.
+  mutable size_t firstGone_ = kNoneEmptied;
+  mutable size_t objectGaps_ = 0;
+  // The first place of a component destroyed since the last flush, where the
+  // narrower lists start to hold destroyed ones.
+  size_t firstRetired_ = kNoneEmptied;
+  // The places of the objects destroyed in this flush, freed or parked at its end.
+  std::vector<size_t> goneObjects_;
+  int gapsHeld_ = 0;
   mutable std::vector<TypeMatches> typeMatches_;  // by scene_detail::TypeSlot
   struct Pose {
     Vec3 position;

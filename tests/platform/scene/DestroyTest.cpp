@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/scene/EngineFixture.h"
 
 namespace velmo::platform::testing {
@@ -40,6 +43,47 @@ TEST_F(DestroyTest, TakesEffectAtTheEndOfTheFrameForTheWholeTree) {
   // Marked objects run no more hooks that frame; parent before child on the way out.
   EXPECT_EQ(journal, (Journal{"v.OnPhysicsStep", "c.OnPhysicsStep", "v.OnFrame", "c.OnFrame", "v.OnDisable",
                               "v.OnDestroy", "c.OnDisable", "c.OnDestroy"}));
+}
+
+// The places of a few destroyed objects among many wait to be closed: until
+// then the counts, finds and hooks pass over them, and what is made next takes
+// a place after them, in order.
+TEST_F(DestroyTest, PlacesOfTheDestroyedWaitToBeClosedAndNothingSeesThem) {
+  std::vector<Object*> made;
+  for (int i = 0; i < 12; ++i) {
+    Object& o = scene.CreateObject("o" + std::to_string(i));
+    o.tag(i % 2 ? "odd" : "even");
+    o.AddComponent<Probe>(&journal, o.name());
+    made.push_back(&o);
+  }
+  engine.RunFrame();
+  scene.Destroy(*made[1]);
+  scene.Destroy(*made[4]);
+  engine.RunFrame();
+  Object& late = scene.CreateObject("late");
+  late.tag("odd");
+  late.AddComponent<Probe>(&journal, "late");
+  journal.clear();
+  engine.RunFrame();
+
+  EXPECT_EQ(scene.objectCount(), 11u);
+  EXPECT_EQ(scene.Find("o1"), nullptr);
+  EXPECT_EQ(scene.Find("o5"), made[5]);
+  std::vector<Object*> odd;
+  scene.FindWithTag("odd", odd);
+  EXPECT_EQ(odd, (std::vector<Object*>{made[3], made[5], made[7], made[9], made[11], &late}));
+  const Journal framed = EntriesOf("o2.OnFrame");
+  EXPECT_EQ(framed.size(), 1u);
+  std::vector<std::string> labels;
+  for (const std::string& e : journal)
+    if (e.ends_with(".OnLateFrame")) labels.push_back(e.substr(0, e.size() - 12));
+  EXPECT_EQ(labels, (std::vector<std::string>{"o0", "o2", "o3", "o5", "o6", "o7", "o8", "o9", "o10", "o11", "late"}));
+  // Read whole, the lists hold exactly the rest.
+  std::vector<std::string> names;
+  for (const auto& o : scene.objects()) names.push_back(o->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"o0", "o2", "o3", "o5", "o6", "o7", "o8", "o9", "o10", "o11", "late"}));
+  EXPECT_EQ(scene.components().size(), 11u);
+  EXPECT_EQ(scene.objectCount(), 11u);
 }
 
 // In OnDestroy: looks at its child, then adds to its own object while it is being torn down.
