@@ -597,8 +597,11 @@ bool PhysicsWorld::RayHits(Vec3 origin, Vec3 direction, float length, uint32_t l
   RebuildChanged();
   PushTeleports();
   LayerRay ray(from, to, layerMask, includeTriggers, true);
-  anyHit_->Test(bullet_->broadphase, from, to, ray);
-  return ray.hasHit();
+  anyHit_->Test(bullet_->broadphase, from, to, ray,
+                lastAnyHit_ && lastAnyHit_->inBullet() ? lastAnyHit_->object.get() : nullptr);
+  if (!ray.hasHit()) return false;
+  lastAnyHit_ = ColliderEntry::Of(ray.m_collisionObject);
+  return true;
 }
 
 }  // namespace velmo::platform
