@@ -57,7 +57,6 @@ size_t FirstFrom(size_t count, Key key, float step, float value) {
 }  // namespace
 
 LanePlanner::LanePlanner() {
-  cuts_.reserve(kMostCuts);
   slideSpans_.resize(kMostCuts);
   for (auto& spans : slideSpans_) spans.reserve(kSpansPerCut);
 }
@@ -67,25 +66,24 @@ float LanePlanner::Horizon(float speedAlong) {
 }
 
 size_t LanePlanner::FirstCutFrom(float along) const {
-  return FirstFrom(cuts_.size(), [this](size_t i) { return cuts_[i].along; }, kSampleStep, along);
+  return FirstFrom(cutCount_, [this](size_t i) { return cuts_[i].along; }, kSampleStep, along);
 }
 
 void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
-  cuts_.clear();
   const float speed = SpeedOf(ball);
   const float horizon = Horizon(ball.speedAlong);
+  cutCount_ = 0;
   for (float d = kSampleStep; d <= horizon; d += kSampleStep) {
     const float along = ball.position.along + d;
-    cuts_.push_back({d, along, d / speed, view.BinOf(along)});
+    cuts_[cutCount_++] = {d, along, d / speed, view.BinOf(along)};
   }
-  for (auto& held : held_) std::fill_n(held.begin(), cuts_.size(), 0);
-  std::fill_n(slideEnds_.begin(), cuts_.size(), 0);
+  std::fill_n(held_.begin(), cutCount_, Held{});
+  std::fill_n(slideEnds_.begin(), cutCount_, 0);
   // Bins grow with the cuts, so the cuts inside the view are one run of them.
   firstSeen_ = 0;
-  while (firstSeen_ < cuts_.size() && cuts_[firstSeen_].bin < 0) ++firstSeen_;
-  endSeen_ = cuts_.size();
+  while (firstSeen_ < cutCount_ && cuts_[firstSeen_].bin < 0) ++firstSeen_;
+  endSeen_ = cutCount_;
   while (endSeen_ > firstSeen_ && cuts_[endSeen_ - 1].bin >= TrackView::kBins) --endSeen_;
-  fixedFrom_ = 0;
 
   // Sliding over takes longer the further it goes; the spring settles in about a fifth of a second.
   const float x0 = ball.position.across;
@@ -96,8 +94,8 @@ void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
   const auto slide = [&](int l) {
     const float reach = speed * (0.2f + 0.06f * std::fabs(LaneX(l) - x0));
     slideReach_[static_cast<size_t>(l)] = reach;
-    end = StepTo(cuts_.size(), [this](size_t i) { return cuts_[i].ahead; }, reach, end);
-    if (end < cuts_.size()) slideEnds_[end] |= 1u << l;
+    end = StepTo(cutCount_, [this](size_t i) { return cuts_[i].ahead; }, reach, end);
+    if (end < cutCount_) slideEnds_[end] |= 1u << l;
     slideCuts_ = std::max(slideCuts_, end);
   };
   const int right = static_cast<int>(std::countr_zero(LanesIn(x0, kLaneMax) | (1u << kLanes)));
@@ -109,7 +107,7 @@ void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
 }
 
 void LanePlanner::FileAt(size_t cut, int kind, float lo, float hi) {
-  held_[static_cast<size_t>(kind)][cut] |= LanesIn(lo, hi);
+  held_[cut][static_cast<size_t>(kind)] |= LanesIn(lo, hi);
   if (cut < slideCuts_) slideSpans_[cut].push_back({lo, hi, kind});
 }
 
@@ -123,16 +121,12 @@ void LanePlanner::File(const TrackView::Part& part) {
 void LanePlanner::FileFixed(const TrackView::Part& part) {
   if (!(part.fromAlong <= part.toAlong) || !(part.fromAcross <= part.toAcross)) return;
   const auto kind = static_cast<size_t>(part.kind);
-  // The view hands parts over mostly in order along the track: the last part's first cut is a near guess.
-  fixedFrom_ = StepTo(
-      cuts_.size(), [this](size_t i) { return cuts_[i].along; }, part.fromAlong, std::min(fixedFrom_, cuts_.size()));
-  std::array<Lanes, kMostCuts>& held = held_[kind];
-  size_t i = std::max(firstSeen_, fixedFrom_);
-  for (; i < std::min(endSeen_, slideCuts_) && cuts_[i].along <= part.toAlong; ++i) {
-    held[i] |= part.lanes;
+  size_t i = std::max(firstSeen_, FirstCutFrom(part.fromAlong));
+  for (const size_t slid = std::min(endSeen_, slideCuts_); i < slid && cuts_[i].along <= part.toAlong; ++i) {
+    held_[i][kind] |= part.lanes;
     slideSpans_[i].push_back({part.fromAcross, part.toAcross, static_cast<int>(kind)});
   }
-  for (; i < endSeen_ && cuts_[i].along <= part.toAlong; ++i) held[i] |= part.lanes;
+  for (; i < endSeen_ && cuts_[i].along <= part.toAlong; ++i) held_[i][kind] |= part.lanes;
 }
 
 void LanePlanner::FileMoving(const TrackView::Part& part) {
@@ -149,7 +143,7 @@ void LanePlanner::Walk(const BallState& ball) {
   constexpr auto at = [](Kind kind) { return static_cast<size_t>(kind); };
   const float x0 = ball.position.across;
   const float jumpable = SpeedOf(ball) * kJumpSeconds;
-  const size_t count = cuts_.size();
+  const size_t count = cutCount_;
   scores_.fill({});
   const auto each = [](Lanes lanes, auto&& f) {
     for (; lanes; lanes &= lanes - 1) f(static_cast<size_t>(std::countr_zero(lanes)));
@@ -191,8 +185,7 @@ void LanePlanner::Walk(const BallState& ball) {
   size_t i = 0;
   for (; i < count && alive; ++i) {
     const Cut& cut = cuts_[i];
-    std::array<Lanes, TrackView::kKinds> held;
-    for (size_t k = 0; k < held.size(); ++k) held[k] = held_[k][i];
+    Held held = held_[i];
     sliding &= ~slideEnds_[i];
     flying &= ~lands[i];
     // A lane still sliding over is where its slide has got to, not at its own x.
@@ -204,7 +197,7 @@ void LanePlanner::Walk(const BallState& ball) {
       const float hi = std::max(x0, LaneX(31 - std::countl_zero(slid))) + kSlidRoom;
       std::array<float, kLanes> across;
       bool placed = false;
-      std::array<Lanes, TrackView::kKinds> slidHeld{};
+      Held slidHeld{};
       for (const Span& span : slideSpans_[i]) {
         Lanes& in = slidHeld[static_cast<size_t>(span.kind)];
         if (span.lo <= lo && span.hi >= hi) {

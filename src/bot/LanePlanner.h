@@ -74,13 +74,14 @@ class LanePlanner {
   size_t FirstCutFrom(float along) const;
   void Walk(const BallState& ball);
 
-  std::vector<Cut> cuts_;
-  // Per kind and cut, the lanes running straight there that its parts hold,
+  std::array<Cut, kMostCuts> cuts_{};
+  size_t cutCount_ = 0;
+  // Per cut and kind, the lanes running straight there that its parts hold,
   // and per cut, the lanes whose slide is over from there on.
-  std::array<std::array<Lanes, kMostCuts>, TrackView::kKinds> held_{};
+  using Held = std::array<Lanes, TrackView::kKinds>;
+  std::array<Held, kMostCuts> held_{};
   std::array<Lanes, kMostCuts> slideEnds_{};
   size_t firstSeen_ = 0, endSeen_ = 0;  // the cuts inside the view
-  size_t fixedFrom_ = 0;                 // the first cut of the part last filed
   // The spans of the cuts some lane is still sliding through, per cut.
   std::vector<std::vector<Span>> slideSpans_;
   size_t slideCuts_ = 0;

@@ -22,22 +22,6 @@ constexpr size_t kMostParts = 1024;
 // another, is sized once.
 constexpr size_t kSourcesPerPiece = 32;
 
-// The box of a collider's shape, in track coordinates.
-TrackBox BoxOf(const platform::Object& object, Vec3 localCenter, Vec3 size) {
-  const platform::Transform::WorldPose w = object.transform().World();
-  const Vec3 half = Scale(size, w.scale) * 0.5f;
-  const platform::Quat rotation = w.rotation;
-  const Vec3 center = rotation * Scale(localCenter, w.scale) + w.position;
-  TrackBox box{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 offset{(corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y, (corner & 4) ? half.z : -half.z};
-    const TrackCoords c = ToTrack(center + rotation * offset);
-    box.min = {std::min(box.min.across, c.across), std::min(box.min.along, c.along), std::min(box.min.height, c.height)};
-    box.max = {std::max(box.max.across, c.across), std::max(box.max.along, c.along), std::max(box.max.height, c.height)};
-  }
-  return box;
-}
-
 TrackCoords Center(const TrackBox& b) {
   return {(b.min.across + b.max.across) / 2, (b.min.along + b.max.along) / 2, (b.min.height + b.max.height) / 2};
 }
@@ -121,14 +105,12 @@ void TrackView::Read(Piece& piece, platform::Object& object, bool moving, const 
   moving = moving || parting || object.GetComponent<MovingBoxTrap>() || object.GetComponent<SetupPosAndRotate>();
   Kind kind;
   if (KindOf(object, kind)) {
-    Source s{&object, kind, {}, {}, moving && kind == Kind::Hazard, false, {}, {}, {}, -1};
+    Source s{&object, kind, {}, moving && kind == Kind::Hazard, false, {}, {}, {}, -1};
     bool shaped = true;
     if (auto* b = object.GetComponent<platform::BoxCollider>()) {
-      s.center = b->center();
-      s.size = b->size();
+      s.shape = ShapeBox(b->center(), b->size());
     } else if (auto* sphere = object.GetComponent<platform::SphereCollider>()) {
-      s.center = sphere->center();
-      s.size = Vec3::One() * (2 * sphere->radius());
+      s.shape = ShapeBox(sphere->center(), Vec3::One() * (2 * sphere->radius()));
     } else {
       shaped = false;
     }
@@ -140,7 +122,7 @@ void TrackView::Read(Piece& piece, platform::Object& object, bool moving, const 
         s.openLocal = trap.boxLeft.get() == &object ? trap.localLeftPos : trap.localRightPos;
       }
       s.part = {{}, {}, kind, s.moves};
-      if (!s.moves) Fix(s.part, BoxOf(object, s.center, s.size));
+      if (!s.moves) Fix(s.part, s.shape.At(object.transform().World()));
       piece.sources.push_back(s);
     }
   }
@@ -178,7 +160,7 @@ void TrackView::Look(float fromAlong, double now, float fixedReach) {
 
 void TrackView::AddMoving(Source& s, platform::Object& object, double now) {
   Part& part = s.part;
-  part.box = BoxOf(object, s.center, s.size);
+  part.box = s.shape.At(object.transform().World());
   part.velocity = {};
   const TrackCoords center = Center(part.box);
   if (s.lastSeen >= 0 && now > s.lastSeen) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bot/Lanes.h"
+#include "bot/ShapeBox.h"
 #include "bot/TrackFrame.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Object.h"
@@ -72,7 +73,7 @@ class TrackView {
   struct Source {
     platform::Ref<platform::Object> object;
     Kind kind;
-    platform::Vec3 center, size;  // the collider's, in its object's axes
+    ShapeBox shape;  // the collider's
     bool moves;
     bool parting;             // a parting gate's box: planned for where it opens to
     platform::Vec3 openLocal;  // that place, in the gate's axes
