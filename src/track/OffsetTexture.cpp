@@ -15,7 +15,7 @@ void OffsetTexture::OnSetUp() {
 
 void OffsetTexture::OnFrame() {
   platform::MeshRenderer* renderer = mat.get();
-  if (!renderer || !engine().drawsFrames()) return;
+  if (!renderer) return;
   if (GameManager* gm = GameManager::Instance(); gm && gm->state() == GameManager::State::Pause) return;
   const double cycles = engine().clock().time() * static_cast<double>(speed);
   renderer->material().mainTextureOffset = {static_cast<float>(std::fmod(cycles, 1.0)), 0};

@@ -14,6 +14,8 @@ class OffsetTexture : public platform::ComponentOf<OffsetTexture> {
 
   void OnSetUp() override;
   void OnFrame() override;
+  // The scroll is only ever drawn.
+  bool FrameHooksOnlyWhenDrawn() const override { return true; }
 
  private:
   // Its material() is this renderer's own copy, made on first use.

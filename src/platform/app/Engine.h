@@ -94,7 +94,7 @@ class Engine {
   // page). Per-frame work that changes only what is drawn is left out when
   // nothing draws; what happens in play is the same either way.
   bool drawsFrames() const { return drawsFrames_; }
-  void drawsFrames(bool on) { drawsFrames_ = on; }
+  void drawsFrames(bool on);
   void Quit();
   // Quit was asked for (by the game, a script or the bot): the runner stops after this frame.
   bool quitRequested() const { return quit_; }

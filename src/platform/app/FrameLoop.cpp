@@ -199,6 +199,13 @@ void Engine::SetAppPaused(bool paused) {
   }
 }
 
+void Engine::drawsFrames(bool on) {
+  if (on == drawsFrames_) return;
+  drawsFrames_ = on;
+  // A renderer may outlive the scene at shutdown.
+  if (scene_) scene_->DrawingChanged();
+}
+
 void Engine::SetCanvasHeight(float height) {
   canvasHeight_ = std::isfinite(height) ? std::clamp(height, kCanvasHeight, kCanvasTallestHeight) : kCanvasHeight;
 }

@@ -90,9 +90,6 @@ void ParticleSystem::Simulate(float dt) {
   Emit(whole);
 }
 
-void ParticleSystem::OnFrame() {
-  // Particles are only ever drawn: nothing in play reads them.
-  if (engine().drawsFrames()) Simulate(engine().clock().deltaTime());
-}
+void ParticleSystem::OnFrame() { Simulate(engine().clock().deltaTime()); }
 
 }  // namespace velmo::platform

@@ -61,6 +61,8 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   // Advances every particle and the emission by dt seconds.
   void Simulate(float dt);
   void OnFrame() override;
+  // Particles are only ever drawn: nothing in play reads them.
+  bool FrameHooksOnlyWhenDrawn() const override { return true; }
 
  private:
   void Emit(int count);

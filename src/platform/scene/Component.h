@@ -84,6 +84,9 @@ class Component : public Tracked {
   // Which of the per-frame hooks this type overrides; ComponentOf<> works it
   // out at compile time, any other type is called for all of them.
   virtual uint8_t FrameHooksOfType() const { return kEveryFrameHook; }
+  // True for a type whose per-frame hooks change only what is drawn: the
+  // frame calls them only while a renderer draws the engine's frames.
+  virtual bool FrameHooksOnlyWhenDrawn() const { return false; }
   // The most derived type's key; ComponentOf<> provides it.
   virtual const void* TypeKey() const { return nullptr; }
   // This component as a collider, or null: the physics asks it of every
@@ -119,6 +122,7 @@ class Component : public Tracked {
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool queuedSetUp_ = false;
   uint8_t frameHooks_ = kEveryFrameHook;
+  bool drawnOnly_ = false;  // FrameHooksOnlyWhenDrawn, read once it is attached
   size_t sceneIndex_ = 0;
   uint32_t poolSlot_ = kNoPoolSlot;  // its place in a pooled copy, when it was made as part of one
   static constexpr uint32_t kNoPoolSlot = UINT32_MAX;

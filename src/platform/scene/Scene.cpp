@@ -85,6 +85,7 @@ Object* Scene::FindTemplate(std::string_view name) const {
 void Scene::ComponentAttached(Component& c) {
   c.Track(handles_);
   c.frameHooks_ = c.FrameHooksOfType();
+  c.drawnOnly_ = c.FrameHooksOnlyWhenDrawn();
   Object& o = c.object();
   if (o.isTemplate_) return;  // dormant until copied
   c.sceneIndex_ = components_.size();
@@ -537,7 +538,7 @@ void Scene::ForEachActive(const char* hook, void (Component::*fn)(), FrameHook w
 }
 
 void Scene::HookListsChanged(Component& c) {
-  const bool takes = c.setUp_ && ActiveAndEnabled(c);
+  const bool takes = c.setUp_ && ActiveAndEnabled(c) && (!c.drawnOnly_ || engine_->drawsFrames());
   for (size_t h = 0; h < hooked_.size(); ++h) {
     if (!(c.frameHooks_ & HookBit(h))) continue;
     std::vector<Component*>& list = hooked_[h];
@@ -551,6 +552,11 @@ void Scene::HookListsChanged(Component& c) {
       list.erase(at);
     ++hookedEdits_[h];
   }
+}
+
+void Scene::DrawingChanged() {
+  for (Component* c : components_)
+    if (c && c->drawnOnly_ && c->setUp_) HookListsChanged(*c);
 }
 
 void Scene::ForEachActive(const char* hook, const std::function<void(Component&)>& fn) {

@@ -127,6 +127,9 @@ class Scene {
   void ForEachActive(const char* hook, void (Component::*fn)(), FrameHook which);
   // Whether anything was destroyed.
   bool FlushDestroyed();
+  // The engine's frames began or stopped being drawn: the hooks of types that
+  // only change what is drawn (Component::FrameHooksOnlyWhenDrawn) follow.
+  void DrawingChanged();
   void UnloadAllButKept();
   // Destroys every object but the templates, running OnDestroy; for shutting down.
   void DestroyAll();

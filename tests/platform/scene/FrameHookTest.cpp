@@ -42,6 +42,31 @@ TEST_F(FrameHookTest, EachOverriddenHookIsCalledWhereverItIsOverridden) {
   EXPECT_EQ(journal, (Journal{"HandWritten.OnPhysicsStep", "Ticking.OnFrame", "LateOnly.OnLateFrame"}));
 }
 
+// A decoration whose frame only changes what is drawn.
+class DrawnOnly : public ComponentOf<DrawnOnly> {
+ public:
+  Journal* journal = nullptr;
+  void OnSetUp() override { journal->push_back("DrawnOnly.OnSetUp"); }
+  void OnFrame() override { journal->push_back("DrawnOnly.OnFrame"); }
+  bool FrameHooksOnlyWhenDrawn() const override { return true; }
+};
+
+TEST_F(FrameHookTest, HooksThatOnlyChangeWhatIsDrawnRunWhileFramesAreDrawn) {
+  Object& o = engine.scene().CreateObject("o");
+  o.AddComponent<DrawnOnly>().journal = &journal;
+  o.AddComponent<InheritsTicking>().journal = &journal;
+  Frames(1);
+  EXPECT_EQ(journal, (Journal{"DrawnOnly.OnSetUp", "Ticking.OnFrame"})) << "set up all the same";
+  for (bool drawn : {true, false, true}) {
+    SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+    engine.drawsFrames(drawn);
+    journal.clear();
+    Frames(1);
+    const Journal expected = drawn ? Journal{"DrawnOnly.OnFrame", "Ticking.OnFrame"} : Journal{"Ticking.OnFrame"};
+    EXPECT_EQ(journal, expected);
+  }
+}
+
 // Makes a late-frame component on its own object the first time its OnFrame runs.
 class Spawning : public ComponentOf<Spawning> {
  public:
