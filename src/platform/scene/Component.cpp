@@ -50,16 +50,14 @@ std::string Component::Describe() const {
   return (object_ ? object_->name() : std::string("?")) + "/" + TypeName(typeid(*this));
 }
 
-bool Component::Guard(const char* hook, const std::function<void()>& fn) {
+void Component::Failed(const char* hook) {
   try {
-    fn();
-    return true;
+    throw;
   } catch (const std::exception& e) {
     engine().log().Error(Describe() + "." + hook + " failed: " + e.what());
   } catch (...) {
     engine().log().Error(Describe() + "." + hook + " failed");
   }
-  return false;
 }
 
 }  // namespace velmo::platform

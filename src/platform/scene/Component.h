@@ -108,12 +108,24 @@ class Component : public Tracked {
   // A short label for log lines: "ObjectName/TypeName".
   std::string Describe() const;
   // Runs fn; a throw is logged as a failure of this component's `hook` and goes no further.
-  // Returns false when fn threw.
-  bool Guard(const char* hook, const std::function<void()>& fn);
+  // Returns false when fn threw. Any callable: the hooks of every frame pass
+  // through here, and a std::function would cost each call a wrapper.
+  template <class Fn>
+  bool Guard(const char* hook, Fn&& fn) {
+    try {
+      fn();
+      return true;
+    } catch (...) {
+      Failed(hook);
+      return false;
+    }
+  }
 
  private:
   friend class Object;
   friend class Scene;
+  // Logs the exception being handled as a failure of `hook`; called from a catch.
+  void Failed(const char* hook);
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;

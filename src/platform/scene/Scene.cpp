@@ -485,10 +485,6 @@ void Scene::FindWithTag(std::string_view tag, std::vector<Object*>& out) const {
     if (o && o->tag_ == tag && !o->destroyPending_ && o->activeInHierarchy()) out.push_back(o.get());
 }
 
-bool Scene::Guard(Component& c, const char* hook, const std::function<void()>& fn) const {
-  return c.Guard(hook, fn);
-}
-
 void Scene::RunSetUps() {
   // Set-ups may create components whose own set-up follows in this same pass.
   for (size_t i = 0; i < pendingSetUp_.size(); ++i) {
@@ -516,7 +512,9 @@ void Scene::ForEachActive(const char* hook, void (Component::*fn)(), FrameHook w
   for (size_t i = 0; i < hooked.size();) {
     Component* c = hooked[i];
     const uint64_t edits = hookedEdits_[slot];
-    if (TakesHooks(*c)) {
+    // Being in the list is being set up, enabled and on an active object:
+    // what is left to ask is whether it is on its way out.
+    if (!c->destroyed_ && !c->object_->destroyPending_) {
       try {
         (c->*fn)();
       } catch (const std::exception& e) {

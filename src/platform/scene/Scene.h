@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Object.h"
@@ -139,7 +140,10 @@ class Scene {
   // first) and leave the scene's list.
   void TakeMoved(std::vector<Transform*>& out);
   // Runs fn(component) with the engine's guard: a throw is logged, not passed on.
-  bool Guard(Component& c, const char* hook, const std::function<void()>& fn) const;
+  template <class Fn>
+  static bool Guard(Component& c, const char* hook, Fn&& fn) {
+    return c.Guard(hook, std::forward<Fn>(fn));
+  }
 
  private:
   friend class Object;
