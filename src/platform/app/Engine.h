@@ -112,7 +112,7 @@ class Engine {
   // FrameDone runs last, once every service has ended the frame, and sees the
   // frame as the next one will find it.
   enum class Hook { FrameStart, BeforeRender, FrameEnd, FrameDone };
-  void AddHook(Hook hook, std::function<void()> fn) { hooks_[hook].push_back(std::move(fn)); }
+  void AddHook(Hook hook, std::function<void()> fn) { hooks_[static_cast<size_t>(hook)].push_back(std::move(fn)); }
 
  private:
   static inline Engine* current_ = nullptr;
@@ -144,7 +144,8 @@ class Engine {
   std::array<std::vector<EngineService*>, kServiceHookCount> hookedServices_;  // by ServiceHook, in services_' order
   std::vector<void*> byId_;
   std::map<int, SceneBuilder> scenes_;
-  std::map<Hook, std::vector<std::function<void()>>> hooks_;
+  static constexpr size_t kHookCount = static_cast<size_t>(Hook::FrameDone) + 1;
+  std::array<std::vector<std::function<void()>>, kHookCount> hooks_;  // by Hook
   std::optional<int> pendingScene_;
   int activeScene_ = -1;
   uint64_t sceneLoads_ = 0;

@@ -111,10 +111,9 @@ void Engine::PerformSceneLoad() {
 }
 
 void Engine::RunHooks(Hook hook) {
-  auto it = hooks_.find(hook);
-  if (it == hooks_.end()) return;
+  std::vector<std::function<void()>>& hooks = hooks_[static_cast<size_t>(hook)];
   // By index: a hook may add another.
-  for (size_t i = 0; i < it->second.size(); ++i) it->second[i]();
+  for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
 }
 
 void Engine::ServiceFailed(const EngineService& s, const char* hook) {

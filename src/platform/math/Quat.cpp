@@ -33,23 +33,6 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
   return AboutUnitAxis(yDeg, Vec3::Up()) * AboutUnitAxis(xDeg, Vec3::Right()) * AboutUnitAxis(zDeg, Vec3::Forward());
 }
 
-Quat Quat::operator*(Quat o) const {
-  return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
-          w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-  Vec3 u{x, y, z};
-  Vec3 t = Cross(u, v) * 2.0f;
-  return v + t * w + Cross(u, t);
-}
-
-Quat Quat::Normalized() const {
-  float l = std::sqrt(w * w + x * x + y * y + z * z);
-  if (l < 1e-12f) return Identity();
-  return {w / l, x / l, y / l, z / l};
-}
-
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
   Vec3 f = forward.Normalized();
   if (f.SquaredLength() < 1e-12f) return Identity();

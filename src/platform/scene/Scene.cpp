@@ -17,8 +17,8 @@ size_t scene_detail::NextTypeSlot() {
   return next++;
 }
 
-Scene::TypeMatches& Scene::MatchesSlot(size_t slot) const {
-  if (slot >= typeMatches_.size()) typeMatches_.resize(slot + 1);
+Scene::TypeMatches& Scene::GrowMatches(size_t slot) const {
+  typeMatches_.resize(slot + 1);
   return typeMatches_[slot];
 }
 

@@ -221,7 +221,10 @@ class Scene {
     bool (*isA)(const Component&) = nullptr;  // null until the type is first asked for
     std::vector<Component*> components;
   };
-  TypeMatches& MatchesSlot(size_t slot) const;
+  TypeMatches& MatchesSlot(size_t slot) const {
+    return slot < typeMatches_.size() ? typeMatches_[slot] : GrowMatches(slot);
+  }
+  TypeMatches& GrowMatches(size_t slot) const;
 
   Engine* engine_;
   HandleTable handles_;
