@@ -7,8 +7,11 @@
 namespace velmo::platform::physics_detail {
 namespace {
 
-// The room ahead: this many more moves like the last one, up to kFarthestLead.
+// The room ahead: this many more moves like the last one, and at least
+// kNearestLead (for slow movers, which turn back before they go far) and at
+// most kFarthestLead units.
 constexpr btScalar kMovesAhead = 16;
+constexpr btScalar kNearestLead = 2;
 constexpr btScalar kFarthestLead = 4;
 // A longer move is a jump, not a steady motion, and gets no room.
 constexpr btScalar kLongestStride = 1;
@@ -36,8 +39,8 @@ void FileMoved(btCollisionWorld& world, btCollisionObject& object, const btVecto
     world.updateSingleAabb(&object);
     return;
   }
-  if (const btScalar stride = move.length(); stride <= kLongestStride) {
-    const btVector3 lead = move * std::min(kMovesAhead, kFarthestLead / std::max(stride, SIMD_EPSILON));
+  if (const btScalar stride = move.length(); stride > 0 && stride <= kLongestStride) {
+    const btVector3 lead = move * (std::clamp(stride * kMovesAhead, kNearestLead, kFarthestLead) / stride);
     for (int i = 0; i < 3; ++i) (lead[i] < 0 ? lo[i] : hi[i]) += lead[i];
   }
   world.getBroadphase()->setAabb(proxy, lo, hi, world.getDispatcher());

@@ -49,9 +49,10 @@ Rigidbody* NearestBody(Object& o) {
 
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
-// Where Bullet holds a shape: the object's pose moved by the collider's center.
+// Where Bullet holds a shape: the object's pose moved by the collider's center
+// (most colliders sit at their object's origin, which no turn moves).
 btTransform ShapePose(const Transform::WorldPose& w, Vec3 offset) {
-  return ToBt(w.position + w.rotation * offset, w.rotation);
+  return ToBt(offset == Vec3{} ? w.position : w.position + w.rotation * offset, w.rotation);
 }
 btTransform ShapePose(const Transform& t, Vec3 offset) { return ShapePose(t.World(), offset); }
 
@@ -123,15 +124,20 @@ Verdict ClearCase(const btCollisionObject& object, const btVector3& from, const 
   const btVector3 reach = length > 0 ? d * ((length + kBeyondBulletsReach) / length) : d;
   const btVector3 none(0, 0, 0);
   const btScalar pad = kBeyondBulletsReach;
+  // A clear hit is looked for first (the ground check's usual answer): it
+  // rules out a clear miss, which a ray starting outside the grown shape and
+  // meeting the shrunk one cannot be.
   if (type == SPHERE_SHAPE_PROXYTYPE) {
     const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
-    if (SegmentMeetsSphere(a, none, r - pad) || !SegmentMeetsSphere(a, reach, r + pad)) return Verdict::Misses;
-    return !SegmentMeetsSphere(a, none, r + pad) && SegmentMeetsSphere(a, d, r - pad) ? Verdict::Hits : Verdict::Unsure;
+    if (!SegmentMeetsSphere(a, none, r + pad) && SegmentMeetsSphere(a, d, r - pad)) return Verdict::Hits;
+    return SegmentMeetsSphere(a, none, r - pad) || !SegmentMeetsSphere(a, reach, r + pad) ? Verdict::Misses
+                                                                                          : Verdict::Unsure;
   }
   const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
   const btVector3 grow(pad, pad, pad);
-  if (SegmentMeetsBox(a, none, half - grow) || !SegmentMeetsBox(a, reach, half + grow)) return Verdict::Misses;
-  return !SegmentMeetsBox(a, none, half + grow) && SegmentMeetsBox(a, d, half - grow) ? Verdict::Hits : Verdict::Unsure;
+  if (!SegmentMeetsBox(a, none, half + grow) && SegmentMeetsBox(a, d, half - grow)) return Verdict::Hits;
+  return SegmentMeetsBox(a, none, half - grow) || !SegmentMeetsBox(a, reach, half + grow) ? Verdict::Misses
+                                                                                          : Verdict::Unsure;
 }
 
 // Where a ray of that length runs; false for one of no length or direction.
@@ -597,8 +603,11 @@ bool PhysicsWorld::RayHits(Vec3 origin, Vec3 direction, float length, uint32_t l
   RebuildChanged();
   PushTeleports();
   LayerRay ray(from, to, layerMask, includeTriggers, true);
-  anyHit_->Test(bullet_->broadphase, from, to, ray);
-  return ray.hasHit();
+  anyHit_->Test(bullet_->broadphase, from, to, ray,
+                lastAnyHit_ && lastAnyHit_->inBullet() ? lastAnyHit_->object.get() : nullptr);
+  if (!ray.hasHit()) return false;
+  lastAnyHit_ = ColliderEntry::Of(ray.m_collisionObject);
+  return true;
 }
 
 }  // namespace velmo::platform

@@ -120,6 +120,9 @@ class PhysicsWorld : public EngineService {
   std::unique_ptr<physics_detail::BulletWorld> bullet_;
   std::unique_ptr<physics_detail::PairTracker> pairs_;
   std::unique_ptr<physics_detail::RayUntilHit> anyHit_;  // RayHits' walk
+  // What RayHits last hit, tried first by the next one. Records outlive their
+  // colliders (they wait in spare_ for the next), so this never dangles.
+  physics_detail::ColliderEntry* lastAnyHit_ = nullptr;
   std::vector<std::unique_ptr<physics_detail::ColliderEntry>> entries_;
   std::vector<physics_detail::ColliderEntry*> changed_;
   std::vector<physics_detail::ColliderEntry*> bodies_;  // the entries with a rigid body, dynamic or kinematic

@@ -10,7 +10,13 @@ namespace velmo::platform::physics_detail {
 RayUntilHit::RayUntilHit() { stack_.reserve(128); }
 
 void RayUntilHit::Test(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
-                       btCollisionWorld::RayResultCallback& callback) {
+                       btCollisionWorld::RayResultCallback& callback, btCollisionObject* first) {
+  auto ended = [&] { return callback.m_closestHitFraction == btScalar(0); };
+  // The first object may be settled by the callback alone, before anything
+  // below is worked out.
+  const bool firstNeedsTest = first && callback.needsCollision(first->getBroadphaseHandle());
+  if (ended()) return;
+
   // The slab test's inputs, worked out as btCollisionWorld::rayTest does.
   btVector3 direction = to - from;
   direction.normalize();
@@ -44,7 +50,22 @@ void RayUntilHit::Test(const btDbvtBroadphase& broadphase, const btVector3& from
     return lo.x() <= boxMax.x() && hi.x() >= boxMin.x() && lo.y() <= boxMax.y() && hi.y() >= boxMin.y() &&
            lo.z() <= boxMax.z() && hi.z() >= boxMin.z();
   };
+  auto passes = [&](const btDbvtNode& leaf) {
+    const btVector3 bounds[2] = {leaf.volume.Mins(), leaf.volume.Maxs()};
+    btScalar tmin = 1;
+    return btRayAabb2(from, inverse, signs, bounds, tmin, 0, lambdaMax);
+  };
+  auto test = [&](const btDbvtNode& leaf) {
+    auto* object = static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf.data)->m_clientObject);
+    btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(), object->getWorldTransform(),
+                                    callback);
+  };
 
+  if (firstNeedsTest) {
+    const btDbvtNode& leaf = *static_cast<const btDbvtProxy*>(first->getBroadphaseHandle())->leaf;
+    if (meets(leaf.volume) && passes(leaf)) test(leaf);
+    if (ended()) return;
+  }
   for (const btDbvt& set : broadphase.m_sets) {
     if (!set.m_root) continue;
     stack_.clear();
@@ -58,15 +79,11 @@ void RayUntilHit::Test(const btDbvtBroadphase& broadphase, const btVector3& from
         stack_.push_back(node->childs[1]);
         continue;
       }
-      const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
-      btScalar tmin = 1;
-      if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0, lambdaMax)) continue;
-      auto* proxy = static_cast<btBroadphaseProxy*>(node->data);
-      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-      if (callback.needsCollision(object->getBroadphaseHandle()))
-        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
-                                        object->getWorldTransform(), callback);
-      if (callback.m_closestHitFraction == btScalar(0)) return;
+      if (!passes(*node)) continue;
+      const auto* proxy = static_cast<btBroadphaseProxy*>(node->data);
+      if (callback.needsCollision(static_cast<btCollisionObject*>(proxy->m_clientObject)->getBroadphaseHandle()))
+        test(*node);
+      if (ended()) return;
     }
   }
 }

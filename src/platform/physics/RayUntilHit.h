@@ -11,7 +11,8 @@
 // segment, a little larger than it, so that no rounding in the slab test lets
 // through a leaf the box leaves out), and only leaves get Bullet's slab test,
 // with the very inputs Bullet works out for it. The leaves are visited in
-// another order, which no answer of hit or not depends on.
+// another order, which no answer of hit or not depends on, and a leaf may be
+// visited twice, which changes nothing for a callback that found no hit in it.
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -25,8 +26,13 @@ class RayUntilHit {
   RayUntilHit();
   // What world.rayTest(from, to, callback) would leave in callback, for a
   // callback that ends the test (m_closestHitFraction 0) at its first hit.
+  // `first`, an object in the broadphase, is tried before the walk: a ray
+  // asked again where it hit something last time (the ball's ground check)
+  // mostly ends there. The callback is asked about it before its leaf is
+  // tested, so a callback that ends the test in needsCollision must do so only
+  // for a shape the ray meets beyond doubt (which every leaf holding it passes).
   void Test(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
-            btCollisionWorld::RayResultCallback& callback);
+            btCollisionWorld::RayResultCallback& callback, btCollisionObject* first = nullptr);
 
  private:
   std::vector<const btDbvtNode*> stack_;  // kept between tests

@@ -172,6 +172,29 @@ TEST_F(RayCastTest, RayHitsAnswersAsRayCastDoes) {
   }
 }
 
+// RayHits tries what it hit last time before anything else; whatever has
+// changed about that since must not answer for it.
+TEST_F(RayCastTest, RayHitsIsNotFooledByWhatItHitLastTime) {
+  auto hitsBelow = [&](uint32_t mask = PhysicsWorld::kDefaultRaycastLayers, bool triggers = false) {
+    return world.RayHits({0, 60, 0}, {0, -1, 0}, 3, mask, triggers);
+  };
+  Object& step = Box("Step", {0, 58, 0}, {2, 1, 2});
+  ASSERT_TRUE(hitsBelow());
+  EXPECT_FALSE(hitsBelow(1u << 5)) << "on a layer the ray does not look at";
+  step.transform().position({0, 50, 0});
+  EXPECT_FALSE(hitsBelow()) << "moved out of reach";
+  step.transform().position({0, 58, 0});
+  ASSERT_TRUE(hitsBelow());
+  step.GetComponent<Collider>()->isTrigger(true);
+  EXPECT_FALSE(hitsBelow()) << "a trigger now, and triggers not asked for";
+  EXPECT_TRUE(hitsBelow(PhysicsWorld::kDefaultRaycastLayers, true));
+  scene().Destroy(step);
+  Frames(1);
+  Box("Elsewhere", {0, -60, 0}, {2, 1, 2});  // may be given the removed collider's record
+  EXPECT_FALSE(hitsBelow());
+  EXPECT_TRUE(world.RayHits({0, -58, 0}, {0, -1, 0}, 3));
+}
+
 // What drawing asks: the world as the last step left it, and nothing applied
 // by asking, so a frame drawn or not steps the same.
 TEST_F(RayCastTest, AsSteppedSeesTheLastStepAndAppliesNothing) {
