@@ -185,7 +185,9 @@ void LanePlanner::Walk(const BallState& ball) {
   size_t i = 0;
   for (; i < count && alive; ++i) {
     const Cut& cut = cuts_[i];
-    Held held = held_[i];
+    // What the cut holds, per kind; with the lanes still sliding over where their slide has got to.
+    const Held* holding = &held_[i];
+    Held slidOver;
     sliding &= ~slideEnds_[i];
     flying &= ~lands[i];
     // A lane still sliding over is where its slide has got to, not at its own x.
@@ -204,7 +206,9 @@ void LanePlanner::Walk(const BallState& ball) {
           in |= slid;
         } else if (span.lo <= hi && span.hi >= lo) {
           if (!placed) {
-            each(slid, [&](size_t l) { across[l] = x0 + (LaneX(static_cast<int>(l)) - x0) * (cut.ahead / slideReach_[l]); });
+            // Every lane at once, which is quicker than picking out the ones sliding.
+            for (size_t l = 0; l < across.size(); ++l)
+              across[l] = x0 + (LaneX(static_cast<int>(l)) - x0) * (cut.ahead / slideReach_[l]);
             placed = true;
           }
           each(slid, [&](size_t l) {
@@ -212,8 +216,10 @@ void LanePlanner::Walk(const BallState& ball) {
           });
         }
       }
-      for (size_t k = 0; k < held.size(); ++k) held[k] = (held[k] & ~slid) | slidHeld[k];
+      for (size_t k = 0; k < slidOver.size(); ++k) slidOver[k] = ((*holding)[k] & ~slid) | slidHeld[k];
+      holding = &slidOver;
     }
+    const Held& held = *holding;
     end(alive & held[kHazard], i);
     if (const Lanes launched = alive & held[at(Kind::Launch)]) fly(launched, i, cut.along + kFlightAlong);
     const Lanes ground = alive & (flying | held[at(Kind::Ground)] | ~held[at(Kind::Void)]);
