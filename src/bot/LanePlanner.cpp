@@ -70,20 +70,20 @@ size_t LanePlanner::FirstCutFrom(float along) const {
 }
 
 void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
-  const float speed = SpeedOf(ball);
+  const float speed = speed_ = SpeedOf(ball);
   const float horizon = Horizon(ball.speedAlong);
   cutCount_ = 0;
   for (float d = kSampleStep; d <= horizon; d += kSampleStep) {
     const float along = ball.position.along + d;
-    cuts_[cutCount_++] = {d, along, d / speed, view.BinOf(along)};
+    cuts_[cutCount_++] = {d, along};
   }
   std::fill_n(held_.begin(), cutCount_, Held{});
   std::fill_n(slideEnds_.begin(), cutCount_, 0);
   // Bins grow with the cuts, so the cuts inside the view are one run of them.
   firstSeen_ = 0;
-  while (firstSeen_ < cutCount_ && cuts_[firstSeen_].bin < 0) ++firstSeen_;
+  while (firstSeen_ < cutCount_ && view.BinOf(cuts_[firstSeen_].along) < 0) ++firstSeen_;
   endSeen_ = cutCount_;
-  while (endSeen_ > firstSeen_ && cuts_[endSeen_ - 1].bin >= TrackView::kBins) --endSeen_;
+  while (endSeen_ > firstSeen_ && view.BinOf(cuts_[endSeen_ - 1].along) >= TrackView::kBins) --endSeen_;
 
   // Sliding over takes longer the further it goes; the spring settles in about a fifth of a second.
   const float x0 = ball.position.across;
@@ -111,9 +111,9 @@ void LanePlanner::FileAt(size_t cut, int kind, float lo, float hi) {
   if (cut < slideCuts_) slideSpans_[cut].push_back({lo, hi, kind});
 }
 
-void LanePlanner::File(const TrackView::Part& part) {
+void LanePlanner::File(const TrackView& view, const TrackView::Part& part) {
   if (part.moves)
-    FileMoving(part);
+    FileMoving(view, part);
   else
     FileFixed(part);
 }
@@ -129,12 +129,13 @@ void LanePlanner::FileFixed(const TrackView::Part& part) {
   for (; i < endSeen_ && cuts_[i].along <= part.toAlong; ++i) held_[i][kind] |= part.lanes;
 }
 
-void LanePlanner::FileMoving(const TrackView::Part& part) {
+void LanePlanner::FileMoving(const TrackView& view, const TrackView::Part& part) {
   for (size_t i = firstSeen_; i < endSeen_; ++i) {
     const Cut& cut = cuts_[i];
-    if (cut.bin < part.firstBin) continue;
-    if (cut.bin > part.lastBin) break;
-    const Reach r = ReachOf(part, cut.seconds);
+    const int bin = view.BinOf(cut.along);
+    if (bin < part.firstBin) continue;
+    if (bin > part.lastBin) break;
+    const Reach r = ReachOf(part, cut.ahead / speed_);
     if (cut.along >= r.alo && cut.along <= r.ahi) FileAt(i, static_cast<int>(part.kind), r.xlo, r.xhi);
   }
 }
@@ -185,7 +186,9 @@ void LanePlanner::Walk(const BallState& ball) {
   size_t i = 0;
   for (; i < count && alive; ++i) {
     const Cut& cut = cuts_[i];
-    Held held = held_[i];
+    // What the cut holds, per kind; with the lanes still sliding over where their slide has got to.
+    const Held* holding = &held_[i];
+    Held slidOver;
     sliding &= ~slideEnds_[i];
     flying &= ~lands[i];
     // A lane still sliding over is where its slide has got to, not at its own x.
@@ -204,7 +207,9 @@ void LanePlanner::Walk(const BallState& ball) {
           in |= slid;
         } else if (span.lo <= hi && span.hi >= lo) {
           if (!placed) {
-            each(slid, [&](size_t l) { across[l] = x0 + (LaneX(static_cast<int>(l)) - x0) * (cut.ahead / slideReach_[l]); });
+            // Every lane at once, which is quicker than picking out the ones sliding.
+            for (size_t l = 0; l < across.size(); ++l)
+              across[l] = x0 + (LaneX(static_cast<int>(l)) - x0) * (cut.ahead / slideReach_[l]);
             placed = true;
           }
           each(slid, [&](size_t l) {
@@ -212,8 +217,10 @@ void LanePlanner::Walk(const BallState& ball) {
           });
         }
       }
-      for (size_t k = 0; k < held.size(); ++k) held[k] = (held[k] & ~slid) | slidHeld[k];
+      for (size_t k = 0; k < slidOver.size(); ++k) slidOver[k] = ((*holding)[k] & ~slid) | slidHeld[k];
+      holding = &slidOver;
     }
+    const Held& held = *holding;
     end(alive & held[kHazard], i);
     if (const Lanes launched = alive & held[at(Kind::Launch)]) fly(launched, i, cut.along + kFlightAlong);
     const Lanes ground = alive & (flying | held[at(Kind::Ground)] | ~held[at(Kind::Void)]);
@@ -235,7 +242,7 @@ void LanePlanner::Walk(const BallState& ball) {
 
 const LanePlanner::Scores& LanePlanner::ScoreLanes(const TrackView& view, const BallState& ball) {
   CutTrack(view, ball);
-  for (const TrackView::Part* part : view.parts()) File(*part);
+  for (const TrackView::Part* part : view.parts()) File(view, *part);
   Walk(ball);
   return scores_;
 }

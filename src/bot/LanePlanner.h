@@ -60,15 +60,14 @@ class LanePlanner {
   };
   // The track at one distance ahead.
   struct Cut {
-    float ahead, along, seconds;
-    int bin;
+    float ahead, along;
   };
   static constexpr size_t kMostCuts = static_cast<size_t>(kMaxHorizon / 0.75f) + 1;
 
   void CutTrack(const TrackView& view, const BallState& ball);
-  void File(const TrackView::Part& part);
+  void File(const TrackView& view, const TrackView::Part& part);
   void FileFixed(const TrackView::Part& part);
-  void FileMoving(const TrackView::Part& part);
+  void FileMoving(const TrackView& view, const TrackView::Part& part);
   void FileAt(size_t cut, int kind, float lo, float hi);
   // The first cut at or beyond `along`.
   size_t FirstCutFrom(float along) const;
@@ -76,6 +75,7 @@ class LanePlanner {
 
   std::array<Cut, kMostCuts> cuts_{};
   size_t cutCount_ = 0;
+  float speed_ = 0;  // the look's speed down the slope, so a cut `ahead` is `ahead / speed_` seconds away
   // Per cut and kind, the lanes running straight there that its parts hold,
   // and per cut, the lanes whose slide is over from there on.
   using Held = std::array<Lanes, TrackView::kKinds>;

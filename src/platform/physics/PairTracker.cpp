@@ -52,6 +52,7 @@ void PairTracker::Gather(btCollisionDispatcher& dispatcher) {
   current.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    if (m.getNumContacts() == 0) continue;  // touching nothing, and nothing to empty
     ColliderEntry* e0 = ColliderEntry::Of(m.getBody0());
     ColliderEntry* e1 = ColliderEntry::Of(m.getBody1());
     if (!e0 || !e1 || !e0->collider || !e1->collider) continue;
