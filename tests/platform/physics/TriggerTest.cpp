@@ -150,9 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MovedTriggerCase>& info) { return std::string(info.param.name); });
 
 // A long bar the game moves and turns about y beside a wall at x = 0 (its
-// ends at x +- 0.5): lying along z it stays clear of the wall, lying along x
-// it reaches over it. Moves that keep the turn and moves that change it take
-// turns, so bounds or a pose kept from an earlier turn would show.
+// faces at x +- 0.5): lying along z it stays clear of the wall, lying along x
+// it reaches over it. It moves away from the wall, so the room it is filed
+// with lies away from the wall too, and it turns in place as well as on the
+// move: bounds or a pose kept from an earlier turn would show.
 TEST_F(TriggerTest, MovedBarTouchesTheWallOnlyWhileTurnedToReachIt) {
   Box("Wall", {0, 0, 0}, {1, 1, 1});
   Object& bar = Trigger("Bar", {2.5f, 0, 0}, {5, 0.2f, 0.2f}, Quat::Euler(0, 90, 0));
@@ -162,9 +163,8 @@ TEST_F(TriggerTest, MovedBarTouchesTheWallOnlyWhileTurnedToReachIt) {
     bool touches;
   };
   const Frame frames[] = {
-      {2.5f, 90, false},  {2.45f, 90, false}, {2.45f, 0, true},    {2.4f, 0, true},   {2.35f, 0, true},
-      {2.35f, 90, false}, {2.3f, 90, false},  {2.3f, 180, true},   {2.25f, 180, true}, {2.2f, -90, false},
-      {2.15f, -90, false}, {2.1f, 0, true},
+      {2.5f, 90, false}, {2.55f, 90, false}, {2.55f, 0, true},  {2.6f, 0, true},  {2.6f, 90, false},
+      {2.65f, 90, false}, {2.65f, 180, true}, {2.7f, -90, false}, {2.7f, 0, true}, {2.75f, 0, true},
   };
   bool touching = false;
   for (const Frame& f : frames) {
