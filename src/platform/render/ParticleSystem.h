@@ -2,8 +2,9 @@
 // A particle effect: Play() emits a burst and/or a stream for a while, the
 // particles fly, slow down, fall, shrink and fade, and the renderer draws them
 // as soft round sprites or as streaks along their motion. Simulated in game
-// time in OnFrame, so effects run the same headless. Randomness comes from the
-// effect's own generator: looks never draw from the game's random source.
+// time in OnFrame, which runs only while frames are drawn: nothing in play
+// reads the particles. Randomness comes from the effect's own generator: looks
+// never draw from the game's random source.
 
 #include <cstdint>
 #include <vector>
