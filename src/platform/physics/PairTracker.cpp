@@ -65,7 +65,8 @@ void PairTracker::Gather(btCollisionDispatcher& dispatcher) {
     if (trigger) m.clearManifold();
   }
   auto byKey = [](const TouchingPair& x, const TouchingPair& y) { return x.key < y.key; };
-  std::sort(current.begin(), current.end(), byKey);
+  // Manifolds mostly come in the order of their pairs' ids; a pair is large to move.
+  if (!std::is_sorted(current.begin(), current.end(), byKey)) std::sort(current.begin(), current.end(), byKey);
 
   began.clear();
   ended.clear();

@@ -458,7 +458,9 @@ void PhysicsWorld::PushTeleports() {
   if (moved_.empty()) return;
   pushing_.clear();
   for (Transform* t : moved_) CollectEntries(t->object());
-  std::sort(pushing_.begin(), pushing_.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->id < b->id; });
+  auto byId = [](const ColliderEntry* a, const ColliderEntry* b) { return a->id < b->id; };
+  // Most pushes reach one or two colliders, already in order.
+  if (!std::is_sorted(pushing_.begin(), pushing_.end(), byId)) std::sort(pushing_.begin(), pushing_.end(), byId);
   pushing_.erase(std::unique(pushing_.begin(), pushing_.end()), pushing_.end());
   for (ColliderEntry* e : pushing_) Push(*e);
 }
