@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/math/Quat.h"
+#include "platform/physics/MoverBounds.h"
 
 namespace velmo::platform {
 struct Collider;
@@ -33,6 +34,11 @@ struct ColliderEntry {
   Vec3 offset{};
   std::unique_ptr<btCollisionObject> object;
   uint64_t version = 0;  // the object's transform version last seen or written
+  // For a collider the game moves by hand (not a body): the world turn that
+  // Bullet's pose was made from, kept with the pose's basis while it holds,
+  // and its shape's bounds' half size.
+  Quat turn{};
+  ShapeExtent extent;
   Vec3 scale{};
   Vec3 velocityBeforeStep{};  // what a contact reports: the speed it came in with
   const btCollisionWorld* world = nullptr;  // set while in Bullet

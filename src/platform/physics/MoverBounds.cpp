@@ -23,13 +23,34 @@ bool Holds(const btBroadphaseProxy& proxy, const btVector3& lo, const btVector3&
          hi.y() <= filedHi.y() && hi.z() <= filedHi.z();
 }
 
+// The shape's bounds at the object's pose. A box's and a sphere's are their
+// origin less and plus a half size (which only a box's turn changes), as
+// their own getAabb works them out, to the last bit.
+void ShapeBounds(const btCollisionObject& object, bool turned, ShapeExtent& extent, btVector3& lo, btVector3& hi) {
+  const btCollisionShape& shape = *object.getCollisionShape();
+  const btTransform& pose = object.getWorldTransform();
+  const int type = shape.getShapeType();
+  if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) {
+    shape.getAabb(pose, lo, hi);
+    return;
+  }
+  if (!extent.known || (turned && type == BOX_SHAPE_PROXYTYPE)) {
+    btVector3 less;
+    shape.getAabb(btTransform(pose.getBasis(), btVector3(0, 0, 0)), less, extent.half);
+    extent.known = true;
+  }
+  lo = pose.getOrigin() - extent.half;
+  hi = pose.getOrigin() + extent.half;
+}
+
 }  // namespace
 
-void FileMoved(btCollisionWorld& world, btCollisionObject& object, const btVector3& move) {
+void FileMoved(btCollisionWorld& world, btCollisionObject& object, const btVector3& move, bool turned,
+               ShapeExtent& extent) {
   btBroadphaseProxy* proxy = object.getBroadphaseHandle();
   // The bounds as btCollisionWorld::updateSingleAabb works them out.
   btVector3 lo, hi;
-  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  ShapeBounds(object, turned, extent, lo, hi);
   const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
   lo -= threshold;
   hi += threshold;

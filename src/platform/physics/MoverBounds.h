@@ -18,8 +18,18 @@
 
 namespace velmo::platform::physics_detail {
 
-// The object was moved by `move` to its present pose: keeps its broadphase
-// entry holding its bounds, and gives it room ahead when it must file them again.
-void FileMoved(btCollisionWorld& world, btCollisionObject& object, const btVector3& move);
+// The half size of a box's or a sphere's bounds about its origin: the same
+// for as long as a box keeps its turn, and a sphere's at any turn, so a move
+// that keeps them does not ask the shape again.
+struct ShapeExtent {
+  btVector3 half{0, 0, 0};
+  bool known = false;
+};
+
+// The object was moved by `move` (and turned, if `turned`) to its present
+// pose: keeps its broadphase entry holding its bounds, and gives it room ahead
+// when it must file them again. `extent` is the object's own, kept here.
+void FileMoved(btCollisionWorld& world, btCollisionObject& object, const btVector3& move, bool turned,
+               ShapeExtent& extent);
 
 }  // namespace velmo::platform::physics_detail

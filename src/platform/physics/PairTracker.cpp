@@ -29,9 +29,9 @@ void AddContacts(TouchingPair& pair, const btPersistentManifold& m, bool swapped
   }
 }
 
-TouchingPair Pair(ColliderEntry& e0, ColliderEntry& e1, bool trigger, const btPersistentManifold& m) {
+// Fills a fresh pair in place: a pair is large, and most steps keep several.
+void Fill(TouchingPair& pair, ColliderEntry& e0, ColliderEntry& e1, bool trigger, const btPersistentManifold& m) {
   const bool swapped = e1.id < e0.id;
-  TouchingPair pair;
   pair.a = swapped ? &e1 : &e0;
   pair.b = swapped ? &e0 : &e1;
   pair.key = (static_cast<uint64_t>(pair.a->id) << 32) | pair.b->id;
@@ -39,7 +39,6 @@ TouchingPair Pair(ColliderEntry& e0, ColliderEntry& e1, bool trigger, const btPe
   pair.velocityA = pair.a->velocityBeforeStep;
   pair.velocityB = pair.b->velocityBeforeStep;
   AddContacts(pair, m, swapped);
-  return pair;
 }
 
 }  // namespace
@@ -57,7 +56,7 @@ void PairTracker::Gather(btCollisionDispatcher& dispatcher) {
     ColliderEntry* e1 = ColliderEntry::Of(m.getBody1());
     if (!e0 || !e1 || !e0->collider || !e1->collider) continue;
     const bool trigger = e0->isTrigger() || e1->isTrigger();
-    if (Touches(m, trigger)) current.push_back(Pair(*e0, *e1, trigger, m));
+    if (Touches(m, trigger)) Fill(current.emplace_back(), *e0, *e1, trigger, m);
     // A trigger pair is judged on this step's contacts alone. Bullet keeps a
     // contact point from step to step, moving it with the shapes but keeping
     // its normal, so of two shapes passing through each other along it the

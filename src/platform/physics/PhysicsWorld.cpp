@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -51,10 +52,16 @@ Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 // Where Bullet holds a shape: the object's pose moved by the collider's center
 // (most colliders sit at their object's origin, which no turn moves).
-btTransform ShapePose(const Transform::WorldPose& w, Vec3 offset) {
-  return ToBt(offset == Vec3{} ? w.position : w.position + w.rotation * offset, w.rotation);
+btVector3 ShapeOrigin(const Transform::WorldPose& w, Vec3 offset) {
+  return ToBt(offset == Vec3{} ? w.position : w.position + w.rotation * offset);
 }
-btTransform ShapePose(const Transform& t, Vec3 offset) { return ShapePose(t.World(), offset); }
+btTransform ShapePose(const Transform::WorldPose& w, Vec3 offset) {
+  return btTransform(ToBt(w.rotation), ShapeOrigin(w, offset));
+}
+
+// Whether two turns are the same to the bit, so that the basis made from one
+// is the other's too.
+bool SameTurn(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
 
 // Calls hook on every component of the object; a throw is logged by the guard.
 template <class Fn>
@@ -343,7 +350,10 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
   e.attached = NearestBody(o);
   Rigidbody* own = e.attached && &e.attached->object() == &o ? e.attached : nullptr;
   btDiscreteDynamicsWorld& world = bullet_->world;
-  const btTransform pose = ShapePose(o.transform(), e.offset);
+  const Transform::WorldPose placed = o.transform().World();
+  const btTransform pose = ShapePose(placed, e.offset);
+  e.turn = placed.rotation;
+  e.extent.known = false;
 
   if (c.isTrigger()) {
     // A plain object that pushes nothing: its overlaps show as contacts in the
@@ -480,15 +490,22 @@ void PhysicsWorld::Push(ColliderEntry& e) {
     Attach(e);
     return;
   }
-  const btTransform pose = ShapePose(world, e.offset);
   if (auto* body = btRigidBody::upcast(e.object.get())) {
-    body->setCenterOfMassTransform(pose);
+    body->setCenterOfMassTransform(ShapePose(world, e.offset));
     body->activate(true);
     bullet_->world.updateSingleAabb(body);
   } else {
-    const btVector3 move = pose.getOrigin() - e.object->getWorldTransform().getOrigin();
-    e.object->setWorldTransform(pose);
-    physics_detail::FileMoved(bullet_->world, *e.object, move);
+    btTransform& pose = e.object->getWorldTransform();
+    const btVector3 origin = ShapeOrigin(world, e.offset);
+    const btVector3 move = origin - pose.getOrigin();
+    const bool turned = !SameTurn(world.rotation, e.turn);
+    if (turned) {
+      pose = btTransform(ToBt(world.rotation), origin);
+      e.turn = world.rotation;
+    } else {
+      pose.setOrigin(origin);
+    }
+    physics_detail::FileMoved(bullet_->world, *e.object, move, turned, e.extent);
   }
 }
 

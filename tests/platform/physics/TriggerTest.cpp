@@ -149,6 +149,33 @@ INSTANTIATE_TEST_SUITE_P(
         MovedTriggerCase{"CreepsThenJumps", true, Joined(Steps(-1.53f, 0.5f, 0.1f), {30, 4.5f, 0, -30})}),
     [](const ::testing::TestParamInfo<MovedTriggerCase>& info) { return std::string(info.param.name); });
 
+// A long bar the game moves and turns about y beside a wall at x = 0 (its
+// faces at x +- 0.5): lying along z it stays clear of the wall, lying along x
+// it reaches over it. It moves away from the wall, so the room it is filed
+// with lies away from the wall too, and it turns in place as well as on the
+// move: bounds or a pose kept from an earlier turn would show.
+TEST_F(TriggerTest, MovedBarTouchesTheWallOnlyWhileTurnedToReachIt) {
+  Box("Wall", {0, 0, 0}, {1, 1, 1});
+  Object& bar = Trigger("Bar", {2.5f, 0, 0}, {5, 0.2f, 0.2f}, Quat::Euler(0, 90, 0));
+  bar.AddComponent<Rigidbody>().isKinematic(true);
+  struct Frame {
+    float x, yaw;
+    bool touches;
+  };
+  const Frame frames[] = {
+      {2.5f, 90, false}, {2.55f, 90, false}, {2.55f, 0, true},  {2.6f, 0, true},  {2.6f, 90, false},
+      {2.65f, 90, false}, {2.65f, 180, true}, {2.7f, -90, false}, {2.7f, 0, true}, {2.75f, 0, true},
+  };
+  bool touching = false;
+  for (const Frame& f : frames) {
+    bar.transform().SetPositionAndRotation({f.x, 0, 0}, Quat::Euler(0, f.yaw, 0));
+    Frames(1);
+    for (const std::string& event : Log(bar).events) touching = event == "enter:Wall";
+    Log(bar).events.clear();
+    EXPECT_EQ(touching, f.touches) << "at x = " << f.x << ", turned " << f.yaw;
+  }
+}
+
 class Throwing : public ComponentOf<Throwing> {
  public:
   void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }
