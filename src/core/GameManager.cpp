@@ -26,8 +26,6 @@ std::string_view GameManager::PhaseName(State state) {
   return index < kNames.size() ? kNames[index] : std::string_view("Unknown");
 }
 
-GameManager* GameManager::Instance() { return FindManager<GameManager>(); }
-
 void GameManager::state(State value) {
   state_ = value;
   engine().telemetry().SetPhase(PhaseName(value));

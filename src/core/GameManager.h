@@ -11,6 +11,7 @@
 
 #include "core/CashBoxInfo.h"
 #include "core/IListener.h"
+#include "core/Managers.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -29,7 +30,9 @@ class GameManager : public platform::ComponentOf<GameManager> {
   static std::string_view PhaseName(State state);
 
   // The live instance; null before the first scene or once it is destroyed.
-  static GameManager* Instance();
+  // In the header: the ball, the camera, the menus and the bot ask for it
+  // many times a frame.
+  static GameManager* Instance() { return FindManager<GameManager>(); }
   // True once the master object has been made in this process.
   static bool& inited;
 

@@ -168,14 +168,14 @@ void Engine::RunFrame(double realDelta) {
     int budget = static_cast<int>(std::ceil(0.25 / step));
     while (physicsDebt_ + kStepEpsilon >= step && budget-- > 0) {
       physicsDebt_ -= step;
-      scene_->ForEachActive("OnPhysicsStep", &Component::OnPhysicsStep, kHookPhysicsStep);
+      scene_->ForEachActive<&Component::OnPhysicsStep>("OnPhysicsStep", kHookPhysicsStep);
       ForEachService(ServiceHook::PhysicsStep, "OnPhysicsStep", &EngineService::OnPhysicsStep, step);
     }
     if (budget < 0) physicsDebt_ = 0;
 
-    scene_->ForEachActive("OnFrame", &Component::OnFrame, kHookFrame);
+    scene_->ForEachActive<&Component::OnFrame>("OnFrame", kHookFrame);
     scheduler_.ResumeDue();
-    scene_->ForEachActive("OnLateFrame", &Component::OnLateFrame, kHookLateFrame);
+    scene_->ForEachActive<&Component::OnLateFrame>("OnLateFrame", kHookLateFrame);
     RunHooks(Hook::BeforeRender);
     ForEachService(ServiceHook::Render, "OnRender", &EngineService::OnRender);
     scheduler_.ResumeEndOfFrame();

@@ -500,7 +500,8 @@ void Scene::RunSetUps() {
   pendingSetUp_.clear();
 }
 
-void Scene::ForEachActive(const char* hook, void (Component::*fn)(), FrameHook which) {
+template <void (Component::*Hook)()>
+void Scene::ForEachActive(const char* hook, FrameHook which) {
   static_assert(HookBit(HookSlot(kHookPhysicsStep)) == kHookPhysicsStep && HookBit(HookSlot(kHookFrame)) == kHookFrame &&
                 HookBit(HookSlot(kHookLateFrame)) == kHookLateFrame);
   const size_t slot = HookSlot(which);
@@ -516,7 +517,7 @@ void Scene::ForEachActive(const char* hook, void (Component::*fn)(), FrameHook w
     // what is left to ask is whether it is on its way out.
     if (!c->destroyed_ && !c->object_->destroyPending_) {
       try {
-        (c->*fn)();
+        (c->*Hook)();
       } catch (const std::exception& e) {
         engine_->log().Error(c->Describe() + "." + hook + " failed: " + e.what());
       } catch (...) {
@@ -534,6 +535,10 @@ void Scene::ForEachActive(const char* hook, void (Component::*fn)(), FrameHook w
     }
   }
 }
+
+template void Scene::ForEachActive<&Component::OnPhysicsStep>(const char*, FrameHook);
+template void Scene::ForEachActive<&Component::OnFrame>(const char*, FrameHook);
+template void Scene::ForEachActive<&Component::OnLateFrame>(const char*, FrameHook);
 
 void Scene::HookListsChanged(Component& c) {
   const bool takes = c.setUp_ && ActiveAndEnabled(c) && (!c.drawnOnly_ || engine_->drawsFrames());

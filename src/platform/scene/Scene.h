@@ -124,8 +124,11 @@ class Scene {
   // Calls fn on every live, set-up, active and enabled component, in creation order.
   // A throwing hook is logged and the loop goes on.
   void ForEachActive(const char* hook, const std::function<void(Component&)>& fn);
-  // The per-frame hooks: only components whose type overrides `which` are called.
-  void ForEachActive(const char* hook, void (Component::*fn)(), FrameHook which);
+  // The per-frame hooks: only components whose type overrides `which` are
+  // called. The hook is a template argument, so each call is a plain virtual
+  // one; FrameLoop.cpp's three are the ones made.
+  template <void (Component::*Hook)()>
+  void ForEachActive(const char* hook, FrameHook which);
   // Whether anything was destroyed.
   bool FlushDestroyed();
   // The engine's frames began or stopped being drawn: the hooks of types that
