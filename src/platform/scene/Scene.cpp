@@ -515,15 +515,7 @@ void Scene::ForEachActive(const char* hook, FrameHook which) {
     const uint64_t edits = hookedEdits_[slot];
     // Being in the list is being set up, enabled and on an active object:
     // what is left to ask is whether it is on its way out.
-    if (!c->destroyed_ && !c->object_->destroyPending_) {
-      try {
-        (c->*Hook)();
-      } catch (const std::exception& e) {
-        engine_->log().Error(c->Describe() + "." + hook + " failed: " + e.what());
-      } catch (...) {
-        engine_->log().Error(c->Describe() + "." + hook + " failed");
-      }
-    }
+    if (!c->destroyed_ && !c->object_->destroyPending_) c->Guard(hook, [c] { (c->*Hook)(); });
     if (edits == hookedEdits_[slot]) {
       ++i;
     } else {
