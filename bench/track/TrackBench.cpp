@@ -20,6 +20,8 @@
 #include "engine/AllocationCounter.h"
 #include "engine/Bounded.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "track/HandleSpawnAndSpeed.h"
@@ -151,22 +153,33 @@ void BM_FrameAtLimitFrom(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAtLimitFrom)->Arg(0)->Arg(28000)->Iterations(Bounded(6000, 30))->Unit(benchmark::kMicrosecond);
 
-// Pairs as the engine's world makes them: a trigger or a fixed shape meets
-// only something that moves (the ball, or a trigger riding a body).
-class MovingPairsOnly : public btOverlapFilterCallback {
+// Pairs as the engine's world makes them: the two layers must collide,
+// colliders of one body never meet, a trigger needs a body on one side (the
+// ball, or a trigger riding it) and a solid pair needs the rolling ball.
+class EnginePairs : public btOverlapFilterCallback {
  public:
-  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    return Moves(a) || Moves(b);
+  explicit EnginePairs(const platform::PhysicsWorld& physics) : physics_(physics) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    if (!physics_.LayersCollide(a->getUserIndex(), b->getUserIndex())) return false;
+    if (a->getUserPointer() && a->getUserPointer() == b->getUserPointer()) return false;
+    if (!a->hasContactResponse() || !b->hasContactResponse()) return a->getUserPointer() || b->getUserPointer();
+    return btRigidBody::upcast(a) || btRigidBody::upcast(b);
+  }
+  // What the rule reads of a copied collider: its object's layer and the body
+  // on that object or its nearest parent.
+  static void Mark(btCollisionObject& copy, const platform::Collider& c) {
+    copy.setUserIndex(c.object().layer());
+    for (const platform::Object* o = &c.object(); o; o = o->parent())
+      if (const auto* body = o->GetComponent<platform::Rigidbody>()) {
+        copy.setUserPointer(const_cast<platform::Rigidbody*>(body));
+        return;
+      }
   }
 
  private:
-  static bool Moves(btBroadphaseProxy* p) {
-    const auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
-    return btRigidBody::upcast(o) != nullptr || o->getUserIndex() == kRidesABody;
-  }
-
- public:
-  static constexpr int kRidesABody = 1;
+  const platform::PhysicsWorld& physics_;
 };
 
 // The colliders of that scene, copied into a bare Bullet world: static boxes,
@@ -175,7 +188,8 @@ class MovingPairsOnly : public btOverlapFilterCallback {
 // where and how fast it was when copied or last marked.
 class BareWorld {
  public:
-  explicit BareWorld(platform::Scene& scene) : world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+  BareWorld(platform::Scene& scene, const platform::PhysicsWorld& physics)
+      : world_(&dispatcher_, &broadphase_, &solver_, &configuration_), filter_(physics) {
     world_.setGravity(btVector3(0, -9.81f, 0));
     world_.setForceUpdateAllAabbs(false);
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
@@ -237,12 +251,9 @@ class BareWorld {
       sensor->setCollisionFlags(sensor->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
       sensor->setCollisionShape(shape.get());
       sensor->setWorldTransform(pose);
-      if (body)
-        sensor->setUserIndex(MovingPairsOnly::kRidesABody);
-      else
-        sensor->setActivationState(ISLAND_SLEEPING);
-      world_.addCollisionObject(sensor.get(), btBroadphaseProxy::SensorTrigger,
-                                btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::SensorTrigger);
+      EnginePairs::Mark(*sensor, c);
+      if (!sensor->getUserPointer()) sensor->setActivationState(ISLAND_SLEEPING);
+      world_.addCollisionObject(sensor.get(), btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter);
       object = std::move(sensor);
     } else if (body && !body->isKinematic()) {
       btVector3 inertia;
@@ -252,6 +263,7 @@ class BareWorld {
       rigid->setWorldTransform(pose);
       const Vec3 v = body->velocity();
       rigid->setLinearVelocity(btVector3(v.x, v.y, v.z));
+      EnginePairs::Mark(*rigid, c);
       world_.addRigidBody(rigid.get());
       ball_ = rigid.get();
       ballPose_ = pose;
@@ -262,8 +274,8 @@ class BareWorld {
       fixed->setCollisionShape(shape.get());
       fixed->setWorldTransform(pose);
       fixed->setActivationState(ISLAND_SLEEPING);
-      world_.addCollisionObject(fixed.get(), btBroadphaseProxy::StaticFilter,
-                                btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::StaticFilter);
+      EnginePairs::Mark(*fixed, c);
+      world_.addCollisionObject(fixed.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
       object = std::move(fixed);
     }
     shapes_.push_back(std::move(shape));
@@ -272,10 +284,11 @@ class BareWorld {
 
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_{&configuration_};
+  platform::physics_detail::SphereBoxContacts sphereBox_{dispatcher_};  // as the engine's world
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   btDiscreteDynamicsWorld world_;
-  MovingPairsOnly filter_;
+  EnginePairs filter_;
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
   std::vector<std::unique_ptr<btCollisionObject>> objects_;
   btRigidBody* ball_ = nullptr;
@@ -295,7 +308,7 @@ constexpr int kLongestHop = 60;
 
 void BM_TrackBareBulletStep(benchmark::State& state) {
   RunAtLimit run;
-  BareWorld bare(run.game.engine().scene());
+  BareWorld bare(run.game.engine().scene(), platform::PhysicsWorld::Of(run.game.engine()));
   // Warm the pools, then start from a step that ends on the track.
   for (int i = 0; i < kLongestHop || !bare.BallTouches(); ++i) bare.Step();
   bare.MarkStart();

@@ -3,6 +3,7 @@
 // pairs Bullet looks at (physics internals only).
 
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <array>
 #include <cstdint>
@@ -45,6 +46,20 @@ class MovedBoundsWorld final : public btDiscreteDynamicsWorld {
   btAlignedObjectArray<btRigidBody*> bodies_;
 };
 
+// A sphere against a box, in either order, through Bullet's closed-form
+// sphere-box test rather than its general convex one (GJK), which its default
+// configuration uses for them: the ball on the track's boxes is most of what
+// a step's narrowphase does.
+class SphereBoxContacts {
+ public:
+  explicit SphereBoxContacts(btCollisionDispatcher& dispatcher);
+  SphereBoxContacts(const SphereBoxContacts&) = delete;
+  SphereBoxContacts& operator=(const SphereBoxContacts&) = delete;
+
+ private:
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereFirst_, boxFirst_;
+};
+
 // Bullet's pools of contact manifolds and pair algorithms, sized for a world of
 // a few hundred colliders around one ball rather than Bullet's 4096 of each
 // (about 4 MB). A pool that runs out lends from the heap, so this bounds
@@ -57,6 +72,7 @@ struct BulletWorld {
 
   btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
+  SphereBoxContacts sphereBox{dispatcher};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   PairFilter filter;
