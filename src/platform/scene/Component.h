@@ -137,6 +137,10 @@ class Component : public Tracked {
   bool drawnOnly_ = false;  // FrameHooksOnlyWhenDrawn, read once it is attached
   size_t sceneIndex_ = 0;
   uint32_t poolSlot_ = kNoPoolSlot;  // its place in a pooled copy, when it was made as part of one
+  // The scene's lists of a type it was entered in, a bit for each by the
+  // list's slot modulo 32: a flush works through only those its destroyed
+  // components may be in.
+  uint32_t typeLists_ = 0;
   static constexpr uint32_t kNoPoolSlot = UINT32_MAX;
 };
 

@@ -90,8 +90,8 @@ void Scene::ComponentAttached(Component& c) {
   if (o.isTemplate_) return;  // dormant until copied
   c.sceneIndex_ = components_.size();
   components_.push_back(&c);
-  for (TypeMatches& m : typeMatches_)
-    if (m.isA && m.isA(c)) m.components.push_back(&c);
+  for (size_t slot = 0; slot < typeMatches_.size(); ++slot)
+    if (TypeMatches& m = typeMatches_[slot]; m.isA && m.isA(c)) EnterTypeList(m, slot, c);
   if (Deferring())
     pendingCreate_.push_back(&c);
   else if (o.activeInHierarchy())
@@ -580,6 +580,7 @@ void Scene::DestroyNow(Object& object) {
   object.parent_ = nullptr;
   if (object.sceneIndex_ < objects_.size() && objects_[object.sceneIndex_].get() == &object)
     goneObjects_.push_back(object.sceneIndex_);
+  if (object.isTemplate_) templateGone_ = true;
   object.Untrack();
 }
 
@@ -591,6 +592,7 @@ void Scene::RetireComponent(Component& c) {
     firstEmptied_ = std::min(firstEmptied_, c.sceneIndex_);
     firstRetired_ = std::min(firstRetired_, c.sceneIndex_);
   }
+  retiredTypeLists_ |= c.typeLists_;
   registry_.Leave(c);
   c.Untrack();
 }
@@ -649,9 +651,11 @@ bool Scene::FlushDestroyed() {
       list.erase(std::remove_if(start, list.end(), [](const Component* c) { return c->destroyed_; }), list.end());
     };
     for (auto& hooked : hooked_) dropDestroyed(hooked);
-    for (TypeMatches& m : typeMatches_) dropDestroyed(m.components);
+    for (size_t slot = 0; slot < typeMatches_.size(); ++slot)
+      if (retiredTypeLists_ & TypeListBit(slot)) dropDestroyed(typeMatches_[slot].components);
     firstRetired_ = kNoneEmptied;
   }
+  retiredTypeLists_ = 0;
   // The destroyed objects go, those of pooled copies to their copy, in the
   // order they were made (a copy's spares are taken the last parked first).
   std::sort(goneObjects_.begin(), goneObjects_.end());
@@ -665,7 +669,8 @@ bool Scene::FlushDestroyed() {
     firstGone_ = std::min(firstGone_, at);
   }
   goneObjects_.clear();
-  std::erase_if(templates_, [](const std::unique_ptr<Object>& o) { return !o->IsTracked(); });
+  if (templateGone_) std::erase_if(templates_, [](const std::unique_ptr<Object>& o) { return !o->IsTracked(); });
+  templateGone_ = false;
   if (ManyGaps()) CloseGaps();
   return true;
 }

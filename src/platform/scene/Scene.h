@@ -65,14 +65,14 @@ class Scene {
 
   template <class T>
   T* FindObjectOfType() const {
-    for (Component* c : ComponentsOfType<T>())
-      if (ActiveAndEnabled(*c)) return As<T>(c);
+    for (Component* c : Candidates<T>())
+      if (c && ActiveAndEnabled(*c)) return As<T>(c);
     return nullptr;
   }
   template <class T>
   void FindObjectsOfType(std::vector<T*>& out) const {
-    for (Component* c : ComponentsOfType<T>())
-      if (ActiveAndEnabled(*c)) out.push_back(As<T>(c));
+    for (Component* c : Candidates<T>())
+      if (c && ActiveAndEnabled(*c)) out.push_back(As<T>(c));
   }
   // Every scene component that is a T, active or not (destroyed ones until the
   // end of the frame's destruction), in creation order. Once
@@ -92,7 +92,7 @@ class Scene {
           return dynamic_cast<const T*>(&c) != nullptr;
       };
       for (Component* c : components_)
-        if (c && matches.isA(*c)) matches.components.push_back(c);
+        if (c && matches.isA(*c)) EnterTypeList(matches, scene_detail::TypeSlot<T>(), *c);
     }
     return matches.components;
   }
@@ -207,6 +207,17 @@ class Scene {
   void CloseGaps() const;
   // Whether enough places are empty that closing them now pays.
   bool ManyGaps() const { return componentGaps_ * 4 > components_.size() || objectGaps_ * 4 > objects_.size(); }
+  // What a search for T looks through, in creation order: every component is
+  // one, so a search for any component walks the scene's own list (with the
+  // places of those destroyed this frame empty) rather than keeping a copy of
+  // it that every flush would have to work through.
+  template <class T>
+  const std::vector<Component*>& Candidates() const {
+    if constexpr (std::is_same_v<T, Component>)
+      return components_;
+    else
+      return ComponentsOfType<T>();
+  }
   // A component known to be a T: a component type is reached without a cast
   // search, an interface (a second base) needs the cross-cast.
   template <class T>
@@ -228,6 +239,11 @@ class Scene {
     return slot < typeMatches_.size() ? typeMatches_[slot] : GrowMatches(slot);
   }
   TypeMatches& GrowMatches(size_t slot) const;
+  static uint32_t TypeListBit(size_t slot) { return 1u << (slot % 32); }
+  static void EnterTypeList(TypeMatches& matches, size_t slot, Component& c) {
+    matches.components.push_back(&c);
+    c.typeLists_ |= TypeListBit(slot);
+  }
 
   Engine* engine_;
   HandleTable handles_;
@@ -267,6 +283,10 @@ class Scene {
   // The first place of a component destroyed since the last flush, where the
   // narrower lists start to hold destroyed ones.
   size_t firstRetired_ = kNoneEmptied;
+  // The type lists (Component::typeLists_) of the components destroyed since
+  // the last flush, and whether a template went: only those are looked through.
+  uint32_t retiredTypeLists_ = 0;
+  bool templateGone_ = false;
   // The places of the objects destroyed in this flush, freed or parked at its end.
   std::vector<size_t> goneObjects_;
   int gapsHeld_ = 0;

@@ -107,6 +107,25 @@ TEST_F(FindTest, TypeSearchesFollowComponentsMadeAndDestroyedAfterTheFirstSearch
   EXPECT_EQ(listeners, (std::vector<Listener*>{&lateEar, copy.GetComponent<Ear>()}));
 }
 
+TEST_F(FindTest, SearchesForAnyComponentSkipThePlacesOfDestroyedOnes) {
+  // Enough components that one destroyed leaves its place empty for a while.
+  std::vector<Ear*> made;
+  for (int i = 0; i < 8; ++i) made.push_back(&scene.CreateObject("Extra", root).AddComponent<Ear>());
+  std::vector<Component*> all;
+  scene.FindObjectsOfType(all);
+  ASSERT_EQ(all.size(), 9u);
+  scene.Destroy(*made[2]);
+  scene.Destroy(made[5]->object());
+  engine.RunFrame();
+
+  all.clear();
+  scene.FindObjectsOfType(all);
+  std::vector<Component*> expected{shown->GetComponent<Ear>()};
+  for (int i : {0, 1, 3, 4, 6, 7}) expected.push_back(made[static_cast<size_t>(i)]);
+  EXPECT_EQ(all, expected);
+  EXPECT_EQ(scene.FindObjectOfType<Component>(), shown->GetComponent<Ear>());
+}
+
 TEST_F(FindTest, FinalComponentTypesAreFoundAmongOthersAndNotOnceDestroyed) {
   EXPECT_EQ(shown->GetComponent<Seal>(), nullptr);
   Seal& seal = shown->AddComponent<Seal>();
@@ -127,6 +146,10 @@ TEST_F(FindTest, TemplatesAreNotPartOfTheScene) {
   EXPECT_EQ(scene.Find("Shown"), nullptr);
   EXPECT_EQ(scene.FindObjectOfType<Ear>(), nullptr);
   EXPECT_EQ(scene.FindTemplate("Shown"), &t);
+
+  scene.Destroy(t);
+  engine.RunFrame();
+  EXPECT_EQ(scene.FindTemplate("Shown"), nullptr);
 }
 
 }  // namespace
