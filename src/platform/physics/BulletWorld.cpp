@@ -66,7 +66,8 @@ void MovedBoundsWorld::updateAabbs() {
     for (int j = i; j > 0 && bodies_[j - 1]->getWorldArrayIndex() > bodies_[j]->getWorldArrayIndex(); --j)
       bodies_.swap(j - 1, j);
   for (int i = 0; i < bodies_.size(); ++i)
-    if (bodies_[i]->isActive()) FileBody(*this, *bodies_[i], getDispatchInfo().m_timeStep);
+    if (btRigidBody* body = bodies_[i]; body->isActive())
+      FileBody(*this, *body, getDispatchInfo().m_timeStep, ColliderEntry::Of(body)->extent);
 }
 
 void MovedBoundsWorld::saveKinematicState(btScalar timeStep) {

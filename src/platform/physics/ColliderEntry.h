@@ -35,9 +35,9 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;
   uint64_t version = 0;  // the object's transform version last seen or written
   // For a collider the game moves by hand (not a body): the world turn that
-  // Bullet's pose was made from, kept with the pose's basis while it holds,
-  // and its shape's bounds' half size.
+  // Bullet's pose was made from, kept with the pose's basis while it holds.
   Quat turn{};
+  // Its shape's bounds' half size, for a body too (see MoverBounds.h).
   ShapeExtent extent;
   Vec3 scale{};
   Vec3 velocityBeforeStep{};  // what a contact reports: the speed it came in with

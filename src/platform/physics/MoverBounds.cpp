@@ -24,12 +24,11 @@ bool Holds(const btBroadphaseProxy& proxy, const btVector3& lo, const btVector3&
          hi.y() <= filedHi.y() && hi.z() <= filedHi.z();
 }
 
-// The shape's bounds at the object's pose. A box's and a sphere's are their
-// origin less and plus a half size (which only a box's turn changes), as
-// their own getAabb works them out, to the last bit.
-void ShapeBounds(const btCollisionObject& object, bool turned, ShapeExtent& extent, btVector3& lo, btVector3& hi) {
-  const btCollisionShape& shape = *object.getCollisionShape();
-  const btTransform& pose = object.getWorldTransform();
+// The shape's bounds at a pose. A box's and a sphere's are their origin less
+// and plus a half size (which only a box's turn changes), as their own getAabb
+// works them out, to the last bit.
+void ShapeBounds(const btCollisionShape& shape, const btTransform& pose, bool turned, ShapeExtent& extent,
+                 btVector3& lo, btVector3& hi) {
   const int type = shape.getShapeType();
   if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) {
     shape.getAabb(pose, lo, hi);
@@ -68,20 +67,21 @@ void FileMoved(btCollisionWorld& world, btCollisionObject& object, const btVecto
                ShapeExtent& extent) {
   // The bounds as btCollisionWorld::updateSingleAabb works them out.
   btVector3 lo, hi;
-  ShapeBounds(object, turned, extent, lo, hi);
+  ShapeBounds(*object.getCollisionShape(), object.getWorldTransform(), turned, extent, lo, hi);
   const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
   File(world, object, lo - threshold, hi + threshold, move);
 }
 
-void FileBody(btCollisionWorld& world, btRigidBody& body, btScalar dt) {
+void FileBody(btCollisionWorld& world, btRigidBody& body, btScalar dt, ShapeExtent& extent) {
   // The bounds as btCollisionWorld::updateSingleAabb works them out: a free
-  // body's span its pose and where it is headed.
+  // body's span its pose and where it is headed. A body turns at will, so a
+  // box's half size is asked again each time; a sphere's is kept.
   const btCollisionShape& shape = *body.getCollisionShape();
   btVector3 lo, hi;
-  shape.getAabb(body.getWorldTransform(), lo, hi);
+  ShapeBounds(shape, body.getWorldTransform(), true, extent, lo, hi);
   if (world.getDispatchInfo().m_useContinuous && !body.isStaticOrKinematicObject()) {
     btVector3 headedLo, headedHi;
-    shape.getAabb(body.getInterpolationWorldTransform(), headedLo, headedHi);
+    ShapeBounds(shape, body.getInterpolationWorldTransform(), true, extent, headedLo, headedHi);
     lo.setMin(headedLo);
     hi.setMax(headedHi);
   }

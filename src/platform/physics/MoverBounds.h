@@ -36,6 +36,7 @@ void FileMoved(btCollisionWorld& world, btCollisionObject& object, const btVecto
 
 // The same for a body at a step, which Bullet would file at its exact bounds
 // at every step: the room ahead is of its move over the step (dt) at its speed.
-void FileBody(btCollisionWorld& world, btRigidBody& body, btScalar dt);
+// `extent` is the body's own, kept here.
+void FileBody(btCollisionWorld& world, btRigidBody& body, btScalar dt, ShapeExtent& extent);
 
 }  // namespace velmo::platform::physics_detail
