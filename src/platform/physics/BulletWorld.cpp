@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/physics/BulletAllocator.h"
+#include "platform/physics/MoverBounds.h"
 #include "platform/physics/SeamSmoothing.h"
 
 namespace velmo::platform::physics_detail {
@@ -65,7 +66,7 @@ void MovedBoundsWorld::updateAabbs() {
     for (int j = i; j > 0 && bodies_[j - 1]->getWorldArrayIndex() > bodies_[j]->getWorldArrayIndex(); --j)
       bodies_.swap(j - 1, j);
   for (int i = 0; i < bodies_.size(); ++i)
-    if (bodies_[i]->isActive()) updateSingleAabb(bodies_[i]);
+    if (bodies_[i]->isActive()) FileBody(*this, *bodies_[i], getDispatchInfo().m_timeStep);
 }
 
 void MovedBoundsWorld::saveKinematicState(btScalar timeStep) {

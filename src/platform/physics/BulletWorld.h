@@ -27,9 +27,10 @@ class PairFilter final : public btOverlapFilterCallback {
   const LayerMasks& masks_;
 };
 
-// A step refreshes the bounds of the bodies it moves, and nothing else: fixed
-// shapes and triggers get theirs when the adaptor moves them, so their number
-// (which grows with the track) costs the step nothing. The world keeps its own
+// A step refreshes the bounds of the bodies it moves (with room ahead, see
+// MoverBounds.h), and nothing else: fixed shapes and triggers get theirs when
+// the adaptor moves them, so their number (which grows with the track) costs
+// the step nothing. The world keeps its own
 // list of bodies for that and for the kinematic bodies' speeds, so a step does
 // not walk every object either.
 class MovedBoundsWorld final : public btDiscreteDynamicsWorld {

@@ -1,6 +1,7 @@
 #include "platform/physics/MoverBounds.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <algorithm>
 
@@ -43,28 +44,49 @@ void ShapeBounds(const btCollisionObject& object, bool turned, ShapeExtent& exte
   hi = pose.getOrigin() + extent.half;
 }
 
-}  // namespace
-
-void FileMoved(btCollisionWorld& world, btCollisionObject& object, const btVector3& move, bool turned,
-               ShapeExtent& extent) {
+// Files the bounds lo-hi unless what was filed holds them, with room ahead of `move`.
+void File(btCollisionWorld& world, btCollisionObject& object, const btVector3& bareLo, const btVector3& bareHi,
+          const btVector3& move) {
   btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-  // The bounds as btCollisionWorld::updateSingleAabb works them out.
-  btVector3 lo, hi;
-  ShapeBounds(object, turned, extent, lo, hi);
-  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-  lo -= threshold;
-  hi += threshold;
-  if (Holds(*proxy, lo, hi)) return;
+  if (Holds(*proxy, bareLo, bareHi)) return;
   // Bounds too large to file as a moving object's are Bullet's to refuse, as it does.
-  if ((hi - lo).length2() >= btScalar(1e12)) {
+  if ((bareHi - bareLo).length2() >= btScalar(1e12)) {
     world.updateSingleAabb(&object);
     return;
   }
+  btVector3 lo = bareLo, hi = bareHi;
   if (const btScalar stride = move.length(); stride > 0 && stride <= kLongestStride) {
     const btVector3 lead = move * (std::clamp(stride * kMovesAhead, kNearestLead, kFarthestLead) / stride);
     for (int i = 0; i < 3; ++i) (lead[i] < 0 ? lo[i] : hi[i]) += lead[i];
   }
   world.getBroadphase()->setAabb(proxy, lo, hi, world.getDispatcher());
+}
+
+}  // namespace
+
+void FileMoved(btCollisionWorld& world, btCollisionObject& object, const btVector3& move, bool turned,
+               ShapeExtent& extent) {
+  // The bounds as btCollisionWorld::updateSingleAabb works them out.
+  btVector3 lo, hi;
+  ShapeBounds(object, turned, extent, lo, hi);
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  File(world, object, lo - threshold, hi + threshold, move);
+}
+
+void FileBody(btCollisionWorld& world, btRigidBody& body, btScalar dt) {
+  // The bounds as btCollisionWorld::updateSingleAabb works them out: a free
+  // body's span its pose and where it is headed.
+  const btCollisionShape& shape = *body.getCollisionShape();
+  btVector3 lo, hi;
+  shape.getAabb(body.getWorldTransform(), lo, hi);
+  if (world.getDispatchInfo().m_useContinuous && !body.isStaticOrKinematicObject()) {
+    btVector3 headedLo, headedHi;
+    shape.getAabb(body.getInterpolationWorldTransform(), headedLo, headedHi);
+    lo.setMin(headedLo);
+    hi.setMax(headedHi);
+  }
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  File(world, body, lo - threshold, hi + threshold, body.getLinearVelocity() * dt);
 }
 
 }  // namespace velmo::platform::physics_detail

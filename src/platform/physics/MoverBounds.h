@@ -1,7 +1,7 @@
 #pragma once
 // How a collider the game moves by hand (not a body: a trigger or a fixed shape
-// that its object's transform carries) is filed in the broadphase (physics
-// internals only).
+// that its object's transform carries), and an awake body at each step, is
+// filed in the broadphase (physics internals only).
 //
 // Bullet files an object under its bounds grown by a margin of 0.05, and an
 // object whose bounds leave that is taken out of the broadphase's tree, put
@@ -15,6 +15,8 @@
 // sees the shapes themselves, decides which do.
 
 #include <btBulletCollisionCommon.h>
+
+class btRigidBody;
 
 namespace velmo::platform::physics_detail {
 
@@ -31,5 +33,9 @@ struct ShapeExtent {
 // when it must file them again. `extent` is the object's own, kept here.
 void FileMoved(btCollisionWorld& world, btCollisionObject& object, const btVector3& move, bool turned,
                ShapeExtent& extent);
+
+// The same for a body at a step, which Bullet would file at its exact bounds
+// at every step: the room ahead is of its move over the step (dt) at its speed.
+void FileBody(btCollisionWorld& world, btRigidBody& body, btScalar dt);
 
 }  // namespace velmo::platform::physics_detail

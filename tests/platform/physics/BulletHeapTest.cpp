@@ -35,9 +35,12 @@ TEST_F(BulletHeapTest, CollidersComingAndGoingStopTakingBlocksAfterTheFirstRound
   EXPECT_EQ(taken[2], taken[3]);
 }
 
-// Room made before a stretch of track is placed: placing it takes nothing from the system.
+// Room made before a stretch of track is placed: placing it takes nothing from
+// the system. The ball is away from the stretch: what a body's pairs take (the
+// dispatcher's and the solver's lists of its contacts, which grow with the
+// most it has touched at once) is not a collider's.
 TEST_F(BulletHeapTest, RoomReservedForCollidersServesThemWithoutTheSystem) {
-  Ball("ball", {0, 1, 0});
+  Ball("ball", {20, 1, 0});
   engine.RunFrame();
   PhysicsWorld::Of(engine).Reserve(80);
   const size_t before = BulletHeap().fromSystem;

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "PhysicsFixture.h"
 
@@ -63,6 +65,24 @@ TEST_F(TriggerTest, ChildTriggerOfABodyMeetsAStaticTriggerButNotItsOwnBody) {
   EXPECT_TRUE(Log(ball).events.empty()) << "the body's own trigger is not a contact of the body";
 }
 
+// What a log's enters and exits say is touched, read as they come; an enter
+// of what is touched already, or an exit of what is not, fails.
+struct Touching {
+  std::set<std::string> names;
+  size_t seen = 0;
+
+  void Follow(const Events& events, float x) {
+    for (; seen < events.size(); ++seen) {
+      const std::string& event = events[seen];
+      const std::string other = event.substr(event.find(':') + 1);
+      if (event.starts_with("enter:"))
+        EXPECT_TRUE(names.insert(other).second) << "a second enter of " << other << " at x = " << x;
+      else
+        EXPECT_EQ(names.erase(other), 1u) << "an exit of " << other << " it had not entered, at x = " << x;
+    }
+  }
+};
+
 // A trigger that game code moves, one point of its path a frame, past a fixed
 // box at x = 0 and a gem at x = 5.04 (both on its line): at every frame it is
 // in touch with exactly the shapes its own box overlaps, however it moves.
@@ -111,8 +131,7 @@ TEST_P(MovedTriggerTest, TouchesExactlyWhatItsShapeOverlapsAtEveryFrame) {
     mover.AddComponent<Rigidbody>().isKinematic(true);
   }
 
-  std::set<std::string> touching;
-  size_t seen = 0;
+  Touching touching;
   for (size_t frame = 0; frame < c.path.size(); ++frame) {
     const float x = c.path[frame];
     const bool onWall = std::fabs(x) < 1, onGem = std::fabs(x - kGemX) < 0.95f;
@@ -120,19 +139,11 @@ TEST_P(MovedTriggerTest, TouchesExactlyWhatItsShapeOverlapsAtEveryFrame) {
         << "x = " << x << " is too close to a shape's edge to tell";
     moved->transform().position({x, c.hangsUnderBody ? 3.0f : 0.0f, 0});
     Frames(1);
-    const Events& events = Log(mover).events;
-    for (; seen < events.size(); ++seen) {
-      const std::string& event = events[seen];
-      const std::string other = event.substr(event.find(':') + 1);
-      if (event.starts_with("enter:"))
-        EXPECT_TRUE(touching.insert(other).second) << "a second enter of " << other << " at x = " << x;
-      else
-        EXPECT_EQ(touching.erase(other), 1u) << "an exit of " << other << " it had not entered, at x = " << x;
-    }
+    touching.Follow(Log(mover).events, x);
     std::set<std::string> expected;
     if (onWall) expected.insert("Wall");
     if (onGem) expected.insert("Gem");
-    ASSERT_EQ(touching, expected) << "at frame " << frame << ", x = " << x;
+    ASSERT_EQ(touching.names, expected) << "at frame " << frame << ", x = " << x;
   }
 }
 
@@ -148,6 +159,66 @@ INSTANTIATE_TEST_SUITE_P(
         MovedTriggerCase{"Jumps", false, {-5, 0, 5, 0.5f, 40, 5, -40, 0, 0.03f, -0.07f, 20}},
         MovedTriggerCase{"CreepsThenJumps", true, Joined(Steps(-1.53f, 0.5f, 0.1f), {30, 4.5f, 0, -30})}),
     [](const ::testing::TestParamInfo<MovedTriggerCase>& info) { return std::string(info.param.name); });
+
+// A free ball sent along x by its speed alone, past gems at known places, and
+// sent back: a step files the body with room ahead of its move, which lies
+// the wrong way once it turns, and which it gets none of on a move too long to
+// call steady. At every frame it is in touch with exactly the gems its shape
+// overlaps.
+struct SentBallCase {
+  const char* name;
+  std::vector<std::pair<float, int>> legs;  // speed along x and how many frames
+};
+
+void PrintTo(const SentBallCase& c, std::ostream* os) { *os << c.name; }
+
+class SentBallTest : public PhysicsFixture, public ::testing::WithParamInterface<SentBallCase> {};
+
+TEST_P(SentBallTest, TouchesExactlyTheGemsItsShapeOverlapsAtEveryFrame) {
+  constexpr float kGemXs[] = {2.5f, 3.6f, 9, 20};
+  constexpr float kReach = 0.5f + 0.45f;  // the ball's radius and a gem's
+  for (size_t i = 0; i < std::size(kGemXs); ++i) {
+    Object& gem = scene().CreateObject("Gem" + std::to_string(i));
+    gem.transform().position({kGemXs[i], 0, 0});
+    auto& shape = gem.AddComponent<SphereCollider>();
+    shape.radius(0.45f);
+    shape.isTrigger(true);
+  }
+  Object& ball = Ball("Ball", {0, 0, 0});
+  Body(ball).useGravity(false);
+
+  Touching touching;
+  int checked = 0;
+  for (const auto& [speed, frames] : GetParam().legs) {
+    Body(ball).velocity({speed, 0, 0});
+    for (int frame = 0; frame < frames; ++frame) {
+      // A step finds contacts where the ball is before it moves.
+      const float x = ball.transform().position().x;
+      Frames(1);
+      touching.Follow(Log(ball).events, x);
+      std::set<std::string> expected;
+      bool nearAnEdge = false;
+      for (size_t i = 0; i < std::size(kGemXs); ++i) {
+        const float apart = std::fabs(x - kGemXs[i]);
+        nearAnEdge = nearAnEdge || std::fabs(apart - kReach) < 0.002f;
+        if (apart < kReach) expected.insert("Gem" + std::to_string(i));
+      }
+      if (nearAnEdge) continue;  // too close to a shape's edge to tell
+      ++checked;
+      ASSERT_EQ(touching.names, expected) << GetParam().name << ": at x = " << x;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, SentBallTest,
+    ::testing::Values(SentBallCase{"Creeps", {{1.5f, 150}, {-1.5f, 150}}},
+                      SentBallCase{"RollsOutAndBack", {{12, 120}, {-12, 60}, {12, 40}}},
+                      SentBallCase{"TurnsOnTheSpot", {{12, 14}, {-0.5f, 30}, {12, 30}}},
+                      // 1.25 units a step: past the longest steady stride
+                      SentBallCase{"Dashes", {{75, 20}, {-75, 20}}}),
+    [](const ::testing::TestParamInfo<SentBallCase>& info) { return std::string(info.param.name); });
 
 // A long bar the game moves and turns about y beside a wall at x = 0 (its
 // faces at x +- 0.5): lying along z it stays clear of the wall, lying along x
