@@ -29,13 +29,16 @@ void AddContacts(TouchingPair& pair, const btPersistentManifold& m, bool swapped
   }
 }
 
-// Fills a fresh pair in place: a pair is large, and most steps keep several.
+// Fills a pair in place, over what its slot held: a pair is large, and most
+// steps keep several. A trigger pair reports neither speeds nor contacts.
 void Fill(TouchingPair& pair, ColliderEntry& e0, ColliderEntry& e1, bool trigger, const btPersistentManifold& m) {
   const bool swapped = e1.id < e0.id;
   pair.a = swapped ? &e1 : &e0;
   pair.b = swapped ? &e0 : &e1;
   pair.key = (static_cast<uint64_t>(pair.a->id) << 32) | pair.b->id;
   pair.trigger = trigger;
+  pair.contactCount = 0;
+  if (trigger) return;
   pair.velocityA = pair.a->velocityBeforeStep;
   pair.velocityB = pair.b->velocityBeforeStep;
   AddContacts(pair, m, swapped);
@@ -48,7 +51,8 @@ PairTracker::PairTracker() {
 }
 
 void PairTracker::Gather(btCollisionDispatcher& dispatcher) {
-  current.clear();
+  // The slots of the pairs two steps back are written over, not cleared.
+  size_t touching = 0;
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
     if (m.getNumContacts() == 0) continue;  // touching nothing, and nothing to empty
@@ -56,7 +60,10 @@ void PairTracker::Gather(btCollisionDispatcher& dispatcher) {
     ColliderEntry* e1 = ColliderEntry::Of(m.getBody1());
     if (!e0 || !e1 || !e0->collider || !e1->collider) continue;
     const bool trigger = e0->isTrigger() || e1->isTrigger();
-    if (Touches(m, trigger)) Fill(current.emplace_back(), *e0, *e1, trigger, m);
+    if (Touches(m, trigger)) {
+      Fill(touching < current.size() ? current[touching] : current.emplace_back(), *e0, *e1, trigger, m);
+      ++touching;
+    }
     // A trigger pair is judged on this step's contacts alone. Bullet keeps a
     // contact point from step to step, moving it with the shapes but keeping
     // its normal, so of two shapes passing through each other along it the
@@ -64,6 +71,7 @@ void PairTracker::Gather(btCollisionDispatcher& dispatcher) {
     // a trigger's past contacts, as it pushes nothing.
     if (trigger) m.clearManifold();
   }
+  current.resize(touching);
   auto byKey = [](const TouchingPair& x, const TouchingPair& y) { return x.key < y.key; };
   // Manifolds mostly come in the order of their pairs' ids; a pair is large to move.
   if (!std::is_sorted(current.begin(), current.end(), byKey)) std::sort(current.begin(), current.end(), byKey);

@@ -24,6 +24,7 @@ struct TouchingPair {
   ColliderEntry* a = nullptr;  // the lower id
   ColliderEntry* b = nullptr;
   bool trigger = false;
+  // A solid pair's speeds and contacts (a trigger pair's hold nothing to read).
   Vec3 velocityA{}, velocityB{};
   std::array<PairContact, 4> contacts{};
   int contactCount = 0;

@@ -96,6 +96,13 @@ constexpr btScalar kBeyondBulletsReach = 0.05f;
 
 enum class Verdict { Misses, Hits, Unsure };
 
+// Whether the point a is in the box of these half sizes: SegmentMeetsBox for a
+// segment of no length, a point of no number included.
+bool PointInBox(const btVector3& a, const btVector3& half) {
+  return half.x() > 0 && half.y() > 0 && half.z() > 0 && !(std::fabs(a.x()) > half.x()) &&
+         !(std::fabs(a.y()) > half.y()) && !(std::fabs(a.z()) > half.z());
+}
+
 // Whether the segment a + s d, s in [0, 1], meets the box of these half sizes.
 bool SegmentMeetsBox(const btVector3& a, const btVector3& d, const btVector3& half) {
   btScalar enter = 0, leave = 1;
@@ -127,8 +134,11 @@ Verdict ClearCase(const btCollisionObject& object, const btVector3& from, const 
   const btTransform& pose = object.getWorldTransform();
   const btVector3 a = pose.invXform(from);
   const btVector3 d = pose.invXform(to) - a;
-  const btScalar length = d.length();
-  const btVector3 reach = length > 0 ? d * ((length + kBeyondBulletsReach) / length) : d;
+  // The segment carried on as far as Bullet's hits reach beyond it.
+  auto reach = [&d] {
+    const btScalar length = d.length();
+    return length > 0 ? d * ((length + kBeyondBulletsReach) / length) : d;
+  };
   const btVector3 none(0, 0, 0);
   const btScalar pad = kBeyondBulletsReach;
   // A clear hit is looked for first (the ground check's usual answer): it
@@ -137,14 +147,14 @@ Verdict ClearCase(const btCollisionObject& object, const btVector3& from, const 
   if (type == SPHERE_SHAPE_PROXYTYPE) {
     const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
     if (!SegmentMeetsSphere(a, none, r + pad) && SegmentMeetsSphere(a, d, r - pad)) return Verdict::Hits;
-    return SegmentMeetsSphere(a, none, r - pad) || !SegmentMeetsSphere(a, reach, r + pad) ? Verdict::Misses
-                                                                                          : Verdict::Unsure;
+    return SegmentMeetsSphere(a, none, r - pad) || !SegmentMeetsSphere(a, reach(), r + pad) ? Verdict::Misses
+                                                                                            : Verdict::Unsure;
   }
   const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
   const btVector3 grow(pad, pad, pad);
-  if (!SegmentMeetsBox(a, none, half + grow) && SegmentMeetsBox(a, d, half - grow)) return Verdict::Hits;
-  return SegmentMeetsBox(a, none, half - grow) || !SegmentMeetsBox(a, reach, half + grow) ? Verdict::Misses
-                                                                                          : Verdict::Unsure;
+  if (!PointInBox(a, half + grow) && SegmentMeetsBox(a, d, half - grow)) return Verdict::Hits;
+  return PointInBox(a, half - grow) || !SegmentMeetsBox(a, reach(), half + grow) ? Verdict::Misses
+                                                                                 : Verdict::Unsure;
 }
 
 // Where a ray of that length runs; false for one of no length or direction.
@@ -460,8 +470,10 @@ void PhysicsWorld::PushTeleports() {
   for (Transform* t : moved_) CollectEntries(t->object());
   auto byId = [](const ColliderEntry* a, const ColliderEntry* b) { return a->id < b->id; };
   // Most pushes reach one or two colliders, already in order.
-  if (!std::is_sorted(pushing_.begin(), pushing_.end(), byId)) std::sort(pushing_.begin(), pushing_.end(), byId);
-  pushing_.erase(std::unique(pushing_.begin(), pushing_.end()), pushing_.end());
+  if (pushing_.size() > 1) {
+    if (!std::is_sorted(pushing_.begin(), pushing_.end(), byId)) std::sort(pushing_.begin(), pushing_.end(), byId);
+    pushing_.erase(std::unique(pushing_.begin(), pushing_.end()), pushing_.end());
+  }
   for (ColliderEntry* e : pushing_) Push(*e);
 }
 
@@ -542,7 +554,8 @@ void PhysicsWorld::PullPoses() {
     Transform& t = e->collider->object().transform();
     const btTransform& pose = body->getWorldTransform();
     const Quat rotation = FromBt(pose.getRotation());
-    t.SetPositionAndRotation(FromBt(pose.getOrigin()) - rotation * e->offset, rotation);
+    const Vec3 origin = FromBt(pose.getOrigin());
+    t.SetPositionAndRotation(e->offset == Vec3{} ? origin : origin - rotation * e->offset, rotation);
     e->version = t.version();
   }
 }
