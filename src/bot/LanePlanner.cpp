@@ -12,8 +12,6 @@ constexpr float kFlightAlong = 19;     // a launch pad carries the ball this far
 constexpr float kJumpSeconds = 0.25f;  // a gap crossed in this time is no fall
 // Far more than rounding moves a sliding lane's x past the ball's or its own.
 constexpr float kSlidRoom = 1e-3f;
-// Room for the spans of one cut.
-constexpr size_t kSpansPerCut = 32;
 
 using Kind = TrackView::Kind;
 constexpr int kHazard = static_cast<int>(Kind::Hazard);
@@ -56,11 +54,6 @@ size_t FirstFrom(size_t count, Key key, float step, float value) {
 
 }  // namespace
 
-LanePlanner::LanePlanner() {
-  slideSpans_.resize(kMostCuts);
-  for (auto& spans : slideSpans_) spans.reserve(kSpansPerCut);
-}
-
 float LanePlanner::Horizon(float speedAlong) {
   return std::clamp(std::max(speedAlong, 0.0f) * 1.5f, 10.0f, kMaxHorizon);
 }
@@ -78,7 +71,6 @@ void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
     cuts_[cutCount_++] = {d, along};
   }
   std::fill_n(held_.begin(), cutCount_, Held{});
-  std::fill_n(slideEnds_.begin(), cutCount_, 0);
   // Bins grow with the cuts, so the cuts inside the view are one run of them.
   firstSeen_ = 0;
   while (firstSeen_ < cutCount_ && view.BinOf(cuts_[firstSeen_].along) < 0) ++firstSeen_;
@@ -90,25 +82,63 @@ void LanePlanner::CutTrack(const TrackView& view, const BallState& ball) {
   slideCuts_ = 0;
   // Lanes further from the ball slide longer: going out from it on either
   // side, each lane's slide ends a step or two after the last one's.
+  std::array<Lanes, kMostCuts> slideEnds{};  // per cut, the lanes whose slide is over from there on
   size_t end = 0;
   const auto slide = [&](int l) {
     const float reach = speed * (0.2f + 0.06f * std::fabs(LaneX(l) - x0));
     slideReach_[static_cast<size_t>(l)] = reach;
     end = StepTo(cutCount_, [this](size_t i) { return cuts_[i].ahead; }, reach, end);
-    if (end < cutCount_) slideEnds_[end] |= 1u << l;
+    if (end < cutCount_) slideEnds[end] |= 1u << l;
     slideCuts_ = std::max(slideCuts_, end);
   };
   const int right = static_cast<int>(std::countr_zero(LanesIn(x0, kLaneMax) | (1u << kLanes)));
   for (int l = right; l < kLanes; ++l) slide(l);
   end = 0;
   for (int l = right - 1; l >= 0; --l) slide(l);
-  if (slideSpans_.size() < slideCuts_) slideSpans_.resize(slideCuts_);
-  for (size_t i = 0; i < slideCuts_; ++i) slideSpans_[i].clear();
+  // Before the last slide ends, some lane is sliding over at every cut; those
+  // lanes are between the ball's x and their own.
+  Lanes sliding = kEveryLane;
+  for (size_t i = 0; i < slideCuts_; ++i) {
+    sliding &= ~slideEnds[i];
+    slidingAt_[i] = sliding;
+    slidFrom_[i] = std::min(x0, LaneX(std::countr_zero(sliding))) - kSlidRoom;
+    slidTo_[i] = std::max(x0, LaneX(31 - std::countl_zero(sliding))) + kSlidRoom;
+  }
+  x0_ = x0;
+  placed_ = 0;
+}
+
+Lanes LanePlanner::SlidIn(size_t cut, float lo, float hi) {
+  const Lanes sliding = slidingAt_[cut];
+  // A stretch over all of the lanes' holds them all and one clear of it holds
+  // none; only one that ends in between is tested lane by lane.
+  if (!(lo <= slidTo_[cut] && hi >= slidFrom_[cut])) return 0;
+  if (lo <= slidFrom_[cut] && hi >= slidTo_[cut]) return sliding;
+  return SlidAcross(cut, lo, hi);
+}
+
+Lanes LanePlanner::SlidAcross(size_t cut, float lo, float hi) {
+  std::array<float, kLanes>& across = across_[cut];
+  if (!(placed_ >> cut & 1)) {
+    // Every lane at once, which is quicker than picking out the ones sliding.
+    for (size_t l = 0; l < across.size(); ++l)
+      across[l] = x0_ + (LaneX(static_cast<int>(l)) - x0_) * (cuts_[cut].ahead / slideReach_[l]);
+    placed_ |= Cuts{1} << cut;
+  }
+  Lanes in = 0;
+  for (Lanes lanes = slidingAt_[cut]; lanes; lanes &= lanes - 1) {
+    const int l = std::countr_zero(lanes);
+    if (across[static_cast<size_t>(l)] >= lo && across[static_cast<size_t>(l)] <= hi) in |= 1u << l;
+  }
+  return in;
 }
 
 void LanePlanner::FileAt(size_t cut, int kind, float lo, float hi) {
-  held_[cut][static_cast<size_t>(kind)] |= LanesIn(lo, hi);
-  if (cut < slideCuts_) slideSpans_[cut].push_back({lo, hi, kind});
+  Lanes& held = held_[cut][static_cast<size_t>(kind)];
+  if (cut < slideCuts_)
+    held |= (LanesIn(lo, hi) & ~slidingAt_[cut]) | SlidIn(cut, lo, hi);
+  else
+    held |= LanesIn(lo, hi);
 }
 
 void LanePlanner::File(const TrackView& view, const TrackView::Part& part) {
@@ -122,10 +152,8 @@ void LanePlanner::FileFixed(const TrackView::Part& part) {
   if (!(part.fromAlong <= part.toAlong) || !(part.fromAcross <= part.toAcross)) return;
   const auto kind = static_cast<size_t>(part.kind);
   size_t i = std::max(firstSeen_, FirstCutFrom(part.fromAlong));
-  for (const size_t slid = std::min(endSeen_, slideCuts_); i < slid && cuts_[i].along <= part.toAlong; ++i) {
-    held_[i][kind] |= part.lanes;
-    slideSpans_[i].push_back({part.fromAcross, part.toAcross, static_cast<int>(kind)});
-  }
+  for (const size_t slid = std::min(endSeen_, slideCuts_); i < slid && cuts_[i].along <= part.toAlong; ++i)
+    held_[i][kind] |= (part.lanes & ~slidingAt_[i]) | SlidIn(i, part.fromAcross, part.toAcross);
   for (; i < endSeen_ && cuts_[i].along <= part.toAlong; ++i) held_[i][kind] |= part.lanes;
 }
 
@@ -142,7 +170,6 @@ void LanePlanner::FileMoving(const TrackView& view, const TrackView::Part& part)
 
 void LanePlanner::Walk(const BallState& ball) {
   constexpr auto at = [](Kind kind) { return static_cast<size_t>(kind); };
-  const float x0 = ball.position.across;
   const float jumpable = SpeedOf(ball) * kJumpSeconds;
   const size_t count = cutCount_;
   scores_.fill({});
@@ -175,7 +202,7 @@ void LanePlanner::Walk(const BallState& ball) {
     while (k < count && !(cuts_[k].along - cuts_[from].along > jumpable)) ++k;
     return k;
   };
-  Lanes alive = kEveryLane, sliding = kEveryLane;
+  Lanes alive = kEveryLane;
   // The lanes end at `cut`: clear up to the cut before it.
   const auto end = [&](Lanes lanes, size_t cut) {
     if (!lanes) return;
@@ -186,41 +213,9 @@ void LanePlanner::Walk(const BallState& ball) {
   size_t i = 0;
   for (; i < count && alive; ++i) {
     const Cut& cut = cuts_[i];
-    // What the cut holds, per kind; with the lanes still sliding over where their slide has got to.
-    const Held* holding = &held_[i];
-    Held slidOver;
-    sliding &= ~slideEnds_[i];
+    // What the cut holds, per kind, with the lanes still sliding over where their slide has got to.
+    const Held& held = held_[i];
     flying &= ~lands[i];
-    // A lane still sliding over is where its slide has got to, not at its own x.
-    if (const Lanes slid = alive & sliding) {
-      // Those lanes are between the ball's x and their own, so a span over
-      // all of that holds them all and one clear of it holds none; only a
-      // span that ends in between is tested lane by lane.
-      const float lo = std::min(x0, LaneX(std::countr_zero(slid))) - kSlidRoom;
-      const float hi = std::max(x0, LaneX(31 - std::countl_zero(slid))) + kSlidRoom;
-      std::array<float, kLanes> across;
-      bool placed = false;
-      Held slidHeld{};
-      for (const Span& span : slideSpans_[i]) {
-        Lanes& in = slidHeld[static_cast<size_t>(span.kind)];
-        if (span.lo <= lo && span.hi >= hi) {
-          in |= slid;
-        } else if (span.lo <= hi && span.hi >= lo) {
-          if (!placed) {
-            // Every lane at once, which is quicker than picking out the ones sliding.
-            for (size_t l = 0; l < across.size(); ++l)
-              across[l] = x0 + (LaneX(static_cast<int>(l)) - x0) * (cut.ahead / slideReach_[l]);
-            placed = true;
-          }
-          each(slid, [&](size_t l) {
-            if (across[l] >= span.lo && across[l] <= span.hi) in |= 1u << l;
-          });
-        }
-      }
-      for (size_t k = 0; k < slidOver.size(); ++k) slidOver[k] = ((*holding)[k] & ~slid) | slidHeld[k];
-      holding = &slidOver;
-    }
-    const Held& held = *holding;
     end(alive & held[kHazard], i);
     if (const Lanes launched = alive & held[at(Kind::Launch)]) fly(launched, i, cut.along + kFlightAlong);
     const Lanes ground = alive & (flying | held[at(Kind::Ground)] | ~held[at(Kind::Void)]);

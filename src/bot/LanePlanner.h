@@ -10,11 +10,11 @@
 // each part once, as the run of cuts it covers and the lanes whose x it
 // holds: what a cut holds is then one set of lanes (a bit each) per kind, and
 // all lanes walk the cuts together. Only at the cuts a lane passes while
-// still sliding over is its own x compared with the parts there.
+// still sliding over is its own x compared with the parts there, as they are
+// filed.
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "bot/TrackView.h"
 
@@ -38,7 +38,6 @@ class LanePlanner {
   };
   using Scores = std::array<LaneScore, kLanes>;
 
-  LanePlanner();
   // A look starts this far behind the ball.
   static constexpr float kLookBehind = 2;
   // How far ahead a look reaches at this speed.
@@ -53,22 +52,24 @@ class LanePlanner {
   float Choose(const TrackView& view, const BallState& ball, float currentAim);
 
  private:
-  // A part's stretch of x at one cut, both ends included.
-  struct Span {
-    float lo, hi;
-    int kind;
-  };
   // The track at one distance ahead.
   struct Cut {
     float ahead, along;
   };
   static constexpr size_t kMostCuts = static_cast<size_t>(kMaxHorizon / 0.75f) + 1;
+  // A set of cuts: cut i is bit i.
+  using Cuts = uint64_t;
+  static_assert(kMostCuts <= 64);
 
   void CutTrack(const TrackView& view, const BallState& ball);
   void File(const TrackView& view, const TrackView::Part& part);
   void FileFixed(const TrackView::Part& part);
   void FileMoving(const TrackView& view, const TrackView::Part& part);
   void FileAt(size_t cut, int kind, float lo, float hi);
+  // The lanes still sliding over at `cut` whose x there lies in [lo, hi].
+  Lanes SlidIn(size_t cut, float lo, float hi);
+  // The same, lane by lane.
+  Lanes SlidAcross(size_t cut, float lo, float hi);
   // The first cut at or beyond `along`.
   size_t FirstCutFrom(float along) const;
   void Walk(const BallState& ball);
@@ -76,16 +77,21 @@ class LanePlanner {
   std::array<Cut, kMostCuts> cuts_{};
   size_t cutCount_ = 0;
   float speed_ = 0;  // the look's speed down the slope, so a cut `ahead` is `ahead / speed_` seconds away
-  // Per cut and kind, the lanes running straight there that its parts hold,
-  // and per cut, the lanes whose slide is over from there on.
+  // Per cut and kind, the lanes that its parts hold: a lane running straight
+  // at its own x, one still sliding over where its slide has got to.
   using Held = std::array<Lanes, TrackView::kKinds>;
   std::array<Held, kMostCuts> held_{};
-  std::array<Lanes, kMostCuts> slideEnds_{};
   size_t firstSeen_ = 0, endSeen_ = 0;  // the cuts inside the view
-  // The spans of the cuts some lane is still sliding through, per cut.
-  std::vector<std::vector<Span>> slideSpans_;
+  // Before slideCuts_, per cut, the lanes still sliding over there and the
+  // stretch of x they lie in (from the ball's x to the furthest one's).
   size_t slideCuts_ = 0;
+  std::array<Lanes, kMostCuts> slidingAt_{};
+  std::array<float, kMostCuts> slidFrom_{}, slidTo_{};
   std::array<float, kLanes> slideReach_{};
+  float x0_ = 0;  // the ball's x, where every slide starts
+  // Where every lane's slide has got to at a cut, worked out at the cuts in `placed_` only.
+  std::array<std::array<float, kLanes>, kMostCuts> across_{};
+  Cuts placed_ = 0;
   Scores scores_{};
 };
 
