@@ -202,6 +202,22 @@ class BareWorld {
       world_.removeCollisionObject(world_.getCollisionObjectArray()[i]);
   }
   void Step() { world_.stepSimulation(kDt, 0, kDt); }
+
+  // Whether a trigger on a kinematic body of its own (the clean-up wall that
+  // follows the ball) is filed across a fixed shape. The game meets such a
+  // pair only while a passed piece goes by the wall; a copy frozen across one
+  // would test it at every step.
+  bool MoverCrossesFixed() {
+    world_.computeOverlappingPairs();
+    btOverlappingPairCache* pairs = broadphase_.getOverlappingPairCache();
+    for (int i = 0; i < pairs->getNumOverlappingPairs(); ++i) {
+      const btBroadphasePair& pair = pairs->getOverlappingPairArray()[i];
+      const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+      const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+      if ((Mover(a) && Fixed(b)) || (Mover(b) && Fixed(a))) return true;
+    }
+    return false;
+  }
   size_t count() const { return objects_.size(); }
 
   // The ball's pose and velocity now become where PutBallBack returns it.
@@ -283,6 +299,12 @@ class BareWorld {
   }
 
   btDefaultCollisionConfiguration configuration_;
+  static bool Mover(const btCollisionObject* o) {
+    const auto* body = static_cast<const platform::Rigidbody*>(o->getUserPointer());
+    return !o->hasContactResponse() && body && body->isKinematic();
+  }
+  static bool Fixed(const btCollisionObject* o) { return o->hasContactResponse() && !btRigidBody::upcast(o); }
+
   btCollisionDispatcher dispatcher_{&configuration_};
   platform::physics_detail::SphereBoxContacts sphereBox_{dispatcher_};  // as the engine's world
   btDbvtBroadphase broadphase_;
@@ -308,7 +330,18 @@ constexpr int kLongestHop = 60;
 
 void BM_TrackBareBulletStep(benchmark::State& state) {
   RunAtLimit run;
-  BareWorld bare(run.game.engine().scene(), platform::PhysicsWorld::Of(run.game.engine()));
+  platform::Engine& engine = run.game.engine();
+  auto copy = [&engine] { return std::make_unique<BareWorld>(engine.scene(), platform::PhysicsWorld::Of(engine)); };
+  // Copied at a moment when the clean-up wall lies across no fixed shape, as
+  // at most of the game's steps.
+  std::unique_ptr<BareWorld> copied = copy();
+  for (int i = 0; i < Bounded(600, 60) && copied->MoverCrossesFixed(); ++i) {
+    engine.RunFrame();
+    copied.reset();
+    copied = copy();
+  }
+  BareWorld& bare = *copied;
+  const bool moverAcrossFixed = bare.MoverCrossesFixed();
   // Warm the pools, then start from a step that ends on the track.
   for (int i = 0; i < kLongestHop || !bare.BallTouches(); ++i) bare.Step();
   bare.MarkStart();
@@ -334,6 +367,7 @@ void BM_TrackBareBulletStep(benchmark::State& state) {
   state.counters["colliders"] = static_cast<double>(bare.count());
   state.counters["touching"] = static_cast<double>(touching) / static_cast<double>(steps);
   state.counters["restarts"] = static_cast<double>(restarts);
+  state.counters["mover_across_fixed"] = moverAcrossFixed;
 }
 BENCHMARK(BM_TrackBareBulletStep)->Iterations(Bounded(3000, 30))->Unit(benchmark::kMicrosecond);
 
