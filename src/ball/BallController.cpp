@@ -92,18 +92,19 @@ void BallController::OnFrame() {
   const float rate = spin.Length();
   body->angularVelocity(rate > kNoSpin ? spin / rate * speed : Vec3{});
   Show(speedEffect, speed > showSpeedTime);
-  if (GameManager* gm = GameManager::Instance(); gm && gm->state() == GameManager::State::Playing) {
+  GameManager* gm = GameManager::Instance();
+  if (gm && gm->state() == GameManager::State::Playing) {
     gm->PlayedTime(gm->PlayedTime() + engine().clock().deltaTime());
     const float z = std::clamp(transform().position().z, 0.0f, FLT_MAX);
     gm->ballDistance(z >= static_cast<float>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(z));
   }
-  CheckPlayerFallTooLong();
-  CheckInvincible();
+  CheckPlayerFallTooLong(gm);
+  CheckInvincible(gm);
   RefreshPropDisplay();
 }
 
-void BallController::CheckPlayerFallTooLong() {
-  if (!GameManager::RunPlaying() || isFalling) return;
+void BallController::CheckPlayerFallTooLong(GameManager* gm) {
+  if (!gm || gm->state() != GameManager::State::Playing || isFalling) return;
   noTouchPathTime += engine().clock().deltaTime();
   auto& world = platform::PhysicsWorld::Of(engine());
   if (world.RayHits(transform().position(), {0, -1, 0}, kGroundRayLength)) noTouchPathTime = 0;
@@ -113,8 +114,7 @@ void BallController::CheckPlayerFallTooLong() {
   }
 }
 
-void BallController::CheckInvincible() {
-  GameManager* gm = GameManager::Instance();
+void BallController::CheckInvincible(const GameManager* gm) {
   if (gm && gm->isInvincible) isUsingShield = isUsingMagnet = isUsingX2Item = true;
 }
 
@@ -138,14 +138,15 @@ platform::Routine BallController::FallingCo() {
 // --- every physics step ---
 
 void BallController::OnPhysicsStep() {
-  UpdateBallPosX();
+  GameManager* gm = GameManager::Instance();
+  UpdateBallPosX(gm);
   UpdateJump();
-  if (GameManager* gm = GameManager::Instance(); gm && gm->state() == GameManager::State::Playing)
+  if (gm && gm->state() == GameManager::State::Playing)
     if (CameraFollow* camera = gm->cameraFollow.get()) camera->FollowBall();
 }
 
-void BallController::UpdateBallPosX() {
-  if (!GameManager::RunPlaying()) return;
+void BallController::UpdateBallPosX(const GameManager* gm) {
+  if (!gm || gm->state() != GameManager::State::Playing) return;
   const platform::Input* input = engine().service<platform::Input>();
   const float ballX = transform().position().x;
   // A press is seen only by a frame that takes a physics step; otherwise the

@@ -25,6 +25,8 @@
 
 namespace velmo {
 
+class GameManager;
+
 class BallController final : public platform::ComponentOf<BallController>,
                        public IListener,
                        public BallSkinUser,
@@ -108,10 +110,12 @@ class BallController final : public platform::ComponentOf<BallController>,
 
  private:
   void RandomRotation();
-  void CheckPlayerFallTooLong();
-  void CheckInvincible();
+  // The frame's and the step's work is handed the game manager (null when
+  // there is none) they look up once.
+  void CheckPlayerFallTooLong(GameManager* gm);
+  void CheckInvincible(const GameManager* gm);
   void RefreshPropDisplay();
-  void UpdateBallPosX();
+  void UpdateBallPosX(const GameManager* gm);
   float CalculateHitPointX();
   void UpdateJump();
   void ResetJump();

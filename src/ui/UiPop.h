@@ -11,7 +11,7 @@
 
 namespace velmo::ui {
 
-class UiPop : public platform::ComponentOf<UiPop> {
+class UiPop final : public platform::ComponentOf<UiPop> {
  public:
   static constexpr float kShowSeconds = 0.4f;
   static constexpr float kPulseSeconds = 0.25f;
