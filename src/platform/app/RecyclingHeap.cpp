@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -37,6 +39,10 @@ size_t ClassBytes(size_t c) { return kSmallestClass << c; }
 
 }  // namespace
 
+void RecyclingHeap::Lock::lock() {
+  while (held_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+}
+
 size_t RecyclingHeap::ClassOf(size_t size) {
   size_t c = 0;
   while (c < kClassCount && ClassBytes(c) < size) ++c;
@@ -57,7 +63,7 @@ void* RecyclingHeap::Allocate(size_t size) {
   const size_t c = ClassOf(size);
   Header* h = nullptr;
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(lock_);
     if (c < kClassCount && free_[c]) {
       h = free_[c];
       free_[c] = h->next;
@@ -87,7 +93,7 @@ void RecyclingHeap::Free(void* block) {
     return;
   }
   VELMO_POISON(h + 1, ClassBytes(c));
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(lock_);
   h->next = free_[c];
   free_[c] = h;
   ++waiting_[c];
@@ -97,7 +103,7 @@ void RecyclingHeap::Free(void* block) {
 void RecyclingHeap::Reserve(size_t size, size_t count) {
   const size_t c = ClassOf(size);
   if (c == kClassCount) return;
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(lock_);
   while (waiting_[c] < count) {
     auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + ClassBytes(c)));
     if (!h) throw std::bad_alloc();
@@ -123,7 +129,7 @@ void* RecyclingHeap::Reallocate(void* block, size_t size) {
 }
 
 RecyclingHeap::Stats RecyclingHeap::stats() {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(lock_);
   return stats_;
 }
 

@@ -8,8 +8,8 @@
 // aligned to 16 bytes.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
-#include <mutex>
 
 namespace velmo::platform {
 
@@ -40,7 +40,17 @@ class RecyclingHeap {
   // The smallest class that holds `size`; kClassCount when none does.
   static size_t ClassOf(size_t size);
   struct alignas(kAlignment) Header;
-  std::mutex mutex_;
+  // Held for a few pointer moves only, and a heap seldom has two threads at
+  // once: a flag spun on costs a frame's many Bullet blocks far less than a mutex.
+  class Lock {
+   public:
+    void lock();
+    void unlock() { held_.clear(std::memory_order_release); }
+
+   private:
+    std::atomic_flag held_;
+  };
+  Lock lock_;
   std::array<Header*, kClassCount> free_{};
   std::array<size_t, kClassCount> waiting_{};  // blocks on each free list
   Stats stats_;
