@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -56,14 +57,18 @@ class Engine {
   Scheduler& scheduler() { return scheduler_; }
   Telemetry& telemetry() { return telemetry_; }
 
-  template <class S>
-  S& AddService(std::unique_ptr<S> service) {
-    S& ref = *service;
-    size_t id = ServiceId<S>();
+  // Found by `service<S>()`; S is the type given, or else the one made. The
+  // frame hooks are those of the type made (D), when it is the service's own.
+  template <class S = void, class D>
+  auto& AddService(std::unique_ptr<D> service) {
+    using Found = std::conditional_t<std::is_void_v<S>, D, S>;
+    static_assert(std::is_base_of_v<Found, D>);
+    Found& ref = *service;
+    size_t id = ServiceId<Found>();
     if (byId_.size() <= id) byId_.resize(id + 1, nullptr);
     byId_[id] = service.get();
-    // One of a type below S may override what S does not: it gets every hook.
-    const uint8_t hooks = typeid(ref) == typeid(S) ? ServiceHooksOfType<S>() : kEveryServiceHook;
+    // One of a type below D may override what D does not: it gets every hook.
+    const uint8_t hooks = typeid(*service) == typeid(D) ? ServiceHooksOfType<D>() : kEveryServiceHook;
     for (size_t h = 0; h < kServiceHookCount; ++h)
       if (hooks & (1u << h)) hookedServices_[h].push_back(&ref);
     services_.push_back(std::move(service));

@@ -229,7 +229,8 @@ TEST_F(FrameLoopTest, ServicesHearTheHooksTheirOwnTypeOverrides) {
       if (!std::exchange(added, true)) engine->AddService(std::make_unique<Late>(journal));
     }
   };
-  engine.AddService<Base>(std::make_unique<Below>(&journal));
+  Base& below = engine.AddService<Base>(std::make_unique<Below>(&journal));
+  EXPECT_EQ(engine.service<Base>(), &below) << "found by the type it was added as";
   engine.AddService(std::make_unique<Adder>(&engine, &journal));
   engine.RunFrame();
   EXPECT_EQ(journal, (Journal{"base input", "below render", "adder frame end", "late frame end"}));
