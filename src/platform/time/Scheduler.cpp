@@ -93,7 +93,10 @@ void Scheduler::Arm(Entry& e) {
 
 bool Scheduler::IsDue(const Entry& e, WaitKind phase) const {
   // The owner is looked up last, once the wait itself is over: most routines
-  // are waiting for something else, and the lookup is the dearest part.
+  // are waiting for something else, and the lookup is the dearest part. A wait
+  // for a frame or for seconds leaves it to Step, which looks it up anyway and
+  // resumes nothing whose owner is gone; a condition is asked only while the
+  // owner lives.
   if (e.stopped) return false;
   const auto& p = e.handle.promise();
   if (phase == WaitKind::EndOfFrame)
@@ -101,8 +104,8 @@ bool Scheduler::IsDue(const Entry& e, WaitKind phase) const {
     return p.wait == WaitKind::EndOfFrame && !(e.armedAtEnd && e.frame == clock_.frameCount()) && e.owner;
   if (clock_.frameCount() <= e.frame) return false;
   switch (p.wait) {
-    case WaitKind::NextFrame: return static_cast<bool>(e.owner);
-    case WaitKind::Seconds: return clock_.time() + kTimeEpsilon >= e.until && e.owner;
+    case WaitKind::NextFrame: return true;
+    case WaitKind::Seconds: return clock_.time() + kTimeEpsilon >= e.until;
     case WaitKind::Until: return e.owner && p.condition && p.condition();
     default: return false;
   }

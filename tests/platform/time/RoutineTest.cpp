@@ -155,6 +155,18 @@ TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutinesForGood) {
   EXPECT_EQ(engine.scheduler().routineCount(), 0u);
 }
 
+TEST_F(RoutineTest, AnOwnerGoneWithoutTheFrameEndTellingTheSchedulerIsNeverResumed) {
+  runner->StartRoutine(runner->Forever());
+  runner->StartRoutine(runner->WaitSeconds(0));
+  scene.Destroy(*obj);
+  scene.FlushDestroyed();  // outside the frame's end, which would tell the scheduler
+  Frames(2);
+  EXPECT_TRUE(EntriesOf("tick").empty());
+  EXPECT_TRUE(EntriesOf("waited").empty());
+  EXPECT_EQ(EntriesOf("frame gone").size(), 1u);
+  EXPECT_EQ(engine.scheduler().routineCount(), 0u);
+}
+
 TEST_F(RoutineTest, AThrowingRoutineIsLoggedAndTheOthersGoOn) {
   runner->StartRoutine(runner->Throws());
   runner->StartRoutine(runner->Forever());
