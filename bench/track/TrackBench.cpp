@@ -153,34 +153,14 @@ void BM_FrameAtLimitFrom(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAtLimitFrom)->Arg(0)->Arg(28000)->Iterations(Bounded(6000, 30))->Unit(benchmark::kMicrosecond);
 
-// Pairs as the engine's world makes them: the two layers must collide,
-// colliders of one body never meet, a trigger needs a body on one side (the
-// ball, or a trigger riding it) and a solid pair needs the rolling ball.
-class EnginePairs : public btOverlapFilterCallback {
- public:
-  explicit EnginePairs(const platform::PhysicsWorld& physics) : physics_(physics) {}
-  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
-    const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-    if (!physics_.LayersCollide(a->getUserIndex(), b->getUserIndex())) return false;
-    if (a->getUserPointer() && a->getUserPointer() == b->getUserPointer()) return false;
-    if (!a->hasContactResponse() || !b->hasContactResponse()) return a->getUserPointer() || b->getUserPointer();
-    return btRigidBody::upcast(a) || btRigidBody::upcast(b);
-  }
-  // What the rule reads of a copied collider: its object's layer and the body
-  // on that object or its nearest parent.
-  static void Mark(btCollisionObject& copy, const platform::Collider& c) {
-    copy.setUserIndex(c.object().layer());
-    for (const platform::Object* o = &c.object(); o; o = o->parent())
-      if (const auto* body = o->GetComponent<platform::Rigidbody>()) {
-        copy.setUserPointer(const_cast<platform::Rigidbody*>(body));
-        return;
-      }
-  }
-
- private:
-  const platform::PhysicsWorld& physics_;
-};
+// The engine's layer matrix, as its pair filter reads it.
+platform::physics_detail::LayerMasks MasksOf(const platform::PhysicsWorld& physics) {
+  platform::physics_detail::LayerMasks masks{};
+  for (int a = 0; a < platform::PhysicsWorld::kLayerCount; ++a)
+    for (int b = 0; b < platform::PhysicsWorld::kLayerCount; ++b)
+      if (physics.LayersCollide(a, b)) masks[static_cast<size_t>(a)] |= 1u << b;
+  return masks;
+}
 
 // The colliders of that scene, copied into a bare Bullet world: static boxes,
 // trigger volumes as objects with no contact response (asleep unless they ride
@@ -189,7 +169,7 @@ class EnginePairs : public btOverlapFilterCallback {
 class BareWorld {
  public:
   BareWorld(platform::Scene& scene, const platform::PhysicsWorld& physics)
-      : world_(&dispatcher_, &broadphase_, &solver_, &configuration_), filter_(physics) {
+      : masks_(MasksOf(physics)), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     world_.setGravity(btVector3(0, -9.81f, 0));
     world_.setForceUpdateAllAabbs(false);
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
@@ -212,13 +192,13 @@ class BareWorld {
     btOverlappingPairCache* pairs = broadphase_.getOverlappingPairCache();
     for (int i = 0; i < pairs->getNumOverlappingPairs(); ++i) {
       const btBroadphasePair& pair = pairs->getOverlappingPairArray()[i];
-      const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-      const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+      const Record& a = *Record::Of(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+      const Record& b = *Record::Of(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
       if ((Mover(a) && Fixed(b)) || (Mover(b) && Fixed(a))) return true;
     }
     return false;
   }
-  size_t count() const { return objects_.size(); }
+  size_t count() const { return records_.size(); }
 
   // The ball's pose and velocity now become where PutBallBack returns it.
   void MarkStart() {
@@ -245,74 +225,83 @@ class BareWorld {
   }
 
  private:
+  // Each copy has a record of the kind the engine's world keeps, so that the
+  // engine's own pair filter judges the bare world's pairs.
+  using Record = platform::physics_detail::ColliderEntry;
+  using Kind = platform::physics_detail::BodyKind;
+
   void Copy(platform::Collider& c) {
     const platform::Transform& t = c.object().transform();
     const Vec3 scale = t.lossyScale();
-    std::unique_ptr<btCollisionShape> shape;
+    auto record = std::make_unique<Record>();
     if (auto* box = dynamic_cast<platform::BoxCollider*>(&c)) {
       const Vec3 half = Scale(box->size(), scale) * 0.5f;
-      shape = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
+      record->shape = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
     } else if (auto* sphere = dynamic_cast<platform::SphereCollider*>(&c)) {
-      shape = std::make_unique<btSphereShape>(sphere->radius() * std::max({scale.x, scale.y, scale.z}));
+      record->shape = std::make_unique<btSphereShape>(sphere->radius() * std::max({scale.x, scale.y, scale.z}));
     } else {
       return;
     }
+    btCollisionShape* shape = record->shape.get();
+    const int layer = c.object().layer();
+    record->layer = layer >= 0 && layer < platform::PhysicsWorld::kLayerCount ? layer : 0;
+    for (platform::Object* o = &c.object(); o && !record->attached; o = o->parent())
+      record->attached = o->GetComponent<platform::Rigidbody>();
     const platform::Quat q = t.rotation();
     const Vec3 at = t.TransformPoint(c.center());
     const btTransform pose(btQuaternion(q.x, q.y, q.z, q.w), btVector3(at.x, at.y, at.z));
     auto* body = c.object().GetComponent<platform::Rigidbody>();
-    std::unique_ptr<btCollisionObject> object;
     if (c.isTrigger()) {
+      record->kind = Kind::Trigger;
       auto sensor = std::make_unique<btCollisionObject>();
       sensor->setCollisionFlags(sensor->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-      sensor->setCollisionShape(shape.get());
+      sensor->setCollisionShape(shape);
       sensor->setWorldTransform(pose);
-      EnginePairs::Mark(*sensor, c);
-      if (!sensor->getUserPointer()) sensor->setActivationState(ISLAND_SLEEPING);
+      if (!record->attached) sensor->setActivationState(ISLAND_SLEEPING);
+      sensor->setUserPointer(record.get());
       world_.addCollisionObject(sensor.get(), btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter);
-      object = std::move(sensor);
+      record->object = std::move(sensor);
     } else if (body && !body->isKinematic()) {
+      record->kind = Kind::Dynamic;
       btVector3 inertia;
       shape->calculateLocalInertia(body->mass(), inertia);
       auto rigid = std::make_unique<btRigidBody>(
-          btRigidBody::btRigidBodyConstructionInfo(body->mass(), nullptr, shape.get(), inertia));
+          btRigidBody::btRigidBodyConstructionInfo(body->mass(), nullptr, shape, inertia));
       rigid->setWorldTransform(pose);
       const Vec3 v = body->velocity();
       rigid->setLinearVelocity(btVector3(v.x, v.y, v.z));
-      EnginePairs::Mark(*rigid, c);
+      rigid->setUserPointer(record.get());
       world_.addRigidBody(rigid.get());
       ball_ = rigid.get();
       ballPose_ = pose;
       ballVelocity_ = rigid->getLinearVelocity();
-      object = std::move(rigid);
+      record->object = std::move(rigid);
     } else {
+      record->kind = body ? Kind::Kinematic : Kind::Static;
       auto fixed = std::make_unique<btCollisionObject>();
-      fixed->setCollisionShape(shape.get());
+      fixed->setCollisionShape(shape);
       fixed->setWorldTransform(pose);
       fixed->setActivationState(ISLAND_SLEEPING);
-      EnginePairs::Mark(*fixed, c);
+      fixed->setUserPointer(record.get());
       world_.addCollisionObject(fixed.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
-      object = std::move(fixed);
+      record->object = std::move(fixed);
     }
-    shapes_.push_back(std::move(shape));
-    objects_.push_back(std::move(object));
+    records_.push_back(std::move(record));
   }
 
+  // A trigger on a kinematic body, and a shape that never moves in the bare world.
+  static bool Mover(const Record& r) { return r.isTrigger() && r.attached && r.attached->isKinematic(); }
+  static bool Fixed(const Record& r) { return !r.isTrigger() && !r.isDynamic(); }
+
+  platform::physics_detail::LayerMasks masks_;
   btDefaultCollisionConfiguration configuration_;
-  static bool Mover(const btCollisionObject* o) {
-    const auto* body = static_cast<const platform::Rigidbody*>(o->getUserPointer());
-    return !o->hasContactResponse() && body && body->isKinematic();
-  }
-  static bool Fixed(const btCollisionObject* o) { return o->hasContactResponse() && !btRigidBody::upcast(o); }
-
   btCollisionDispatcher dispatcher_{&configuration_};
   platform::physics_detail::SphereBoxContacts sphereBox_{dispatcher_};  // as the engine's world
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   btDiscreteDynamicsWorld world_;
-  EnginePairs filter_;
-  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
-  std::vector<std::unique_ptr<btCollisionObject>> objects_;
+  platform::physics_detail::PairFilter filter_{masks_};  // the engine's own pair rule
+  std::vector<std::unique_ptr<Record>> records_;
   btRigidBody* ball_ = nullptr;
   btTransform ballPose_;
   btVector3 ballVelocity_;
