@@ -93,7 +93,7 @@ void BallController::OnFrame() {
   body->angularVelocity(rate > kNoSpin ? spin / rate * speed : Vec3{});
   Show(speedEffect, speed > showSpeedTime);
   GameManager* gm = GameManager::Instance();
-  if (gm && gm->state() == GameManager::State::Playing) {
+  if (GameManager::RunPlaying(gm)) {
     gm->PlayedTime(gm->PlayedTime() + engine().clock().deltaTime());
     const float z = std::clamp(transform().position().z, 0.0f, FLT_MAX);
     gm->ballDistance(z >= static_cast<float>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(z));
@@ -104,7 +104,7 @@ void BallController::OnFrame() {
 }
 
 void BallController::CheckPlayerFallTooLong(GameManager* gm) {
-  if (!gm || gm->state() != GameManager::State::Playing || isFalling) return;
+  if (!GameManager::RunPlaying(gm) || isFalling) return;
   noTouchPathTime += engine().clock().deltaTime();
   auto& world = platform::PhysicsWorld::Of(engine());
   if (world.RayHits(transform().position(), {0, -1, 0}, kGroundRayLength)) noTouchPathTime = 0;
@@ -141,12 +141,12 @@ void BallController::OnPhysicsStep() {
   GameManager* gm = GameManager::Instance();
   UpdateBallPosX(gm);
   UpdateJump();
-  if (gm && gm->state() == GameManager::State::Playing)
+  if (GameManager::RunPlaying(gm))
     if (CameraFollow* camera = gm->cameraFollow.get()) camera->FollowBall();
 }
 
 void BallController::UpdateBallPosX(const GameManager* gm) {
-  if (!gm || gm->state() != GameManager::State::Playing) return;
+  if (!GameManager::RunPlaying(gm)) return;
   const platform::Input* input = engine().service<platform::Input>();
   const float ballX = transform().position().x;
   // A press is seen only by a frame that takes a physics step; otherwise the

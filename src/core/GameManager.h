@@ -39,10 +39,9 @@ class GameManager : public platform::ComponentOf<GameManager> {
   State state() const { return state_; }
   void state(State value);
   // Whether there is a live instance and a run is being played.
-  static bool RunPlaying() {
-    GameManager* gm = Instance();
-    return gm && gm->state() == State::Playing;
-  }
+  static bool RunPlaying() { return RunPlaying(Instance()); }
+  // The same for a game manager already looked up (null when there is none).
+  static bool RunPlaying(const GameManager* gm) { return gm && gm->state() == State::Playing; }
 
   // Scene values.
   platform::Ref<platform::Object> gameMaster;  // template of the master object
